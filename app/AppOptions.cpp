@@ -1,0 +1,45 @@
+#include "app/AppOptions.h"
+
+#include <CLI/CLI.hpp>
+#include <regex>
+
+namespace zorbel {
+
+std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
+  CLI::App cli{"zorbel: a children's reading-and-play app (headless unless a window is asked for)"};
+  long long frames = 0;
+  double seconds = 0;
+  std::string screen;
+  cli.add_flag("--headless", out.headless, "Run without a window (the default)");
+  auto* framesOpt = cli.add_option("--frames", frames, "Run this many frames, then exit")->check(CLI::NonNegativeNumber);
+  auto* secondsOpt =
+      cli.add_option("--seconds", seconds, "Run this many simulated seconds (60 frames each), then exit")
+          ->check(CLI::NonNegativeNumber);
+  cli.add_option("--data-dir", out.dataDir, "Persistent data folder (default $ZORBEL_DATA_DIR or ~/.local/share/zorbel)");
+  cli.add_option("--screen", screen, "Screen size as WIDTHxHEIGHT (default 1024x768)");
+  cli.add_flag("--quiet", out.quiet, "Print only warnings and errors");
+  cli.add_option("--build-kind", out.buildKind, "File form for this run: development or release")
+      ->check(CLI::IsMember({"development", "release"}));
+  cli.add_option("--settings", out.settingsFile, "A settings file read over the shipped defaults");
+  framesOpt->excludes(secondsOpt);
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return cli.exit(e);
+  }
+  if (*framesOpt) out.frames = frames;
+  if (*secondsOpt) out.seconds = seconds;
+  if (!screen.empty()) {
+    std::smatch m;
+    static const std::regex kSize(R"(^([1-9][0-9]{0,4})x([1-9][0-9]{0,4})$)");
+    if (!std::regex_match(screen, m, kSize)) {
+      std::fprintf(stderr, "--screen: expected WIDTHxHEIGHT such as 1024x768, got \"%s\"\n", screen.c_str());
+      return 2;
+    }
+    out.screenWidth = std::stoi(m[1]);
+    out.screenHeight = std::stoi(m[2]);
+  }
+  return std::nullopt;
+}
+
+}  // namespace zorbel

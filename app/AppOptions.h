@@ -1,0 +1,25 @@
+#pragma once
+// The command line of zorbel.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zorbel {
+
+struct AppOptions {
+  bool headless = true;
+  std::optional<long long> frames;
+  std::optional<double> seconds;
+  std::string dataDir;   // empty: the default persistent folder
+  int screenWidth = 1024;
+  int screenHeight = 768;
+  bool quiet = false;
+  std::string buildKind;  // "development", "release" or empty for the build's own kind
+  std::string settingsFile;
+};
+
+// Parses the arguments. Returns the exit code to stop with (0 after --help, 2 on bad input), or
+// nothing to go on.
+std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out);
+
+}  // namespace zorbel

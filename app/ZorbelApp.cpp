@@ -1,0 +1,68 @@
+#include "app/ZorbelApp.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
+#include "engine/io/Settings.h"
+#include "frame/DebugUtils.h"
+
+namespace zorbel {
+namespace {
+
+// Until the start-up chain exists, the first scene only announces itself.
+class BootPlaceholder : public engine::Component {
+ public:
+  void Start() override {
+    OmrikVault::DebugUtils::LogMessage(OmrikVault::MessageFilter::Scene, "Zorbel started in scene {0}",
+                                       gameObject().scene()->name());
+  }
+};
+
+}  // namespace
+
+void RegisterAppContent() {
+  engine::SceneCatalog::Register(kFirstScene, [](engine::Scene& scene) {
+    scene.CreateObject("Boot")->AddComponent<BootPlaceholder>();
+  });
+}
+
+int RunApp(const AppOptions& options) {
+  engine::Log::EnableConsole(options.quiet ? engine::LogLevel::Warning : engine::LogLevel::Info);
+  engine::Application::SetPersistentDataPath(options.dataDir.empty() ? engine::Application::DefaultPersistentDataPath()
+                                                                     : options.dataDir);
+  if (!options.buildKind.empty()) engine::Application::SetDevelopmentBuild(options.buildKind == "development");
+  if (auto r = engine::EnsureDirectory(engine::Application::persistentDataPath()); !r) {
+    engine::Log::Error(r.error);
+    return 1;
+  }
+  std::string settingsError;
+  if (!engine::Settings::Load(engine::Resources::root() + "/settings.json", options.settingsFile, &settingsError)) {
+    engine::Log::Error(settingsError);
+    return 1;
+  }
+
+  try {
+    OmrikVault::DebugUtils::Initialise();
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("Debug configuration not applied: ") + e.what());
+  }
+
+  RegisterAppContent();
+  engine::Engine engine;
+  engine.AddPhaseHook(engine::FramePhase::FrameEnd, [] { OmrikVault::DebugUtils::Update(); });
+  if (!engine.LoadSceneNow(kFirstScene)) return 1;
+
+  long long frames = 600;
+  if (options.frames) frames = *options.frames;
+  if (options.seconds) frames = static_cast<long long>(*options.seconds * 60.0 + 0.5);
+  for (long long i = 0; i < frames && !engine.quitRequested(); ++i) engine.Step();
+  OmrikVault::DebugUtils::Update();
+  return 0;
+}
+
+}  // namespace zorbel

@@ -1,0 +1,110 @@
+#include "engine/core/Application.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <string_view>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+namespace {
+
+struct AppState {
+  bool editor = false;
+  bool development = ZORBEL_DEVELOPMENT_BUILD_DEFAULT;
+  RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+  int memoryOverride = 0;
+  int targetFrameRate = -1;
+  int vSyncCount = 1;
+  std::string dataPath;
+  std::string language;
+};
+
+AppState& State() {
+  static AppState s;
+  return s;
+}
+
+int ReadSystemMemory() {
+  std::ifstream in("/proc/meminfo");
+  std::string key;
+  long long kb = 0;
+  while (in >> key >> kb) {
+    if (key == "MemTotal:") return static_cast<int>(kb / 1024);
+    in.ignore(256, '\n');
+  }
+  return 4096;
+}
+
+std::string LanguageFromLocale(std::string_view locale) {
+  // "fr_FR.UTF-8" -> "fr"; "zh_TW" keeps its region for the traditional script.
+  static const struct {
+    std::string_view code;
+    std::string_view name;
+  } kCodes[] = {{"en", "English"}, {"fr", "French"},  {"it", "Italian"},  {"de", "German"},
+                {"es", "Spanish"}, {"pt", "Portuguese"}, {"ru", "Russian"}, {"nl", "Dutch"},
+                {"ja", "Japanese"}};
+  if (locale.substr(0, 2) == "zh") {
+    bool traditional = locale.find("TW") != std::string_view::npos || locale.find("HK") != std::string_view::npos ||
+                       locale.find("Hant") != std::string_view::npos;
+    return traditional ? "ChineseTraditional" : "ChineseSimplified";
+  }
+  for (auto& c : kCodes)
+    if (locale.substr(0, 2) == c.code) return std::string(c.name);
+  return "English";
+}
+
+}  // namespace
+
+bool Application::isEditor() { return State().editor; }
+void Application::SetEditor(bool editor) { State().editor = editor; }
+bool Application::isDevelopmentBuild() { return State().development; }
+void Application::SetDevelopmentBuild(bool development) { State().development = development; }
+RuntimePlatform Application::platform() { return State().platform; }
+void Application::SetPlatform(RuntimePlatform platform) { State().platform = platform; }
+bool Application::isMobilePlatform() {
+  auto p = State().platform;
+  return p == RuntimePlatform::Android || p == RuntimePlatform::IPhonePlayer;
+}
+
+int Application::systemMemorySize() {
+  if (State().memoryOverride > 0) return State().memoryOverride;
+  static int system = ReadSystemMemory();
+  return system;
+}
+void Application::SetSystemMemorySize(int megabytes) { State().memoryOverride = megabytes; }
+
+int Application::targetFrameRate() { return State().targetFrameRate; }
+void Application::SetTargetFrameRate(int fps) { State().targetFrameRate = fps; }
+int Application::vSyncCount() { return State().vSyncCount; }
+void Application::SetVSyncCount(int count) { State().vSyncCount = count; }
+
+const std::string& Application::persistentDataPath() {
+  auto& s = State();
+  if (s.dataPath.empty()) s.dataPath = DefaultPersistentDataPath();
+  return s.dataPath;
+}
+void Application::SetPersistentDataPath(std::string path) { State().dataPath = std::move(path); }
+
+std::string Application::DefaultPersistentDataPath() {
+  if (const char* dir = std::getenv("ZORBEL_DATA_DIR"); dir && *dir) return dir;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/zorbel";
+  const char* home = std::getenv("HOME");
+  return std::string(home && *home ? home : ".") + "/.local/share/zorbel";
+}
+
+std::string Application::systemLanguage() {
+  if (!State().language.empty()) return State().language;
+  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* v = std::getenv(var);
+    if (v && *v && std::string_view(v) != "C" && std::string_view(v) != "POSIX") return LanguageFromLocale(v);
+  }
+  return "English";
+}
+void Application::SetSystemLanguage(std::string language) { State().language = std::move(language); }
+
+void Application::Quit() {
+  if (Engine* e = Engine::Current()) e->RequestQuit();
+}
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+// A component: behaviour attached to a GameObject. Subclasses override the lifecycle hooks they
+// need; the hooks must be public so that AddComponent can tell which ones a type overrides and
+// enlist only those in the frame's per-frame lists.
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+class Engine;
+
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  std::string_view name() const;
+
+  // Whether this component takes part in frames (a disabled component keeps its place).
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  template <class T>
+  T* GetComponent() const;
+
+  // --- lifecycle hooks ---
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void FixedUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerStay(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+
+  // --- routines ---
+  // Starts a routine owned by this component: it runs at once up to its first wait and is
+  // stopped when the component is destroyed or its object deactivated. Refused (an invalid
+  // handle and an error line) when the component is not active and enabled.
+  RoutineHandle StartRoutine(Routine routine, std::string_view name = {});
+  void StopRoutine(RoutineHandle handle);
+  void StopRoutine(std::string_view name);
+  void StopAllRoutines();
+
+  // Which hooks a type overrides, worked out at compile time in AddComponent.
+  enum HookBits : std::uint8_t {
+    kHookUpdate = 1,
+    kHookLateUpdate = 2,
+    kHookFixedUpdate = 4,
+    kHookStart = 8,
+  };
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  friend class Scene;
+
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool tornDown_ = false;
+  std::uint8_t hooks_ = 0;
+  // Places in the engine's per-frame lists, -1 when absent.
+  int updateSlot_ = -1;
+  int lateUpdateSlot_ = -1;
+  int fixedUpdateSlot_ = -1;
+  int startSlot_ = -1;
+  int routineCount_ = 0;
+};
+
+template <class T>
+constexpr std::uint8_t ComponentHookBits() {
+  std::uint8_t bits = 0;
+  if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) bits |= Component::kHookUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) bits |= Component::kHookLateUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) bits |= Component::kHookFixedUpdate;
+  // Start is queued for every component: even one without a Start of its own must be marked
+  // started before its first frame, and the queue is cheap.
+  bits |= Component::kHookStart;
+  return bits;
+}
+
+}  // namespace engine

@@ -1,0 +1,253 @@
+#pragma once
+// The engine: scenes, the object lifecycle and the frame loop. Headless, a test or the app calls
+// Step() once per frame with a fixed time step; nothing here reads the wall clock.
+//
+// Frame phases, in order: input, pending starts, per frame, routines, animation, physics steps,
+// late per frame, render, end-of-frame routines, completed scene loads and unloads, destroy flush.
+// A phase walks a snapshot: what is added during it takes part from the next frame.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+enum class LoadSceneMode { Single, Additive };
+
+// Where engine subsystems (input, animators, physics, rendering) plug into the frame.
+enum class FramePhase { Input, Animation, Physics, Render, FrameEnd, Count };
+
+class Engine {
+ public:
+  explicit Engine(float frameStep = 1.0f / 60.0f);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The engine objects and components belong to. One engine lives at a time.
+  static Engine* Current();
+
+  void Step();
+  void StepFrames(int frames);
+  void StepSeconds(double seconds);
+  float frameStep() const { return frameStep_; }
+
+  const Time& time() const { return time_; }
+  void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
+  void SetFixedDeltaTime(float dt) { time_.fixedDeltaTime = dt > 0 ? dt : 0.02f; }
+
+  // --- scenes ---
+  // Starts loading a catalog scene; the builder runs in a later frame and the operation then
+  // completes. Null (and an error line) when the catalog has no such scene.
+  AsyncOperationPtr LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Additive);
+  // Loads a catalog scene now (the first scene at launch). Null when unknown.
+  Scene* LoadSceneNow(std::string_view name, LoadSceneMode mode = LoadSceneMode::Additive);
+  // Starts unloading a loaded scene; its objects go in a later frame. Null when not loaded.
+  AsyncOperationPtr UnloadSceneAsync(std::string_view name);
+  AsyncOperationPtr UnloadSceneAsync(Scene& scene);
+  // An empty, loaded scene made now (for tests and tools).
+  Scene& CreateScene(std::string_view name);
+
+  SceneRef GetSceneByName(std::string_view name);
+  Scene* FindLoadedScene(std::string_view name) const;
+  Scene* activeScene() const { return activeScene_; }
+  bool SetActiveScene(Scene* scene);
+  // Scenes in load order, the persistent holder excluded.
+  std::vector<Scene*> scenes() const;
+  int sceneCount() const;
+  Scene& persistentScene();
+
+  Event<Scene&> sceneLoaded;
+  Event<Scene&> sceneUnloaded;
+  Event<Scene*, Scene*> activeSceneChanged;
+
+  // --- templates ---
+  // Builds a template under the parent (or as a root of the active scene). Null when unknown.
+  GameObject* Instantiate(std::string_view templatePath, Transform* parent = nullptr);
+
+  // Releases assets nothing references; completes in a later frame.
+  AsyncOperationPtr UnloadUnusedAssets();
+  int unusedAssetUnloadRequests() const { return unusedAssetUnloads_; }
+
+  // --- structure while building ---
+  // Inside a build, new objects and components wait; at the outermost end they wake parent
+  // first in creation order.
+  void BeginBuild();
+  void EndBuild();
+  bool building() const { return buildDepth_ > 0; }
+
+  // --- subsystems ---
+  using PhaseHook = std::function<void()>;
+  int AddPhaseHook(FramePhase phase, PhaseHook hook);
+  void RemovePhaseHook(int id);
+
+  RoutineScheduler& routines() { return routines_; }
+
+  void SetApplicationPaused(bool paused);
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  template <class T>
+  T* FindObjectOfType(bool includeInactive) const;
+  template <class T>
+  void FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const;
+  GameObject* FindObject(std::string_view name) const;
+
+  // Per-frame list sizes, for the benchmarks and the steady-state checks.
+  std::size_t updateListSize() const { return updates_.size(); }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class Scene;
+  friend class Transform;
+
+  struct PendingLoad {
+    std::uint32_t sceneId;
+    std::string name;
+    AsyncOperationPtr op;
+    std::int64_t requestFrame;
+    bool unload;
+  };
+
+  void Wake(GameObject& root);
+  void WakeComponent(Component& c);
+  void Enlist(Component& c);
+  void Unlist(Component& c);
+  void DisableComponent(Component& c);
+  void TearDown(GameObject& go);
+  void TearDownComponent(Component& c);
+  void FreeHierarchy(GameObject& go);
+  void MarkDestroyed(GameObject& go);
+  void RequestDestroy(Object* target);
+  void DestroyNow(Object* target);
+  void FlushDestroyed();
+  void ProcessSceneOperations();
+  void RunBuilder(Scene& scene, const SceneBuilder& builder);
+  void FinishUnload(Scene& scene);
+  void RunPhase(FramePhase phase);
+  void CompactLists();
+  Scene& EnsureActiveScene();
+  std::unique_ptr<Scene> MakeScene(std::string_view name);
+  void NoteWake(GameObject& go);
+
+  template <class F>
+  void ForEachObject(F&& f, bool includeInactive) const;
+
+  float frameStep_;
+  Time time_;
+  double fixedAccumulator_ = 0;
+  float pendingDelta_ = 0;
+  float pendingUnscaledDelta_ = 0;
+
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  std::unique_ptr<Scene> persistent_;
+  Scene* activeScene_ = nullptr;
+  std::uint32_t nextSceneId_ = 1;
+  std::vector<PendingLoad> pendingScenes_;
+
+  int buildDepth_ = 0;
+  std::vector<ObjectId> pendingWake_;
+
+  std::vector<Component*> starts_;
+  std::vector<Component*> updates_;
+  std::vector<Component*> lateUpdates_;
+  std::vector<Component*> fixedUpdates_;
+  bool listsHaveHoles_ = false;
+
+  std::vector<ObjectId> pendingDestroy_;
+
+  struct HookEntry {
+    int id;
+    FramePhase phase;
+    PhaseHook hook;
+  };
+  std::vector<HookEntry> hooks_;
+  int nextHookId_ = 1;
+
+  RoutineScheduler routines_;
+  int unusedAssetUnloads_ = 0;
+  std::vector<AsyncOperationPtr> pendingAssetUnloads_;
+  bool quitRequested_ = false;
+};
+
+template <class F>
+void Engine::ForEachObject(F&& f, bool includeInactive) const {
+  // Depth first over the roots of every scene, persistent objects last.
+  std::vector<Transform*> stack;
+  auto walkScene = [&](const Scene& scene) {
+    if (!scene.isLoaded()) return false;
+    for (auto it = scene.roots().rbegin(); it != scene.roots().rend(); ++it) stack.push_back(*it);
+    while (!stack.empty()) {
+      Transform* t = stack.back();
+      stack.pop_back();
+      GameObject& go = t->gameObject();
+      if (!includeInactive && !go.activeInHierarchy()) continue;
+      if (f(go)) {
+        stack.clear();
+        return true;
+      }
+      const auto& kids = t->children();
+      for (auto k = kids.rbegin(); k != kids.rend(); ++k) stack.push_back(*k);
+    }
+    return false;
+  };
+  for (auto& s : scenes_)
+    if (walkScene(*s)) return;
+  if (persistent_) walkScene(*persistent_);
+}
+
+template <class T>
+T* Engine::FindObjectOfType(bool includeInactive) const {
+  T* found = nullptr;
+  ForEachObject(
+      [&](GameObject& go) {
+        for (auto& c : go.components()) {
+          if (!includeInactive && !c->enabled()) continue;
+          if (auto* t = dynamic_cast<T*>(c.get())) {
+            found = t;
+            return true;
+          }
+        }
+        return false;
+      },
+      includeInactive);
+  return found;
+}
+
+template <class T>
+void Engine::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
+  ForEachObject(
+      [&](GameObject& go) {
+        for (auto& c : go.components()) {
+          if (!includeInactive && !c->enabled()) continue;
+          if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+        return false;
+      },
+      includeInactive);
+}
+
+template <class T>
+T* GameObject::FindObjectOfType(bool includeInactive) {
+  Engine* e = Engine::Current();
+  return e ? e->FindObjectOfType<T>(includeInactive) : nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
+  std::vector<T*> out;
+  if (Engine* e = Engine::Current()) e->FindObjectsOfType(out, includeInactive);
+  return out;
+}
+
+}  // namespace engine
