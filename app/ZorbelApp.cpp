@@ -9,26 +9,15 @@
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
+#include "app/PlaceholderScenes.h"
 #include "frame/DebugUtils.h"
+#include "frame/startup/StartupScenes.h"
 
 namespace zorbel {
-namespace {
-
-// Until the start-up chain exists, the first scene only announces itself.
-class BootPlaceholder : public engine::Component {
- public:
-  void Start() override {
-    OmrikVault::DebugUtils::LogMessage(OmrikVault::MessageFilter::Scene, "Zorbel started in scene {0}",
-                                       gameObject().scene()->name());
-  }
-};
-
-}  // namespace
 
 void RegisterAppContent() {
-  engine::SceneCatalog::Register(kFirstScene, [](engine::Scene& scene) {
-    scene.CreateObject("Boot")->AddComponent<BootPlaceholder>();
-  });
+  OmrikVault::RegisterStartupScenes();
+  RegisterPlaceholderScenes();
 }
 
 int RunApp(const AppOptions& options) {
@@ -55,7 +44,7 @@ int RunApp(const AppOptions& options) {
   RegisterAppContent();
   engine::Engine engine;
   engine.AddPhaseHook(engine::FramePhase::FrameEnd, [] { OmrikVault::DebugUtils::Update(); });
-  if (!engine.LoadSceneNow(kFirstScene)) return 1;
+  if (!engine.LoadSceneNow(OmrikVault::kFirstScene)) return 1;
 
   long long frames = 600;
   if (options.frames) frames = *options.frames;

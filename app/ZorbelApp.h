@@ -5,9 +5,6 @@
 
 namespace zorbel {
 
-// The scene the engine opens at launch.
-inline constexpr const char* kFirstScene = "00_Boot";
-
 // Registers every scene and template of the app in the catalogs.
 void RegisterAppContent();
 

@@ -3,6 +3,7 @@
 // interpolation by default, "approximately equal" relative to magnitude, and rounding of halves
 // to the even neighbour.
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
@@ -19,10 +20,14 @@ inline constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity(
 
 inline float Abs(float f) { return std::fabs(f); }
 inline int Abs(int value) { return value < 0 ? -value : value; }
+// The int overloads of Min, Max and Clamp only take all-int arguments, so a call that mixes a
+// float with int literals, Clamp(f, 0, 1), picks the float overload instead of being ambiguous.
 inline constexpr float Min(float a, float b) { return a < b ? a : b; }
 inline constexpr float Max(float a, float b) { return a > b ? a : b; }
-inline constexpr int Min(int a, int b) { return a < b ? a : b; }
-inline constexpr int Max(int a, int b) { return a > b ? a : b; }
+template <std::same_as<int> T>
+constexpr int Min(T a, T b) { return a < b ? a : b; }
+template <std::same_as<int> T>
+constexpr int Max(T a, T b) { return a > b ? a : b; }
 // Smallest / largest of a list; 0 for an empty list.
 float Min(std::initializer_list<float> values);
 float Max(std::initializer_list<float> values);
@@ -65,7 +70,8 @@ inline bool Approximately(float a, float b) {
 inline constexpr float Clamp(float value, float min, float max) {
   return value < min ? min : (value > max ? max : value);
 }
-inline constexpr int Clamp(int value, int min, int max) {
+template <std::same_as<int> T>
+constexpr int Clamp(T value, T min, T max) {
   return value < min ? min : (value > max ? max : value);
 }
 inline constexpr float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace engine {
 namespace {
@@ -48,6 +49,19 @@ TEST(MathfTest, RoundingSendsHalvesToEvenAndSaturates) {
   EXPECT_EQ(Mathf::FloorToInt(1e10f), INT_MAX);
   EXPECT_EQ(Mathf::RoundToInt(-1e10f), INT_MIN);
   EXPECT_EQ(Mathf::RoundToInt(std::numeric_limits<float>::quiet_NaN()), 0);
+}
+
+TEST(MathfTest, ClampMinMaxPickFloatOrIntByTheirArguments) {
+  // A float with int literals is a float call, as ported code writes it.
+  EXPECT_EQ(Mathf::Clamp(2.5f, 0, 1), 1.0f);
+  EXPECT_EQ(Mathf::Clamp(0.25f, 0, 1), 0.25f);
+  EXPECT_EQ(Mathf::Max(0.5f, 1), 1.0f);
+  static_assert(std::is_same_v<decltype(Mathf::Clamp(5, 0, 3)), int>);
+  EXPECT_EQ(Mathf::Clamp(5, 0, 3), 3);
+  EXPECT_EQ(Mathf::Min(-2, 7), -2);
+  EXPECT_EQ(Mathf::Max({3.0f, -1.0f, 8.5f}), 8.5f);
+  EXPECT_EQ(Mathf::Min({4, 2, 9}), 2);
+  EXPECT_EQ(Mathf::Min(std::initializer_list<float>{}), 0.0f);
 }
 
 TEST(MathfTest, InterpolationClampsUnlessAskedNot) {

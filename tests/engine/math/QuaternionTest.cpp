@@ -37,7 +37,8 @@ TEST(QuaternionTest, EulerAnglesRoundTrip) {
       {{45, 270, 180}, true},   {{89.9f, 30, 20}, true},    {{-89.9f, 200, 100}, true},
       {{5, 725, -370}, true},   {{0, 180, 0}, true},        {{-10, -10, -10}, true},
       {{90, 30, 0}, false},     {{-90, 0, 45}, false},      {{90, 40, 70}, false},
-      {{89.999f, 10, 50}, false}, {{100, 0, 0}, false},     {{270, 10, 10}, false},
+      {{89.999f, 10, 50}, false}, {{89.9999f, 10, 50}, false},
+      {{100, 0, 0}, false},     {{270, 10, 10}, false},
   };
   for (const Case& c : cases) {
     Quaternion q = Quaternion::Euler(c.in);

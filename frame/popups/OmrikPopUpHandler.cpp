@@ -1,0 +1,7 @@
+#include "frame/popups/OmrikPopUpHandler.h"
+
+namespace OmrikVault {
+
+void OmrikPopUpHandler::HideAllPopups() {}
+
+}  // namespace OmrikVault

@@ -1,0 +1,1 @@
+#include "minigames/action/shared/GenericGameDataLoader.h"

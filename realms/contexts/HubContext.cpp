@@ -1,0 +1,23 @@
+#include "realms/contexts/HubContext.h"
+
+#include "frame/contexts/EventsManager.h"
+#include "frame/contexts/RealmManager.h"
+#include "frame/popups/OmrikPopUpHandler.h"
+#include "frame/skins/RealmSpecificUiLoader.h"
+#include "frame/startup/OmrikSceneManager.h"
+
+namespace OmrikVault {
+
+void HubContext::OnEnterContext() {
+  OmrikPopUpHandler::HideAllPopups();
+  if (RealmManager* realms = RealmManager::Get()) realms->SetCurrentRealm(RealmID::Hub);
+  RealmSpecificUiLoader::OnChangeRealm(RealmID::Hub);
+  EventsManager::ReportScreen("Hub", ScreensManager::ScreenClass::Realm);
+  if (OmrikSceneManager* scenes = OmrikSceneManager::Get()) scenes->LoadScene(OmrikSceneManager::cHub, true, true);
+}
+
+void HubContext::OnExitContext() {
+  if (OmrikSceneManager* scenes = OmrikSceneManager::Get()) scenes->UnloadAdditiveScene(OmrikSceneManager::cHub);
+}
+
+}  // namespace OmrikVault

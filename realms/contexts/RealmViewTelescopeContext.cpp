@@ -1,0 +1,11 @@
+#include "realms/contexts/RealmViewTelescopeContext.h"
+
+#include "frame/DebugUtils.h"
+
+namespace OmrikVault {
+
+void RealmViewTelescopeContext::OnEnterContext() {
+  DebugUtils::LogWarning("The telescope view has no screen of its own");
+}
+
+}  // namespace OmrikVault

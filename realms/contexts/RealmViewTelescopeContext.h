@@ -1,0 +1,16 @@
+#pragma once
+// The telescope-view context: registered, but it has no screen of its own. Entering it only says
+// so in the log; nothing in the app changes to it.
+#include "frame/contexts/IGameContext.h"
+
+namespace OmrikVault {
+
+class RealmViewTelescopeContext : public IGameContext {
+ public:
+  void OnEnterContext() override;
+  void OnUpdateContext() override {}
+  void OnExitContext() override {}
+  GameContextId GetContextId() const override { return GameContextId::RealmViewTelescope; }
+};
+
+}  // namespace OmrikVault

@@ -1,0 +1,13 @@
+#include "services/audio/ZorbelSpecificAudio.h"
+
+#include "frame/DebugUtils.h"
+
+namespace OmrikVault {
+
+void ZorbelSpecificAudio::PlayMusic(GameAudio::Music music) {
+  if (music == mCurrentMusic) return;
+  mCurrentMusic = music;
+  DebugUtils::LogMessage(MessageFilter::Game, "PlayMusic( {0} )", music);
+}
+
+}  // namespace OmrikVault

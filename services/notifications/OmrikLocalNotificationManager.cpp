@@ -1,0 +1,12 @@
+#include "services/notifications/OmrikLocalNotificationManager.h"
+
+#include "frame/DebugUtils.h"
+
+namespace OmrikVault {
+
+void OmrikLocalNotificationManager::Initialize() {
+  mInitialized = true;
+  DebugUtils::LogMessage(MessageFilter::System, "OmrikLocalNotificationManager.Initialize");
+}
+
+}  // namespace OmrikVault

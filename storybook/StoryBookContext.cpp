@@ -1,0 +1,24 @@
+#include "storybook/StoryBookContext.h"
+
+#include "frame/contexts/EventsManager.h"
+#include "frame/contexts/RealmManager.h"
+#include "frame/skins/RealmSpecificUiLoader.h"
+#include "frame/startup/OmrikSceneManager.h"
+
+namespace OmrikVault {
+
+void StoryBookContext::OnEnterContext() {
+  EventsManager::ReportScreen("Hub_StorybookSelect", ScreensManager::ScreenClass::Storybook);
+  if (RealmManager* realms = RealmManager::Get()) RealmSpecificUiLoader::OnChangeRealm(realms->CurrentRealm());
+  if (OmrikSceneManager* scenes = OmrikSceneManager::Get())
+    scenes->LoadScene(OmrikSceneManager::cStoryBook, true, true);
+}
+
+void StoryBookContext::OnExitContext() {
+  if (EventsManager* events = EventsManager::Get(); events && events->GetStoryBookEventsManager())
+    events->GetStoryBookEventsManager()->AnalyticsTimeOnStoryBook();
+  if (OmrikSceneManager* scenes = OmrikSceneManager::Get())
+    scenes->UnloadAdditiveScene(OmrikSceneManager::cStoryBook);
+}
+
+}  // namespace OmrikVault
