@@ -21,7 +21,10 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
   cli.add_option("--build-kind", out.buildKind, "File form for this run: development or release")
       ->check(CLI::IsMember({"development", "release"}));
   cli.add_option("--settings", out.settingsFile, "A settings file read over the shipped defaults");
+  auto* scriptOpt = cli.add_option("--script", out.scriptFile, "Run a script of timed steps (see the README)")
+                       ->check(CLI::ExistingFile);
   framesOpt->excludes(secondsOpt);
+  scriptOpt->excludes(framesOpt)->excludes(secondsOpt);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

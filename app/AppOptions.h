@@ -16,6 +16,7 @@ struct AppOptions {
   bool quiet = false;
   std::string buildKind;  // "development", "release" or empty for the build's own kind
   std::string settingsFile;
+  std::string scriptFile;  // a script of timed steps to run instead of a fixed number of frames
 };
 
 // Parses the arguments. Returns the exit code to stop with (0 after --help, 2 on bad input), or

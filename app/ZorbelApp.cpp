@@ -1,6 +1,8 @@
 #include "app/ZorbelApp.h"
 
+#include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "engine/core/Application.h"
@@ -10,6 +12,7 @@
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
 #include "app/PlaceholderScenes.h"
+#include "app/ScriptRunner.h"
 #include "frame/DebugUtils.h"
 #include "frame/startup/StartupScenes.h"
 
@@ -42,9 +45,28 @@ int RunApp(const AppOptions& options) {
   }
 
   RegisterAppContent();
+  std::optional<Script> script;
+  if (!options.scriptFile.empty()) {
+    auto text = engine::ReadWholeFile(options.scriptFile);
+    std::string error = "cannot read " + options.scriptFile;
+    if (text) script = ParseScript(options.scriptFile, *text, &error);
+    if (!script) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 2;
+    }
+  }
   engine::Engine engine;
+  // The runner listens to the log from the first frame, for its log expectations.
+  std::optional<ScriptRunner> runner;
+  if (script) runner.emplace(engine);
   engine.AddPhaseHook(engine::FramePhase::FrameEnd, [] { OmrikVault::DebugUtils::Update(); });
   if (!engine.LoadSceneNow(OmrikVault::kFirstScene)) return 1;
+
+  if (runner) {
+    int code = runner->Run(*script);
+    OmrikVault::DebugUtils::Update();
+    return code;
+  }
 
   long long frames = 600;
   if (options.frames) frames = *options.frames;
