@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config clang
   libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev openssl libcli11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libjpeg62-turbo-dev libcpp-httplib-dev
+  libzip-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libjpeg62-turbo-dev libcpp-httplib-dev
 )
 missing=()
 for p in "${packages[@]}"; do
