@@ -30,10 +30,13 @@ class RoutineTest : public ::testing::Test {
     scene = &engine.CreateScene("S");
     host = scene->CreateObject("Host")->AddComponent<Host>();
   }
+  // What the routines point at outlives the engine, which stops them when it goes.
+  Trace trace;
+  int alive = 0;
+  int ticks = 0;
   Engine engine;  // 60 frames per second
   Scene* scene;
   Host* host;
-  Trace trace;
 };
 
 Routine Waits(Trace& t) {
@@ -117,7 +120,7 @@ Routine Parent(Trace& t, int& depth) {
 }
 
 TEST_F(RoutineTest, AwaitingARoutineRunsItAtOnceAndContinuesWhenItEnds) {
-  int depth = 0;
+  int depth = 0;  // the routine ends within the test
   engine.Step();
   host->StartRoutine(Parent(trace, depth));
   EXPECT_EQ(trace.FrameOf("child-begin"), 1);
@@ -142,7 +145,6 @@ Routine Forever(int* alive, int* ticks) {
 }
 
 TEST_F(RoutineTest, StoppedWithItsComponentAndByHandleAndName) {
-  int alive = 0, ticks = 0;
   host->StartRoutine(Forever(&alive, &ticks), "spin");
   RoutineHandle h = host->StartRoutine(Forever(&alive, &ticks));
   EXPECT_EQ(alive, 2);
@@ -161,7 +163,6 @@ TEST_F(RoutineTest, StoppedWithItsComponentAndByHandleAndName) {
 }
 
 TEST_F(RoutineTest, DeactivatingTheObjectStopsItsRoutines) {
-  int alive = 0, ticks = 0;
   host->StartRoutine(Forever(&alive, &ticks));
   host->gameObject().SetActive(false);
   EXPECT_EQ(alive, 0);
@@ -185,7 +186,6 @@ Routine CatchesChild(Trace& t) {
 }
 
 TEST_F(RoutineTest, ExceptionEndsOnlyItsRoutineAndIsLoggedWithOwner) {
-  int alive = 0, ticks = 0;
   LogCapture log;
   host->StartRoutine(ThrowsLater(trace), "fragile");
   host->StartRoutine(Forever(&alive, &ticks));
