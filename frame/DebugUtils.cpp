@@ -77,12 +77,21 @@ void DebugUtils::WriteEngine(bool error, const std::string& message) {
 void DebugUtils::WriteFiltered(MessageFilter filter, std::string_view text, std::vector<FormatArgument> args,
                                bool format) {
   auto name = engine::EnumName(filter);
-  std::string prefixed = "[" + Upper(name.empty() ? std::to_string(static_cast<int>(filter)) : name) + "]  - ";
+  std::string prefixed;
+  prefixed.reserve(name.size() + text.size() + 8);
+  prefixed += '[';
+  prefixed += Upper(name.empty() ? std::to_string(static_cast<int>(filter)) : name);
+  prefixed += "]  - ";
   prefixed += text;
   std::string message;
   if (format) {
     auto filled = CompositeFormat(prefixed, args);
-    message = filled ? std::move(*filled) : "[Parse Error]: " + prefixed;
+    if (filled) {
+      message = std::move(*filled);
+    } else {
+      message = "[Parse Error]: ";
+      message += prefixed;
+    }
   } else {
     message = std::move(prefixed);
   }
