@@ -22,17 +22,19 @@ struct Sleeper : Component {
   void Start() override { StartRoutine(Sleep()); }
 };
 
+// A frame of `components` per-frame hooks and `routines` waiting routines.
 void BM_EngineFrame(benchmark::State& state) {
   const int components = static_cast<int>(state.range(0));
+  const int routines = static_cast<int>(state.range(1));
   Engine engine;
   Scene& s = engine.CreateScene("Bench");
   for (int i = 0; i < components; ++i) s.CreateObject("o")->AddComponent<Spinner>();
-  for (int i = 0; i < 1000; ++i) s.CreateObject("r")->AddComponent<Sleeper>();
+  for (int i = 0; i < routines; ++i) s.CreateObject("r")->AddComponent<Sleeper>();
   engine.StepFrames(3);
   for (auto _ : state) engine.Step();
   state.SetItemsProcessed(state.iterations() * components);
 }
-BENCHMARK(BM_EngineFrame)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineFrame)->Args({10000, 1000})->Args({10000, 0})->Args({0, 1000})->Unit(benchmark::kMicrosecond);
 
 struct Plain {
   virtual ~Plain() = default;

@@ -74,6 +74,7 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool tornDown_ = false;
+  bool ownerActive_ = false;  // a copy of the object's activeInHierarchy, read every frame
   std::uint8_t hooks_ = 0;
   // Places in the engine's per-frame lists, -1 when absent.
   int updateSlot_ = -1;

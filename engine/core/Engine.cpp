@@ -10,9 +10,7 @@ namespace engine {
 namespace {
 Engine* gCurrent = nullptr;
 
-bool Runnable(const Component* c) {
-  return c && c->enabled() && !c->IsDestroyed() && c->gameObject().activeInHierarchy();
-}
+bool Runnable(const Component* c) { return c && c->isActiveAndEnabled(); }
 
 // Runs one lifecycle hook; an exception is logged with the component's object and hook, and the
 // frame goes on, as one failing behaviour must not stop the others.

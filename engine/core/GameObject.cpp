@@ -30,6 +30,7 @@ void GameObject::RefreshActive(bool parentActive) {
   bool now = parentActive && activeSelf_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  for (auto& c : components_) c->ownerActive_ = now;
   Engine* engine = Engine::Current();
   if (IsDestroyed()) return;
   if (now) {
@@ -60,6 +61,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t hooks
   Component& c = *component;
   c.owner_ = this;
   c.hooks_ = hooks;
+  c.ownerActive_ = activeInHierarchy_;
   components_.push_back(std::move(component));
   Engine* engine = Engine::Current();
   if (!engine || IsDestroyed()) return;
@@ -103,9 +105,7 @@ GameObject* GameObject::Find(std::string_view name) {
 Transform& Component::transform() const { return owner_->transform(); }
 std::string_view Component::name() const { return owner_->name(); }
 
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && ownerActive_; }
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
