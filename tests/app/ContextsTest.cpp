@@ -200,3 +200,23 @@ TEST_F(LoadingScreenTest, QuickTransitionHidesAfterOneSecond) {
 }
 
 }  // namespace
+
+#include "engine/ui/Button.h"
+#include "frame/contexts/ChangeSceneButton.h"
+
+namespace {
+
+TEST_F(AppFixture, ChangeSceneButtonChangesToItsContext) {
+  LaunchToMainMenu();
+  engine::Scene* menu = engine_->FindLoadedScene("07_MainMenu");
+  engine::GameObject* go = menu->CreateObject("GoToHub");
+  auto* button = go->AddComponent<engine::Button>();
+  go->AddComponent<OmrikVault::ChangeSceneButton>()->GameContextId = GameContextId::Hub;
+  engine_->Step();  // the button handler is added when the component starts
+  button->Press();
+  engine_->StepSeconds(2);
+  EXPECT_EQ(Contexts().CurrentContextId(), GameContextId::Hub);
+  EXPECT_NE(engine_->FindLoadedScene("School_hub"), nullptr);
+}
+
+}  // namespace
