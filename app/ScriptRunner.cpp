@@ -13,8 +13,13 @@
 namespace zorbel {
 namespace {
 
-std::map<std::string, ScriptRunner::StepHandler>& ExtraSteps() {
-  static std::map<std::string, ScriptRunner::StepHandler> steps;
+struct ExtraStep {
+  ScriptRunner::StepHandler validate;
+  ScriptRunner::StepHandler run;
+};
+
+std::map<std::string, ExtraStep>& ExtraSteps() {
+  static std::map<std::string, ExtraStep> steps;
   return steps;
 }
 
@@ -63,12 +68,20 @@ std::string Validate(const ScriptStep& step) {
     if (a[0] == "scene" || a[0] == "log") return {};
     return "unknown expectation \"" + a[0] + "\"";
   }
-  return {};
+  return ScriptRunner::ValidateExtraStep(step);
 }
 
 }  // namespace
 
-void ScriptRunner::RegisterStep(const std::string& verb, StepHandler handler) { ExtraSteps()[verb] = std::move(handler); }
+void ScriptRunner::RegisterStep(const std::string& verb, StepHandler validator, StepHandler handler) {
+  ExtraSteps()[verb] = {std::move(validator), std::move(handler)};
+}
+
+std::string ScriptRunner::ValidateExtraStep(const ScriptStep& step) {
+  auto it = ExtraSteps().find(step.verb);
+  if (it == ExtraSteps().end() || !it->second.validate) return {};
+  return it->second.validate(step);
+}
 
 bool ScriptRunner::IsKnownStep(const std::string& verb) {
   for (const char* v : kBuiltIn)
@@ -166,7 +179,7 @@ std::string ScriptRunner::RunStep(const ScriptStep& step) {
     }
   }
   auto it = ExtraSteps().find(step.verb);
-  if (it != ExtraSteps().end()) return it->second(step);
+  if (it != ExtraSteps().end()) return it->second.run(step);
   return "unknown step";
 }
 

@@ -46,9 +46,11 @@ class ScriptRunner {
   int Run(const Script& script);
   const std::string& failure() const { return failure_; }
 
-  // Adds a step kind: the handler returns an empty string on success, else what went wrong.
+  // Adds a step kind. The validator checks the arguments when the script is read and the handler
+  // runs the step; each returns an empty string on success, else what is wrong.
   using StepHandler = std::function<std::string(const ScriptStep&)>;
-  static void RegisterStep(const std::string& verb, StepHandler handler);
+  static void RegisterStep(const std::string& verb, StepHandler validator, StepHandler handler);
+  static std::string ValidateExtraStep(const ScriptStep& step);
   static bool IsKnownStep(const std::string& verb);
 
  private:

@@ -8,11 +8,14 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Screen.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
 #include "app/PlaceholderScenes.h"
 #include "app/ScriptRunner.h"
+#include "app/ScriptSteps.h"
 #include "frame/DebugUtils.h"
 #include "frame/startup/StartupScenes.h"
 
@@ -21,6 +24,7 @@ namespace zorbel {
 void RegisterAppContent() {
   OmrikVault::RegisterStartupScenes();
   RegisterPlaceholderScenes();
+  RegisterScriptSteps();
 }
 
 int RunApp(const AppOptions& options) {
@@ -56,6 +60,8 @@ int RunApp(const AppOptions& options) {
     }
   }
   engine::Engine engine;
+  engine::InputSystem input(engine);
+  engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
   // The runner listens to the log from the first frame, for its log expectations.
   std::optional<ScriptRunner> runner;
   if (script) runner.emplace(engine);

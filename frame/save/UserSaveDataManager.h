@@ -1,23 +1,94 @@
 #pragma once
-// Owner of the player's save record. (Start-up and the context changes call the operations
-// below; the record and its file are built out in this folder.)
+// Owner of the player's save record for the whole run. It loads the record at start-up and
+// brings it up to date, starts a fresh one when the file is missing or of another layout
+// version, answers the rest of the app's questions about it, and writes the file after every
+// change, at every context change and when it is destroyed.
+//
+// The file is "UserSaveData/UserSaveData.xml" in the versioned save folder. A file that exists
+// but cannot be read (damaged, truncated, written with another key) is never overwritten: it is
+// renamed aside with ".unreadable" in its name, once, with one warning, and a fresh record
+// starts. When the file key or the cipher is unavailable nothing can be judged, so the file is
+// left where it is and the saves of the run fail (each logged) rather than replace it.
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "frame/OmrikSingleton.h"
+#include "frame/RealmID.h"
+#include "frame/eLanguage.h"
+#include "frame/save/UserSaveData.h"
 
 namespace OmrikVault {
 
 class UserSaveDataManager : public OmrikSingleton<UserSaveDataManager> {
  public:
+  static constexpr std::string_view mFilePath = "UserSaveData/UserSaveData.xml";
+  static constexpr int CURRENT_USER_SAVEDATA_VERSION = 18;
+  static constexpr std::string_view EVENT_KEY = "Christmas";
+  // Written into the header of development-build files.
+  static constexpr std::string_view CREATOR_TYPE = "OmrikVault.UserSaveDataManager";
+  // Added to the name of a save file that could not be read when it is moved aside.
+  static constexpr std::string_view UNREADABLE_SUFFIX = ".unreadable";
+
   // Loads the save, or creates a fresh one.
   void Initialize();
-  // Writes the save file now.
+  // The record; loaded first when none is.
+  ::OmrikVault::UserSaveData& UserSaveData();
+  bool HasSaveData() const { return mUserSaveData.has_value(); }
+  // Load, bring up to date, or create.
+  void LoadSaveData();
+  // Writes the record now. Without a loaded record nothing is written, so that an empty record
+  // never replaces the player's file.
   void SavePlayerData();
-  // Schedules the one-time and recurring notifications.
+  // SavePlayerData when a record is loaded.
+  void Save();
+  // Schedules the one-time and recurring notifications, and the first-session ones in the
+  // first run, when the notification manager is there.
   void InitNotifications();
+
+  bool IsFirstSession();
+  // Sets the popup's shown flag, adding the key or overwriting it, and saves.
+  void AddEventPopupShown(const std::string& popup, bool value);
+  bool AlreadyShowedThisPopup(const std::string& popup);
+  // Sets the first-visit flag of Hub, Sabrae, Ulvenne, Zintobo2 or Kestrow4 and saves; any
+  // other realm changes and saves nothing.
+  void UserRealmFirstInteraction(RealmID realm);
+  void OnBoardingFinished();
+  void SabraeOnBoardingFinished();
+  void EasterEventVisited();
+  void PromoStarted();
+  void SaveLanguageChoice(eLanguage language);
+  // The saved language; the device language is saved first when none is.
+  eLanguage GetSavedLanguage();
+  // Records the score (UserSaveData::AddActivityScore), saves whatever the outcome, and returns
+  // whether it is a new best.
+  bool SaveActivityScore(const std::string& eventName, int Score, bool HigherBetter);
+  // Opens every chapter of every realm's book as far as the book goes (the storybook reader's
+  // chapter count per realm; 0 for a realm it does not list) and marks every book open; pages
+  // stay as they are. Saves.
+  void UnlockAllPages(const std::map<RealmID, int>& realmBookNumberOfChapters);
+  // Closes every chapter and page of every realm's book. Saves.
+  void ResetBookProgress();
+  // Opens every chapter and page of the record's books (99 each).
+  static void UnlockAllStoryBook(::OmrikVault::UserSaveData& record);
+
+  // What every load of an existing file does to the record read from it: a fresh record that
+  // carries over what the player earned, with the storybook opened, the launch counted and the
+  // event popups completed.
+  static ::OmrikVault::UserSaveData MigrateLoadedRecord(const ::OmrikVault::UserSaveData& loaded);
+
+  // Saves (when a record is loaded), then the base's destroy step.
   void OnDestroy() override;
 
+  // How many times the file has been written in this run.
   int saveCount() const { return mSaveCount; }
 
  private:
+  void StartFreshRecord();
+  void KeepUnreadableFileAside(const std::string& reason);
+
+  std::optional<::OmrikVault::UserSaveData> mUserSaveData;
   int mSaveCount = 0;
 };
 

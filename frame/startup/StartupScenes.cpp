@@ -6,6 +6,7 @@
 #include "frame/contexts/EventsManager.h"
 #include "frame/contexts/GameContextManager.h"
 #include "frame/contexts/RealmManager.h"
+#include "frame/input/OmrikInputManager.h"
 #include "frame/popups/OmrikPopUpHandler.h"
 #include "frame/save/UserSaveDataManager.h"
 #include "frame/skins/RealmSpecificUiLoader.h"
@@ -39,6 +40,7 @@ void RegisterStartupScenes() {
         RealmID::Ulvenne2, RealmID::Sarandor, RealmID::Orvessa, RealmID::Zamirel};
     s.CreateObject("EventsManager")->AddComponent<EventsManager>()->CreateSubManagers();
     s.CreateObject("ActivityManager")->AddComponent<ActivityManager>();
+    s.CreateObject("InputManager")->AddComponent<OmrikInputManager>();
     s.CreateObject("PopUpHandler")->AddComponent<OmrikPopUpHandler>();
     s.CreateObject("RealmSpecificUiLoader")->AddComponent<RealmSpecificUiLoader>();
     auto* notifications = s.CreateObject("NotificationManager")->AddComponent<OmrikLocalNotificationManager>();

@@ -11,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
 #include "engine/io/Settings.h"
 #include "frame/DebugUtils.h"
 #include "frame/contexts/GameContextManager.h"
@@ -34,6 +35,7 @@ class AppFixture : public ::testing::Test {
   }
 
   void TearDown() override {
+    input_.reset();
     engine_.reset();
     OmrikVault::DebugUtils::ClearQueue();
     engine::SceneCatalog::Clear();
@@ -45,6 +47,7 @@ class AppFixture : public ::testing::Test {
   // Opens the first scene; the chain starts with the first frame.
   void Launch() {
     engine_ = std::make_unique<engine::Engine>();
+    input_ = std::make_unique<engine::InputSystem>(*engine_);
     ASSERT_NE(engine_->LoadSceneNow(OmrikVault::kFirstScene), nullptr);
   }
 
@@ -60,4 +63,5 @@ class AppFixture : public ::testing::Test {
   std::filesystem::path dataDir_;
   engine::LogCapture log_;
   std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<engine::InputSystem> input_;
 };

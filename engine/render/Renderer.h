@@ -1,0 +1,44 @@
+#pragma once
+// Base of the components that draw something in the world: a shared material, sorting, and
+// the copy-on-first-use material that per-object effects change.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+
+class Renderer : public Component {
+ public:
+  const MaterialPtr& sharedMaterial() const { return sharedMaterial_; }
+  void SetSharedMaterial(MaterialPtr m) {
+    sharedMaterial_ = std::move(m);
+    ownsMaterial_ = false;
+  }
+  // This renderer's own material: the shared one is copied on first use (a fresh material when
+  // there is none), and later calls return the same copy.
+  Material& material() {
+    if (!ownsMaterial_) {
+      sharedMaterial_ = sharedMaterial_ ? std::make_shared<Material>(*sharedMaterial_) : std::make_shared<Material>("Default-Material");
+      if (sharedMaterial_->name().find(" (Instance)") == std::string::npos)
+        sharedMaterial_->SetName(sharedMaterial_->name() + " (Instance)");
+      ownsMaterial_ = true;
+    }
+    return *sharedMaterial_;
+  }
+
+  int sortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
+  const std::string& sortingLayerName() const { return sortingLayerName_; }
+  void SetSortingLayerName(std::string_view name) { sortingLayerName_ = name; }
+
+ private:
+  MaterialPtr sharedMaterial_;
+  bool ownsMaterial_ = false;
+  int sortingOrder_ = 0;
+  std::string sortingLayerName_ = "Default";
+};
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#pragma once
+// The rectangle of an interface object, laid over its Transform. Every interface object carries
+// one as a component beside its Transform: the Transform's local position stays the one stored
+// placement (tweens and effects that move the Transform move the rectangle), and the anchored
+// position is read from it relative to the anchor reference point in the parent's rectangle.
+//
+//   rect size       = parent size * (anchorMax - anchorMin) + sizeDelta
+//   reference point = parent rect min + parent size * lerp(anchorMin, anchorMax, pivot)
+//   local position  = reference point + anchoredPosition
+//
+// When a rectangle changes size, pivot or anchors, its children keep their anchored positions
+// (their local positions follow the parent's new rectangle), down the hierarchy.
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class RectTransform : public Component {
+ public:
+  enum class Axis { Horizontal = 0, Vertical = 1 };
+  enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
+
+  // The rectangle of the object, added when it has none yet.
+  static RectTransform& Ensure(GameObject& go);
+  // A new interface object on the "UI" layer with a rectangle, under the parent.
+  static RectTransform* CreateObject(std::string_view name, Transform* parent = nullptr);
+  static RectTransform* CreateObject(std::string_view name, RectTransform* parent) {
+    return CreateObject(name, parent ? &parent->transform() : nullptr);
+  }
+  // The rectangle of a transform's object, or null.
+  static RectTransform* Of(const Transform* t);
+
+  Vector2 anchorMin() const { return anchorMin_; }
+  Vector2 anchorMax() const { return anchorMax_; }
+  Vector2 pivot() const { return pivot_; }
+  Vector2 sizeDelta() const { return sizeDelta_; }
+  void SetAnchorMin(Vector2 v);
+  void SetAnchorMax(Vector2 v);
+  void SetAnchors(Vector2 min, Vector2 max);
+  void SetPivot(Vector2 v);
+  void SetSizeDelta(Vector2 v);
+
+  Vector2 anchoredPosition() const;
+  void SetAnchoredPosition(Vector2 v);
+  Vector3 anchoredPosition3D() const;
+  void SetAnchoredPosition3D(Vector3 v);
+
+  // Lower-left and upper-right corners relative to the anchors.
+  Vector2 offsetMin() const;
+  Vector2 offsetMax() const;
+  void SetOffsetMin(Vector2 v);
+  void SetOffsetMax(Vector2 v);
+
+  // The rectangle in local coordinates (the pivot at the origin).
+  Rect rect() const;
+  // Size of the rectangle in its own units.
+  Vector2 size() const { return rect().size(); }
+  // Makes the rectangle that size on one axis, keeping the anchors.
+  void SetSizeWithCurrentAnchors(Axis axis, float size);
+  // Anchors the rectangle to one edge of the parent with an inset and a size along that axis.
+  void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+
+  // Corners in order bottom-left, top-left, top-right, bottom-right.
+  void GetLocalCorners(Vector3 corners[4]) const;
+  void GetWorldCorners(Vector3 corners[4]) const;
+
+  // The parent's rectangle, or null when the parent is not an interface object.
+  RectTransform* parentRect() const;
+
+  int GetSiblingIndex() const { return transform().GetSiblingIndex(); }
+  void SetSiblingIndex(int index) { transform().SetSiblingIndex(index); }
+  void SetAsFirstSibling() { transform().SetAsFirstSibling(); }
+  void SetAsLastSibling() { transform().SetAsLastSibling(); }
+  Vector3 localScale() const { return transform().localScale(); }
+  void SetLocalScale(const Vector3& s) { transform().SetLocalScale(s); }
+  Vector3 localPosition() const { return transform().localPosition(); }
+  void SetLocalPosition(const Vector3& p) { transform().SetLocalPosition(p); }
+
+  // Counts changes of rectangle geometry (size, anchors, pivot), for layout and canvas caches.
+  unsigned version() const { return version_; }
+
+ private:
+  Vector2 ParentSize() const;
+  Rect ParentRectValue() const;
+  // The local rect for a given parent size.
+  Rect LocalRectFor(Vector2 parentSize) const;
+  Vector2 ReferencePoint(const Rect& parentRect) const;
+  // Runs a geometry change that keeps the anchored position and tells the children.
+  template <class F>
+  void ChangeGeometry(F&& change);
+  void ParentRectChanged(const Rect& oldParent, const Rect& newParent);
+  void ChildrenFollow(const Rect& oldRect, const Rect& newRect);
+
+  Vector2 anchorMin_{0.5f, 0.5f};
+  Vector2 anchorMax_{0.5f, 0.5f};
+  Vector2 pivot_{0.5f, 0.5f};
+  Vector2 sizeDelta_{100.0f, 100.0f};
+  unsigned version_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include "frame/anim/OmrikUIAnimationEffectBurstIn.h"
+
+#include "frame/anim/Ease.h"
+#include "frame/anim/TweenMath.h"
+
+namespace OmrikVault {
+
+OmrikUIAnimationEffectBurstIn::OmrikUIAnimationEffectBurstIn(engine::Transform* uiObject, float length,
+                                                             const engine::Vector3& target)
+    : OmrikUIAnimationEffectBase(uiObject), length(length), targetPosition(target) {
+  if (uiObject) startingPosition = uiObject->position();
+}
+
+void OmrikUIAnimationEffectBurstIn::Update() {
+  if (mComplete) return;
+  engine::Transform* t = target();
+  if (!t) {
+    mComplete = true;
+    return;
+  }
+  if (currentTime < length) {
+    currentTime += DeltaTime();
+    t->SetPosition(TweenValue(startingPosition, targetPosition,
+                              Ease::Out(TweenFraction(currentTime, length), eEaseType::Bounce)));
+  } else {
+    t->SetPosition(targetPosition);
+    mComplete = true;
+  }
+}
+
+}  // namespace OmrikVault

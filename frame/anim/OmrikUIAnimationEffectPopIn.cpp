@@ -1,0 +1,31 @@
+#include "frame/anim/OmrikUIAnimationEffectPopIn.h"
+
+#include "frame/anim/Ease.h"
+#include "frame/anim/TweenMath.h"
+
+namespace OmrikVault {
+
+OmrikUIAnimationEffectPopIn::OmrikUIAnimationEffectPopIn(engine::Transform* uiObject, float length,
+                                                         const engine::Vector3& target)
+    : OmrikUIAnimationEffectBase(uiObject), length(length), targetScale(target) {
+  if (uiObject) startingScale = uiObject->localScale();
+}
+
+void OmrikUIAnimationEffectPopIn::Update() {
+  if (mComplete) return;
+  engine::Transform* t = target();
+  if (!t) {
+    mComplete = true;
+    return;
+  }
+  if (currentTime < length) {
+    currentTime += DeltaTime();
+    t->SetLocalScale(
+        TweenValue(startingScale, targetScale, Ease::Out(TweenFraction(currentTime, length), eEaseType::Elastic)));
+  } else {
+    t->SetLocalScale(targetScale);
+    mComplete = true;
+  }
+}
+
+}  // namespace OmrikVault

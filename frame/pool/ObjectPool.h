@@ -1,0 +1,148 @@
+#pragma once
+// A pool of reusable items made by a factory function. Slots are handed out in rotation: the
+// search for a free slot starts after the slot examined last, so released slots are reused in
+// turn rather than always the first free one. When every slot is in use the pool grows by one;
+// it never shrinks.
+//
+// Items that can go missing on their own (pointers, and handles to scene objects that a scene
+// unload frees) are checked when their slot is handed out again: a slot whose item is gone gets
+// a fresh one from the factory.
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+
+namespace OmrikVault::Patterns {
+
+template <class T>
+class ObjectPoolContainer {
+ public:
+  T Item{};
+  bool Used = false;
+
+  void Consume() { Used = true; }
+  void Release() { Used = false; }
+};
+
+// How the pool hashes, checks and names an item; specialised for handles below.
+template <class T>
+struct PoolItemTraits {
+  using Hash = std::hash<T>;
+  static bool IsMissing(const T& item) {
+    if constexpr (std::is_pointer_v<T>)
+      return item == nullptr;
+    else
+      return false;
+  }
+  static std::string ToText(const T& item) {
+    if constexpr (std::is_arithmetic_v<T>)
+      return std::to_string(item);
+    else if constexpr (std::is_convertible_v<const T&, std::string>)
+      return std::string(item);
+    else if constexpr (std::is_pointer_v<T> && std::is_base_of_v<engine::GameObject, std::remove_cv_t<std::remove_pointer_t<T>>>)
+      return item ? item->name() : std::string("null");
+    else
+      return "(item)";
+  }
+};
+
+template <class U>
+struct PoolItemTraits<engine::Handle<U>> {
+  struct Hash {
+    std::size_t operator()(const engine::Handle<U>& h) const {
+      const engine::ObjectId id = h.Id();
+      return std::hash<std::uint64_t>{}((static_cast<std::uint64_t>(id.index) << 32) | id.generation);
+    }
+  };
+  // Freed, or marked for destruction at the end of this frame.
+  static bool IsMissing(const engine::Handle<U>& item) { return !item.IsAlive(); }
+  static std::string ToText(const engine::Handle<U>& item) {
+    U* target = item.Get();
+    if (!target) return "null";
+    if constexpr (std::is_base_of_v<engine::GameObject, U>)
+      return target->name();
+    else
+      return std::string(target->name());
+  }
+};
+
+template <class T>
+class ObjectPool {
+ public:
+  using Traits = PoolItemTraits<T>;
+
+  ObjectPool(std::function<T()> factoryFunc, int initialSize) : mFactoryFunc(std::move(factoryFunc)) {
+    if (initialSize > 0) {
+      mList.reserve(static_cast<std::size_t>(initialSize));
+      mLookup.reserve(static_cast<std::size_t>(initialSize));
+    }
+    Warm(initialSize);
+  }
+
+  // Adds `capacity` new slots, each with a fresh item.
+  void Warm(int capacity) {
+    for (int i = 0; i < capacity; ++i) CreateContainer();
+  }
+
+  T GetItem() {
+    ObjectPoolContainer<T>* container = nullptr;
+    const int count = Count();
+    for (int i = 0; i < count; ++i) {
+      if (++mLastIndex > count - 1) mLastIndex = 0;
+      if (mList[static_cast<std::size_t>(mLastIndex)]->Used) continue;
+      container = mList[static_cast<std::size_t>(mLastIndex)].get();
+      break;
+    }
+    if (!container) container = CreateContainer();
+    if (Traits::IsMissing(container->Item)) container->Item = mFactoryFunc();
+    container->Consume();
+    mLookup[container->Item] = container;
+    return container->Item;
+  }
+
+  void ReleaseItem(const T& item) {
+    auto it = mLookup.find(item);
+    if (it == mLookup.end()) {
+      engine::Log::Warning("This object pool does not contain the item provided: " + Traits::ToText(item));
+      return;
+    }
+    it->second->Release();
+    mLookup.erase(it);
+  }
+
+  // The same for an item held without its type; an item of another type is not in the pool.
+  void ReleaseItem(const std::any& item) {
+    if (const T* typed = std::any_cast<T>(&item)) {
+      ReleaseItem(*typed);
+      return;
+    }
+    engine::Log::Warning(std::string("This object pool does not contain the item provided: ") +
+                         (item.has_value() ? "(an item of another type)" : "null"));
+  }
+
+  int Count() const { return static_cast<int>(mList.size()); }
+  int CountUsedItems() const { return static_cast<int>(mLookup.size()); }
+
+ private:
+  ObjectPoolContainer<T>* CreateContainer() {
+    auto container = std::make_unique<ObjectPoolContainer<T>>();
+    container->Item = mFactoryFunc();
+    mList.push_back(std::move(container));
+    return mList.back().get();
+  }
+
+  std::vector<std::unique_ptr<ObjectPoolContainer<T>>> mList;  // every slot, in creation order
+  std::unordered_map<T, ObjectPoolContainer<T>*, typename Traits::Hash> mLookup;  // handed out, not released
+  std::function<T()> mFactoryFunc;
+  int mLastIndex = 0;  // the slot examined last
+};
+
+}  // namespace OmrikVault::Patterns
