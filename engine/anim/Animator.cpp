@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <stdexcept>
 
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/anim/AnimatorSystem.h"
@@ -231,6 +232,7 @@ bool Animator::HasParameter(std::string_view name) const {
 int Animator::parameterCount() const { return controller_ ? static_cast<int>(controller_->parameters().size()) : 0; }
 
 const AnimatorControllerParameter& Animator::GetParameter(int index) const {
+  if (!controller_ || index < 0) throw std::out_of_range("Animator::GetParameter: no parameter at that index");
   return controller_->parameters().at(static_cast<std::size_t>(index));
 }
 
@@ -297,7 +299,7 @@ void Animator::Play(std::string_view stateName, int /*layerIndex*/, float normal
 
 // --- stepping ---
 
-bool Animator::StillRunning(const Handle<Animator>& self, std::uint32_t revision) const {
+bool Animator::StillRunning(const Handle<Animator>& self, std::uint32_t revision) {
   const Animator* a = self.Get();
   return a && !a->IsDestroyed() && a->revision_ == revision;
 }
@@ -448,8 +450,11 @@ bool Animator::StartTransition(const BoundTransition& t) {
 
 void Animator::Advance(float deltaTime) {
   if (current_.state < 0 || IsDestroyed()) return;
+  // A callback may destroy this animator, and with it the last reference to its controller,
+  // whose states and events the step is still reading: hold the controller until the step ends.
+  const std::shared_ptr<const AnimatorController> keepController = controller_;
   const Handle<Animator> self(this);
-  std::uint32_t rev = revision_;
+  const std::uint32_t rev = revision_;
 
   if (pendingPlay_ >= 0) {
     const int target = pendingPlay_;

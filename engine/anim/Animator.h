@@ -50,6 +50,7 @@ class Animator : public Component {
 
   // --- controller ---
   // Takes the controller (null: none) and starts from its default state with default values.
+  // It makes new behaviour instances, so it is not for the animator's own behaviours to call.
   void SetController(std::shared_ptr<const AnimatorController> controller);
   const std::shared_ptr<const AnimatorController>& runtimeAnimatorController() const { return controller_; }
   // Back to the default state and the default parameter values.
@@ -68,6 +69,7 @@ class Animator : public Component {
   bool HasParameter(std::string_view name) const;
   int parameterCount() const;
   // The definitions of the controller's parameters (their defaults, not the current values).
+  // An index outside them throws std::out_of_range.
   const AnimatorControllerParameter& GetParameter(int index) const;
   std::vector<AnimatorControllerParameter> parameters() const;
 
@@ -154,7 +156,8 @@ class Animator : public Component {
   bool Updated(const Playing& p);
   bool FireEvents(const Playing& p);
   bool StartTransition(const BoundTransition& t);
-  bool StillRunning(const Handle<Animator>& self, std::uint32_t revision) const;
+  // Static: it is asked after callbacks that may have destroyed this animator.
+  static bool StillRunning(const Handle<Animator>& self, std::uint32_t revision);
 
   friend class AnimatorSystem;
 

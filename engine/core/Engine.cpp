@@ -431,7 +431,7 @@ void Engine::CompactLists() {
 
 int Engine::AddPhaseHook(FramePhase phase, PhaseHook hook) {
   int id = nextHookId_++;
-  hooks_.push_back({id, phase, std::move(hook)});
+  hooks_.push_back({id, phase, std::make_shared<PhaseHook>(std::move(hook))});
   return id;
 }
 
@@ -442,8 +442,11 @@ void Engine::RemovePhaseHook(int id) {
 
 void Engine::RunPhase(FramePhase phase) {
   const std::size_t count = hooks_.size();
-  for (std::size_t i = 0; i < count; ++i)
-    if (hooks_[i].phase == phase && hooks_[i].hook) hooks_[i].hook();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (hooks_[i].phase != phase || !hooks_[i].hook) continue;
+    std::shared_ptr<PhaseHook> hook = hooks_[i].hook;
+    (*hook)();
+  }
 }
 
 void Engine::Step() {

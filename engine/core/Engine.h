@@ -169,7 +169,7 @@ class Engine {
   struct HookEntry {
     int id;
     FramePhase phase;
-    PhaseHook hook;
+    std::shared_ptr<PhaseHook> hook;  // shared, so a hook that adds hooks cannot move itself
   };
   std::vector<HookEntry> hooks_;
   int nextHookId_ = 1;
