@@ -64,6 +64,11 @@ class Engine {
   // Scenes in load order, the persistent holder excluded.
   std::vector<Scene*> scenes() const;
   int sceneCount() const;
+  // The scene at that place in load order (0 .. sceneCount() - 1), or null: a walk over the
+  // scenes that allocates nothing, for per-frame and rendering code.
+  Scene* sceneAt(int index) const {
+    return index >= 0 && index < static_cast<int>(scenes_.size()) ? scenes_[static_cast<std::size_t>(index)].get() : nullptr;
+  }
   Scene& persistentScene();
 
   Event<Scene&> sceneLoaded;

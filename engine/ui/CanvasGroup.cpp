@@ -1,5 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/ui/RectTransform.h"
+
 namespace engine {
 
 namespace {
@@ -8,6 +10,13 @@ namespace {
 template <class F>
 void ForEachGroup(const GameObject& go, F&& f) {
   for (const Transform* t = &go.transform(); t; t = t->parent()) {
+    if (const RectTransform* rt = RectTransform::Of(t)) {
+      // Interface objects: the group is known without a search.
+      CanvasGroup* g = rt->roles().canvasGroup;
+      if (!g || !g->enabled()) continue;
+      if (!f(*g) || g->ignoreParentGroups()) return;
+      continue;
+    }
     bool stop = false;
     for (auto& c : t->gameObject().components()) {
       auto* g = dynamic_cast<CanvasGroup*>(c.get());

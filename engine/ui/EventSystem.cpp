@@ -1,5 +1,8 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+
 #include <algorithm>
 
 #include "engine/core/Engine.h"
@@ -103,7 +106,46 @@ void EventSystem::InjectPointerCancel(int id) {
 }
 void EventSystem::InjectHover(Vector2 p) { Feed({PointerEventData::kMouseId, p, PointerPhase::Hover, {}}); }
 
+void EventSystem::PollDevice() {
+  if (!readDeviceInput || !InputSystem::Current()) return;
+  Engine* engine = Engine::Current();
+  std::int64_t frame = engine ? engine->time().frameCount : 0;
+  if (frame == polledFrame_) return;
+  polledFrame_ = frame;
+  if (Input::touchSupported()) {
+    for (const Touch& t : Input::touches()) {
+      PointerPhase phase = PointerPhase::Moved;
+      switch (t.phase) {
+        case TouchPhase::Began: phase = PointerPhase::Began; break;
+        case TouchPhase::Moved: phase = PointerPhase::Moved; break;
+        case TouchPhase::Stationary: phase = PointerPhase::Stationary; break;
+        case TouchPhase::Ended: phase = PointerPhase::Ended; break;
+        case TouchPhase::Canceled: phase = PointerPhase::Canceled; break;
+      }
+      if (phase == PointerPhase::Stationary) continue;  // nothing for the handlers to hear
+      Feed({t.fingerId, t.position, phase, {}});
+    }
+    return;
+  }
+  Vector3 m = Input::mousePosition();
+  Vector2 pos(m.x, m.y);
+  bool moved = !mouseSeen_ || pos.x != lastMouse_.x || pos.y != lastMouse_.y;
+  mouseSeen_ = true;
+  lastMouse_ = pos;
+  Vector2 scroll = Input::mouseScrollDelta();
+  if (Input::GetMouseButtonDown(0)) {
+    Feed({PointerEventData::kMouseId, pos, PointerPhase::Began, scroll});
+  } else if (Input::GetMouseButtonUp(0)) {
+    Feed({PointerEventData::kMouseId, pos, PointerPhase::Ended, scroll});
+  } else if (Input::GetMouseButton(0)) {
+    if (moved) Feed({PointerEventData::kMouseId, pos, PointerPhase::Moved, scroll});
+  } else if (moved || scroll.x != 0 || scroll.y != 0) {
+    Feed({PointerEventData::kMouseId, pos, PointerPhase::Hover, scroll});
+  }
+}
+
 void EventSystem::Process() {
+  PollDevice();
   if (queue_.empty()) return;
   // Handlers may feed more input; that waits for the next pass.
   processing_.swap(queue_);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // Routes pointer input to interface objects: hover enter and exit, down, up, click, and drags
 // (potential, begin, drag, end, drop), each to the topmost hit under the pointer and from there
 // up the hierarchy to the nearest object that handles that event.
@@ -50,6 +51,9 @@ class EventSystem : public Component {
   void InjectHover(Vector2 screenPosition);
   // Processes the queued samples now.
   void Process();
+  // Whether each frame also takes the device's touches (or, without a touch screen, the mouse)
+  // from the running input system. On by default; tests that inject samples may switch it off.
+  bool readDeviceInput = true;
 
   // --- queries ---
   // Every hit under the pointer's position, topmost first.
@@ -67,6 +71,12 @@ class EventSystem : public Component {
   long processedCount() const { return processed_; }
 
  private:
+  // Queues this frame's samples from the input system, when one runs.
+  void PollDevice();
+  Vector2 lastMouse_;
+  bool mouseSeen_ = false;
+  std::int64_t polledFrame_ = -1;  // the device is read once a frame, however often Process runs
+
   struct PointerSlot {
     bool inUse = false;
     PointerEventData data;

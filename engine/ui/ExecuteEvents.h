@@ -6,8 +6,13 @@
 //   GameObject* h = ExecuteEvents::GetEventHandler<IDragHandler>(go);
 //
 // Only active and enabled components not marked for destruction take part. Components added by
-// a handler during delivery wait for the next event.
+// a handler during delivery wait for the next event. A handler that throws is logged with its
+// object's name and the delivery goes on: one faulty screen must not stop the frame.
+#include <exception>
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -31,8 +36,14 @@ class ExecuteEvents {
     for (std::size_t i = 0; i < count && i < list.size(); ++i) {
       Component* c = list[i].get();
       if (!Handles<T>(*c)) continue;
-      (dynamic_cast<T*>(c)->*method)(data);
       handled = true;
+      try {
+        (dynamic_cast<T*>(c)->*method)(data);
+      } catch (const std::exception& e) {
+        Log::Error("Exception in a pointer handler on " + target->name() + ": " + e.what());
+      } catch (...) {
+        Log::Error("Exception in a pointer handler on " + target->name());
+      }
     }
     return handled;
   }

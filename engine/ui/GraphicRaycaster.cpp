@@ -42,6 +42,29 @@ const ICanvasCamera* GraphicRaycaster::eventCamera() const {
   return canvas ? canvas->EventCamera() : nullptr;
 }
 
+namespace {
+
+Matrix4x4 LocalMatrix(const Transform& t) { return Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale()); }
+
+Matrix4x4 WorldMatrix(const Transform* t) {
+  Matrix4x4 m = Matrix4x4::identity;
+  for (; t; t = t->parent()) m = LocalMatrix(*t) * m;
+  return m;
+}
+
+// Whether p lies in the parallelogram origin + u e1 + v e2 (u, v in 0..1), edges included.
+bool InParallelogram(Vector2 p, Vector2 origin, Vector2 e1, Vector2 e2) {
+  float det = e1.x * e2.y - e1.y * e2.x;
+  if (Mathf::Abs(det) < 1e-12f) return false;
+  Vector2 d = p - origin;
+  float u = (d.x * e2.y - d.y * e2.x) / det;
+  float v = (e1.x * d.y - e1.y * d.x) / det;
+  constexpr float kEdge = 1e-5f;
+  return u >= -kEdge && u <= 1 + kEdge && v >= -kEdge && v <= 1 + kEdge;
+}
+
+}  // namespace
+
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
   Canvas* canvas = GetComponent<Canvas>();
   if (!canvas || !canvas->isActiveAndEnabled()) return;
@@ -55,42 +78,60 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
 
   int depth = 0;
   stack_.clear();
-  stack_.push_back({&transform(), CanvasGroup::AllowsRaycasts(gameObject()), canvas->sortingOrder()});
+  {
+    RectTransform* parentRt = RectTransform::Of(transform().parent());
+    stack_.push_back({&transform(), WorldMatrix(transform().parent()), parentRt ? parentRt->rect().size() : Vector2::zero,
+                      CanvasGroup::AllowsRaycasts(gameObject()), canvas->sortingOrder()});
+  }
+  const Vector3 cameraForward = camera ? camera->CameraRotation() * Vector3(0, 0, 1) : Vector3(0, 0, 1);
   while (!stack_.empty()) {
     WalkEntry e = stack_.back();
     stack_.pop_back();
     GameObject& go = e.node->gameObject();
     if (!go.activeInHierarchy() || go.IsDestroyed()) continue;
 
+    RectTransform* rt = RectTransform::Of(go);
     Graphic* graphic = nullptr;
     bool allowed = e.raycastsAllowed;
     int order = e.sortingOrder;
-    bool skip = false;
-    for (auto& c : go.components()) {
-      Component* comp = c.get();
-      if (!graphic) graphic = dynamic_cast<Graphic*>(comp);
-      if (e.node == &transform()) continue;  // the canvas's own settings were taken above
-      if (auto* group = dynamic_cast<CanvasGroup*>(comp); group && group->enabled()) {
-        if (group->ignoreParentGroups()) allowed = group->blocksRaycasts();
-        else allowed = allowed && group->blocksRaycasts();
-      } else if (auto* nested = dynamic_cast<Canvas*>(comp); nested && nested->enabled()) {
-        if (auto* own = go.GetComponent<GraphicRaycaster>(); own && own->isActiveAndEnabled()) skip = true;
-        order = nested->sortingOrder();
+    if (rt) {
+      // Objects of a canvas carry rectangles; their roles are cached, so no casts per walk.
+      const RectTransform::Roles& roles = rt->roles();
+      graphic = roles.graphic;
+      if (e.node != &transform()) {  // the canvas's own group and order were taken above
+        if (CanvasGroup* group = roles.canvasGroup; group && group->enabled()) {
+          if (group->ignoreParentGroups()) allowed = group->blocksRaycasts();
+          else allowed = allowed && group->blocksRaycasts();
+        }
+        if (Canvas* nested = roles.canvas; nested && nested->enabled()) {
+          if (roles.raycaster && roles.raycaster->isActiveAndEnabled()) continue;  // its own raycaster hits it
+          order = nested->sortingOrder();
+        }
       }
     }
-    if (skip) continue;
+
+    const Matrix4x4 world = e.parentWorld * LocalMatrix(*e.node);
+    const Rect rect = rt ? rt->RectInParentOfSize(e.parentSize) : Rect();
 
     if (graphic) {
       int myDepth = depth++;
-      if (allowed && graphic->raycastTarget() && graphic->isActiveAndEnabled() && !graphic->IsDestroyed()) {
-        const RectTransform* rt = go.GetComponent<RectTransform>();
+      if (allowed && rt && graphic->raycastTarget() && graphic->isActiveAndEnabled() && !graphic->IsDestroyed()) {
         bool facing = true;
-        if (ignoreReversed_ && rt) {
-          Vector3 forward = rt->transform().rotation() * Vector3(0, 0, 1);
-          facing = forward.z > 0;  // the screen looks along +z
-          if (camera) facing = Vector3::Dot(forward, camera->CameraRotation() * Vector3(0, 0, 1)) > 0;
+        if (ignoreReversed_) facing = Vector3::Dot(world.MultiplyVector(Vector3(0, 0, 1)), cameraForward) > 0;
+        bool inside = false;
+        if (facing) {
+          if (!camera) {
+            Vector3 o = world.MultiplyPoint3x4(Vector3(rect.xMin(), rect.yMin(), 0));
+            Vector3 right = world.MultiplyPoint3x4(Vector3(rect.xMax(), rect.yMin(), 0));
+            Vector3 up = world.MultiplyPoint3x4(Vector3(rect.xMin(), rect.yMax(), 0));
+            inside = InParallelogram(point, Vector2(o.x, o.y), Vector2(right.x - o.x, right.y - o.y),
+                                     Vector2(up.x - o.x, up.y - o.y));
+            inside = inside && graphic->IsRaycastLocationValid(point, camera);
+          } else {
+            inside = graphic->Raycast(point, camera);
+          }
         }
-        if (facing && graphic->Raycast(point, camera)) {
+        if (inside) {
           RaycastResult r;
           r.gameObject = &go;
           r.module = this;
@@ -99,17 +140,21 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
           r.depth = myDepth;
           r.index = static_cast<int>(results.size());
           r.screenPosition = point;
-          Vector3 world;
-          if (rt && RectTransformUtility::ScreenPointToWorldPointInRectangle(*rt, point, camera, world)) {
-            r.worldPosition = world;
-            if (camera) r.distance = Vector3::Distance(camera->CameraPosition(), world);
+          if (!camera) {
+            r.worldPosition = Vector3(point.x, point.y, world.MultiplyPoint3x4(Vector3::zero).z);
+          } else {
+            Vector3 w;
+            if (RectTransformUtility::ScreenPointToWorldPointInRectangle(*rt, point, camera, w)) {
+              r.worldPosition = w;
+              r.distance = Vector3::Distance(camera->CameraPosition(), w);
+            }
           }
           results.push_back(r);
         }
       }
     }
     const auto& kids = e.node->children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack_.push_back({*it, allowed, order});
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack_.push_back({*it, world, rect.size(), allowed, order});
   }
 }
 

@@ -5,6 +5,7 @@
 // group above it stops raycasts. A nested canvas with a raycaster of its own is left to that one.
 #include <vector>
 
+#include "engine/math/Matrix4x4.h"
 #include "engine/ui/BaseRaycaster.h"
 
 namespace engine {
@@ -23,8 +24,11 @@ class GraphicRaycaster : public BaseRaycaster {
   void SetIgnoreReversedGraphics(bool v) { ignoreReversed_ = v; }
 
  private:
+  // The walk carries each node's parent placement down, so that no node asks its parents again.
   struct WalkEntry {
     Transform* node;
+    Matrix4x4 parentWorld;
+    Vector2 parentSize;
     bool raycastsAllowed;
     int sortingOrder;
   };

@@ -98,6 +98,14 @@ void HorizontalScrollSnap::GoToScreen(int page) {
   lerping_ = true;
 }
 
+void HorizontalScrollSnap::GoToChild(const GameObject* page) {
+  for (int i = 0; i < ChildCount(); ++i)
+    if (GetChild(i) == page) {
+      GoToScreen(i);
+      return;
+    }
+}
+
 void HorizontalScrollSnap::SetScreenImmediate(int page) {
   SetTarget(page);
   lerping_ = false;
@@ -185,13 +193,16 @@ void HorizontalScrollSnap::UpdatePagination() {
 
 void PaginationManager::Start() {
   CollectToggles();
-  ToggleGroup::Start();
-  if (HorizontalScrollSnap* s = snap_.Get()) {
-    if (!s->Pagination()) s->SetPagination(&gameObject());
-    if (Toggle* t = GetToggle(s->TargetPage())) {
-      t->SetIsOnWithoutNotify(true);
-      NotifyToggleOn(*t, false);
-    }
+  HorizontalScrollSnap* s = snap_.Get();
+  if (!s) {
+    ToggleGroup::Start();
+    return;
+  }
+  // The view's page decides which toggle is on; choosing one here must not move the view.
+  if (!s->Pagination()) s->SetPagination(&gameObject());
+  if (Toggle* t = GetToggle(s->TargetPage())) {
+    t->SetIsOnWithoutNotify(true);
+    NotifyToggleOn(*t, false);
   }
 }
 

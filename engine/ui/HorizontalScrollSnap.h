@@ -45,6 +45,8 @@ class HorizontalScrollSnap : public Component, public IBeginDragHandler, public 
   void GoToScreen(int page);
   // Jumps there without gliding.
   void SetScreenImmediate(int page);
+  // Glides to the page that is that child of the content; nothing for another object.
+  void GoToChild(const GameObject* page);
   void NextScreen() { GoToScreen(target_ + 1); }
   void PreviousScreen() { GoToScreen(target_ - 1); }
 

@@ -44,7 +44,7 @@ std::uint64_t LayoutGroup::Fingerprint() const {
     Vector2 sd = child.sizeDelta();
     h = Mix(h, Bits(sd.x));
     h = Mix(h, Bits(sd.y));
-    if (const Graphic* g = child.gameObject().GetComponent<Graphic>()) h = Mix(h, g->version());
+    if (const Graphic* g = child.roles().graphic) h = Mix(h, g->version());
   });
   return h;
 }

@@ -16,13 +16,11 @@ struct Sources {
 };
 
 Sources Find(const RectTransform& rect) {
+  const RectTransform::Roles& roles = rect.roles();
   Sources s;
-  for (auto& c : rect.gameObject().components()) {
-    if (!c->enabled()) continue;
-    if (!s.element) s.element = dynamic_cast<const LayoutElement*>(c.get());
-    if (!s.group) s.group = dynamic_cast<const LayoutGroup*>(c.get());
-    if (!s.graphic) s.graphic = dynamic_cast<const Graphic*>(c.get());
-  }
+  if (roles.layoutElement && roles.layoutElement->enabled()) s.element = roles.layoutElement;
+  if (roles.layoutGroup && roles.layoutGroup->enabled()) s.group = roles.layoutGroup;
+  if (roles.graphic && roles.graphic->enabled()) s.graphic = roles.graphic;
   return s;
 }
 
@@ -61,7 +59,7 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) { retu
 bool LayoutUtility::TakesPart(const RectTransform& rect) {
   const GameObject& go = rect.gameObject();
   if (!go.activeInHierarchy() || go.IsDestroyed()) return false;
-  const LayoutElement* e = go.GetComponent<LayoutElement>();
+  const LayoutElement* e = rect.roles().layoutElement;
   return !(e && e->enabled() && e->ignoreLayout());
 }
 

@@ -1,11 +1,19 @@
 #include "engine/ui/RectTransform.h"
 
+#include <typeinfo>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Layers.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace engine {
 
 RectTransform& RectTransform::Ensure(GameObject& go) {
-  if (auto* rt = go.GetComponent<RectTransform>()) return *rt;
+  if (auto* rt = Of(go)) return *rt;
   return *go.AddComponent<RectTransform>();
 }
 
@@ -13,11 +21,40 @@ RectTransform* RectTransform::CreateObject(std::string_view name, Transform* par
   GameObject* go = GameObject::Create(name, parent);
   if (!go) return nullptr;
   go->SetLayer(Layers::UI);
-  return &Ensure(*go);
+  // A new element starts on its anchors, whatever the parent's pivot.
+  RectTransform& rt = Ensure(*go);
+  rt.SetAnchoredPosition(Vector2::zero);
+  return &rt;
 }
 
-RectTransform* RectTransform::Of(const Transform* t) {
-  return t ? t->gameObject().GetComponent<RectTransform>() : nullptr;
+RectTransform* RectTransform::Of(const GameObject& go) {
+  // The class is final, so an exact type test finds it without a cast's walk of the hierarchy.
+  for (auto& c : go.components())
+    if (typeid(*c) == typeid(RectTransform)) return static_cast<RectTransform*>(c.get());
+  return nullptr;
+}
+
+RectTransform* RectTransform::Of(const Transform* t) { return t ? Of(t->gameObject()) : nullptr; }
+
+const RectTransform::Roles& RectTransform::roles() const {
+  const auto& list = gameObject().components();
+  ObjectId last = list.empty() ? ObjectId{} : list.back()->Id();
+  if (list.size() == rolesCount_ && last == rolesLast_) return roles_;
+  Roles r;
+  for (auto& c : list) {
+    Component* comp = c.get();
+    if (comp == this) continue;
+    if (!r.graphic) r.graphic = dynamic_cast<Graphic*>(comp);
+    if (!r.canvasGroup) r.canvasGroup = dynamic_cast<CanvasGroup*>(comp);
+    if (!r.canvas) r.canvas = dynamic_cast<Canvas*>(comp);
+    if (!r.raycaster) r.raycaster = dynamic_cast<GraphicRaycaster*>(comp);
+    if (!r.layoutElement) r.layoutElement = dynamic_cast<LayoutElement*>(comp);
+    if (!r.layoutGroup) r.layoutGroup = dynamic_cast<LayoutGroup*>(comp);
+  }
+  roles_ = r;
+  rolesCount_ = list.size();
+  rolesLast_ = last;
+  return roles_;
 }
 
 RectTransform* RectTransform::parentRect() const { return Of(transform().parent()); }

@@ -21,20 +21,42 @@
 
 namespace engine {
 
-class RectTransform : public Component {
+class Canvas;
+class CanvasGroup;
+class Graphic;
+class GraphicRaycaster;
+class LayoutElement;
+class LayoutGroup;
+
+class RectTransform final : public Component {
  public:
+  // The interface components on this rectangle's object. Hit tests and layouts ask for them at
+  // every node of a walk, so they are found once and kept until the object's component list
+  // changes (its length or its last component).
+  struct Roles {
+    Graphic* graphic = nullptr;
+    CanvasGroup* canvasGroup = nullptr;
+    Canvas* canvas = nullptr;
+    GraphicRaycaster* raycaster = nullptr;
+    LayoutElement* layoutElement = nullptr;
+    LayoutGroup* layoutGroup = nullptr;
+  };
+  const Roles& roles() const;
+
   enum class Axis { Horizontal = 0, Vertical = 1 };
   enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 
   // The rectangle of the object, added when it has none yet.
   static RectTransform& Ensure(GameObject& go);
-  // A new interface object on the "UI" layer with a rectangle, under the parent.
+  // A new interface object on the "UI" layer with a rectangle, under the parent, at anchored
+  // position zero.
   static RectTransform* CreateObject(std::string_view name, Transform* parent = nullptr);
   static RectTransform* CreateObject(std::string_view name, RectTransform* parent) {
     return CreateObject(name, parent ? &parent->transform() : nullptr);
   }
   // The rectangle of a transform's object, or null.
   static RectTransform* Of(const Transform* t);
+  static RectTransform* Of(const GameObject& go);
 
   Vector2 anchorMin() const { return anchorMin_; }
   Vector2 anchorMax() const { return anchorMax_; }
@@ -59,6 +81,9 @@ class RectTransform : public Component {
 
   // The rectangle in local coordinates (the pivot at the origin).
   Rect rect() const;
+  // The rectangle it would have in a parent of that size (hit tests that walk a hierarchy carry
+  // the parent's size down instead of asking for it at every level).
+  Rect RectInParentOfSize(Vector2 parentSize) const { return LocalRectFor(parentSize); }
   // Size of the rectangle in its own units.
   Vector2 size() const { return rect().size(); }
   // Makes the rectangle that size on one axis, keeping the anchors.
@@ -102,6 +127,10 @@ class RectTransform : public Component {
   Vector2 pivot_{0.5f, 0.5f};
   Vector2 sizeDelta_{100.0f, 100.0f};
   unsigned version_ = 0;
+
+  mutable Roles roles_;
+  mutable std::size_t rolesCount_ = 0;
+  mutable ObjectId rolesLast_;
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@ void ScrollRect::Awake() { RectTransform::Ensure(gameObject()); }
 
 void ScrollRect::OnDisable() {
   dragging_ = false;
+  gliding_ = false;
   velocity_ = Vector2::zero;
 }
 
@@ -130,6 +131,33 @@ void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
   onValueChanged.Invoke(normalizedPosition());
 }
 
+void ScrollRect::ScrollToChild(const RectTransform& child, float seconds) {
+  RectTransform* c = content_.Get();
+  RectTransform* v = viewRect();
+  if (!c || !v) return;
+  Vector3 corners[4];
+  child.GetWorldCorners(corners);
+  Vector3 a = v->transform().InverseTransformPoint(corners[0]);
+  Vector3 b = v->transform().InverseTransformPoint(corners[2]);
+  Vector2 childCentre((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f);
+  Vector2 current = c->anchoredPosition();
+  Vector2 target = current + (v->rect().center() - childCentre);
+  if (!horizontal_) target.x = current.x;
+  if (!vertical_) target.y = current.y;
+  target += CalculateOffset(target - current);
+  velocity_ = Vector2::zero;
+  if (seconds <= 0) {
+    gliding_ = false;
+    SetContentAnchoredPosition(target);
+    return;
+  }
+  gliding_ = true;
+  glideFrom_ = current;
+  glideTo_ = target;
+  glideTime_ = 0;
+  glideDuration_ = seconds;
+}
+
 void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = Vector2::zero; }
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
@@ -139,6 +167,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
   RectTransformUtility::ScreenPointToLocalPointInRectangle(*v, eventData.position, EventCameraFor(), pointerStartLocal_);
   contentStartPosition_ = content_.Get()->anchoredPosition();
   dragging_ = true;
+  gliding_ = false;
 }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
@@ -185,7 +214,16 @@ void ScrollRect::LateUpdate() {
   float dt = engine ? engine->time().unscaledDeltaTime : 0.0f;
   Vector2 position = c->anchoredPosition();
 
-  if (!dragging_) {
+  if (gliding_ && !dragging_) {
+    glideTime_ += dt;
+    float t = Mathf::Clamp01(glideTime_ / glideDuration_);
+    if (t >= 1) {
+      gliding_ = false;
+      SetContentAnchoredPosition(glideTo_);  // exactly there at the end
+    } else {
+      SetContentAnchoredPosition(Vector2::Lerp(glideFrom_, glideTo_, Mathf::SmoothStep(0, 1, t)));
+    }
+  } else if (!dragging_) {
     // At rest and inside the bounds: nothing to do (a static screen costs one bounds check).
     Vector2 offset = CalculateOffset(Vector2::zero);
     bool moving = velocity_ != Vector2::zero;

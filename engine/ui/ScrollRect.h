@@ -68,6 +68,11 @@ class ScrollRect : public Component,
   float verticalNormalizedPosition() const;
   void SetVerticalNormalizedPosition(float v) { SetNormalizedPosition(v, 1); }
 
+  // Glides the content over `seconds` (unscaled, frame-stepped) until the child's centre is at
+  // the view's centre, as far as the movement type allows; 0 jumps at once. A drag stops it.
+  void ScrollToChild(const RectTransform& child, float seconds = 0.25f);
+  bool isScrollingToChild() const { return gliding_; }
+
   // Moves the content, keeping an axis that does not scroll where it is. Raises onValueChanged
   // when the content moved.
   void SetContentAnchoredPosition(Vector2 position);
@@ -112,6 +117,11 @@ class ScrollRect : public Component,
   Vector2 contentStartPosition_;
   Vector2 prevPosition_;
   bool havePrev_ = false;
+  bool gliding_ = false;
+  Vector2 glideFrom_;
+  Vector2 glideTo_;
+  float glideTime_ = 0;
+  float glideDuration_ = 0;
 };
 
 }  // namespace engine

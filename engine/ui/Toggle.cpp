@@ -6,6 +6,10 @@
 
 namespace engine {
 
+Toggle::~Toggle() {
+  if (ToggleGroup* g = group_.Get()) g->UnregisterToggle(*this);
+}
+
 void Toggle::Awake() {
   Selectable::Awake();
   ShowCheckmark();

@@ -16,6 +16,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
 
   ToggleEvent onValueChanged;
 
+  ~Toggle() override;
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;

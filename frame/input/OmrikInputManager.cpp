@@ -1,5 +1,7 @@
 #include "frame/input/OmrikInputManager.h"
 
+#include "frame/UiExtensions.h"
+
 #include <string>
 
 #include "engine/core/Application.h"
@@ -9,6 +11,10 @@
 #include "frame/input/OmrikInputGestureLongTouch.h"
 
 namespace OmrikVault {
+
+OmrikInputManager::PointerOverUiCheck OmrikInputManager::sPointerOverUi = [](int, engine::Vector2 position) {
+  return UiMouseUtils::IsPointerOverUIElement(position);
+};
 
 void OmrikInputManager::Awake() {
   OmrikSingleton<OmrikInputManager>::Awake();

@@ -61,7 +61,8 @@ class OmrikInputManager : public OmrikSingleton<OmrikInputManager> {
   bool mIsInputLocked = false;
   std::vector<Registration> mGestureList;  // in order of first request
 
-  static inline PointerOverUiCheck sPointerOverUi;
+  // By default: whether an interface object on the "UI" layer is under that position.
+  static PointerOverUiCheck sPointerOverUi;
 };
 
 template <class T>

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ExecuteEvents.h"
@@ -278,6 +280,21 @@ TEST_F(EventSystemTest, RaycastAllListsEveryHitTopmostFirst) {
   EXPECT_EQ(hits[0].gameObject->name(), "C");
   EXPECT_EQ(hits[1].gameObject->name(), "B");
   EXPECT_EQ(hits[2].gameObject->name(), "A");
+}
+
+class Throws : public Component, public IPointerClickHandler {
+ public:
+  void OnPointerClick(PointerEventData&) override { throw std::runtime_error("broken handler"); }
+};
+
+TEST_F(EventSystemTest, AThrowingHandlerIsLoggedAndTheOthersStillRun) {
+  RectTransform* box = Box("Faulty", nullptr, {0, 0}, {100, 100});
+  box->gameObject().AddComponent<Throws>();
+  Record(box);
+  LogCapture capture;
+  Tap(AtCentre());
+  EXPECT_EQ(Count("Faulty.click"), 1);
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "broken handler"));
 }
 
 TEST_F(EventSystemTest, ObjectDestroyedBetweenPressAndReleaseIsSafe) {

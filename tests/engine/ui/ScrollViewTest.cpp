@@ -85,6 +85,27 @@ TEST_F(ScrollViewTest, ElasticContentSpringsBackAfterOverscroll) {
   EXPECT_NEAR(content->anchoredPosition().y, 0, 0.5f);
 }
 
+TEST_F(ScrollViewTest, ScrollToChildGlidesItToTheCentreAndStopsAtTheEdge) {
+  RectTransform* row = RectTransform::CreateObject("Row", content);
+  row->SetAnchors(Vector2(0, 1), Vector2(0, 1));
+  row->SetSizeDelta(Vector2(100, 100));
+  row->SetAnchoredPosition(Vector2(300, -500));  // centre 500 below the content's top
+  view->ScrollToChild(*row, 0.5f);
+  engine.Step();
+  EXPECT_TRUE(view->isScrollingToChild());
+  float halfway = content->anchoredPosition().y;
+  EXPECT_GT(halfway, 0);
+  EXPECT_LT(halfway, 400);
+  engine.StepSeconds(1);
+  EXPECT_FALSE(view->isScrollingToChild());
+  EXPECT_EQ(content->anchoredPosition(), Vector2(-200, 400));  // row centre at the view centre
+
+  // A row at the very end can only come as far as the edge allows.
+  row->SetAnchoredPosition(Vector2(550, -980));
+  view->ScrollToChild(*row, 0);
+  EXPECT_EQ(content->anchoredPosition(), Vector2(-400, 800));
+}
+
 class ScrollSnapTest : public UiFixture {
  protected:
   // Four pages in a 200 wide view, with a pagination of four toggles.
@@ -106,7 +127,11 @@ class ScrollSnapTest : public UiFixture {
     manager->SetScrollSnap(snap);
     snap->SetPagination(&pagination->gameObject());
     snap->OnSelectionPageChangedEvent.AddListener([this](int p) { pages.push_back(p); });
+  }
+  void Start(int startingScreen = 0) {
+    snap->StartingScreen = startingScreen;
     engine.Step();
+    pages.clear();
   }
   float X() const { return content->anchoredPosition().x; }
   int OnToggle() const {
@@ -122,6 +147,7 @@ class ScrollSnapTest : public UiFixture {
 };
 
 TEST_F(ScrollSnapTest, PagesSitSideBySideAndGoToScreenGlidesExactlyThere) {
+  Start();
   EXPECT_EQ(content->rect().width, 800);
   EXPECT_EQ(snap->GetChild(2)->GetComponent<RectTransform>()->anchoredPosition().x, 500);
   snap->GoToScreen(2);
@@ -134,6 +160,11 @@ TEST_F(ScrollSnapTest, PagesSitSideBySideAndGoToScreenGlidesExactlyThere) {
   EXPECT_EQ(snap->CurrentPage(), 2);
   EXPECT_EQ(OnToggle(), 2);
   EXPECT_EQ(pages, (std::vector<int>{2}));
+  pages.clear();
+
+  snap->GoToChild(snap->GetChild(1));
+  engine.StepSeconds(3);
+  EXPECT_EQ(snap->CurrentPage(), 1);
 
   snap->GoToScreen(9);  // clamped to the last page
   engine.StepSeconds(3);
@@ -141,6 +172,7 @@ TEST_F(ScrollSnapTest, PagesSitSideBySideAndGoToScreenGlidesExactlyThere) {
 }
 
 TEST_F(ScrollSnapTest, SwipeTurnsOnePageAndShortDragsSnapBack) {
+  Start();
   Drag(AtCentre(50, 0), AtCentre(-50, 0), 5);  // 80 px of a 200 px page counted
   engine.StepSeconds(3);
   EXPECT_EQ(snap->CurrentPage(), 1);
@@ -153,13 +185,23 @@ TEST_F(ScrollSnapTest, SwipeTurnsOnePageAndShortDragsSnapBack) {
 }
 
 TEST_F(ScrollSnapTest, TappingAPageToggleGoesToItsPage) {
+  Start();
   Tap(AtCentre(20, -200));  // the third dot
   engine.StepSeconds(3);
   EXPECT_EQ(snap->CurrentPage(), 2);
   EXPECT_EQ(OnToggle(), 2);
 }
 
+TEST_F(ScrollSnapTest, StartsOnItsStartingScreenWithThatToggleOn) {
+  Start(2);
+  engine.StepSeconds(1);
+  EXPECT_EQ(X(), -400);
+  EXPECT_EQ(OnToggle(), 2);
+  EXPECT_EQ(manager->GetToggle(0)->isOn(), false);
+}
+
 TEST_F(ScrollSnapTest, PagesCanBeTakenOutAndPutBack) {
+  Start();
   snap->SetScreenImmediate(3);
   GameObject* removed = snap->RemoveChild(3);
   ASSERT_NE(removed, nullptr);
