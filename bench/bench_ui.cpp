@@ -17,30 +17,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Screen.h"
 
-namespace {
-std::atomic<long> gAllocations{0};
-void* Counted(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size ? size : 1);
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (void* p = Counted(size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  if (void* p = Counted(size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Counted(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Counted(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#include "engine/core/CountingAllocator.h"
 
 using namespace engine;
 
@@ -92,7 +69,7 @@ void BM_UiTap(benchmark::State& state) {
   screen.events->InjectPointerDown(0, Vector2(20, 20));
   screen.events->InjectPointerUp(0, Vector2(20, 20));
   screen.events->Process();
-  long before = gAllocations.load();
+  long before = engine::counting::Allocations();
   for (auto _ : state) {
     Vector2 at(static_cast<float>(10 + (i * 37) % 900), static_cast<float>(10 + (i * 53) % 1000));
     screen.events->InjectPointerDown(0, at);
@@ -101,7 +78,7 @@ void BM_UiTap(benchmark::State& state) {
     ++i;
   }
   state.counters["allocs/iter"] =
-      benchmark::Counter(static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations()));
+      benchmark::Counter(static_cast<double>(engine::counting::Allocations() - before) / static_cast<double>(state.iterations()));
   state.counters["clicks"] = static_cast<double>(screen.clicks);
 }
 BENCHMARK(BM_UiTap)->Unit(benchmark::kMicrosecond);
@@ -111,23 +88,23 @@ void BM_UiDragFrame(benchmark::State& state) {
   screen.events->InjectPointerDown(0, Vector2(30, 30));
   screen.events->Process();
   int i = 0;
-  long before = gAllocations.load();
+  long before = engine::counting::Allocations();
   for (auto _ : state) {
     screen.events->InjectPointerMove(0, Vector2(30 + static_cast<float>(i % 200), 30));
     screen.events->Process();
     ++i;
   }
   state.counters["allocs/iter"] =
-      benchmark::Counter(static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations()));
+      benchmark::Counter(static_cast<double>(engine::counting::Allocations() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_UiDragFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_UiStaticFrame(benchmark::State& state) {
   UiScreen screen;
-  long before = gAllocations.load();
+  long before = engine::counting::Allocations();
   for (auto _ : state) screen.engine.Step();
   state.counters["allocs/iter"] =
-      benchmark::Counter(static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations()));
+      benchmark::Counter(static_cast<double>(engine::counting::Allocations() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_UiStaticFrame)->Unit(benchmark::kMicrosecond);
 

@@ -8,35 +8,7 @@
 
 #include "engine/core/Engine.h"
 
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-// Every plain form of new and delete is replaced together, so that no allocation is counted by
-// one allocator and released by another.
-namespace {
-void* Counted(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size ? size : 1);
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (void* p = Counted(size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  if (void* p = Counted(size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Counted(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Counted(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#include "engine/core/CountingAllocator.h"
 
 using namespace engine;
 
@@ -68,9 +40,9 @@ TEST(SteadyState, SteppingASettledSceneAllocatesNothing) {
     if (i % 4 == 0) go->AddComponent<Waiter>();
   }
   engine.StepFrames(30);  // settle: starts, first routine frames, list growth
-  long before = gAllocations.load();
+  long before = engine::counting::Allocations();
   engine.StepFrames(120);
-  EXPECT_EQ(gAllocations.load() - before, 0);
+  EXPECT_EQ(engine::counting::Allocations() - before, 0);
 }
 
 }  // namespace
