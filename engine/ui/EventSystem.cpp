@@ -322,8 +322,7 @@ void EventSystem::HandlePointerExitAndEnter(PointerEventData& data, GameObject* 
   if (!newEnter || !oldEnter) {
     // Leave everything entered so far, innermost first.
     for (std::size_t i = 0; i < data.hovered.size(); ++i) {
-      GameObject* h = data.hovered[i];
-      if (Object::Resolve(h->Id()) == h) ExecuteEvents::Execute(h, data, &IPointerExitHandler::OnPointerExit);
+      if (GameObject* h = data.hovered[i].Get()) ExecuteEvents::Execute(h, data, &IPointerExitHandler::OnPointerExit);
     }
     data.hovered.clear();
     data.pointerEnter.Reset();
@@ -343,7 +342,7 @@ void EventSystem::HandlePointerExitAndEnter(PointerEventData& data, GameObject* 
     for (Transform* t = &old->transform(); t && t != common; t = t->parent()) {
       GameObject* g = &t->gameObject();
       ExecuteEvents::Execute(g, data, &IPointerExitHandler::OnPointerExit);
-      data.hovered.erase(std::remove(data.hovered.begin(), data.hovered.end(), g), data.hovered.end());
+      data.hovered.erase(std::remove(data.hovered.begin(), data.hovered.end(), Handle<GameObject>(g)), data.hovered.end());
     }
   }
   data.pointerEnter = newEnter;
@@ -352,7 +351,7 @@ void EventSystem::HandlePointerExitAndEnter(PointerEventData& data, GameObject* 
   for (Transform* t = &newEnter->transform(); t && t != common; t = t->parent()) {
     GameObject* g = &t->gameObject();
     ExecuteEvents::Execute(g, data, &IPointerEnterHandler::OnPointerEnter);
-    data.hovered.insert(data.hovered.begin() + static_cast<std::ptrdiff_t>(insertAt++), g);
+    data.hovered.insert(data.hovered.begin() + static_cast<std::ptrdiff_t>(insertAt++), Handle<GameObject>(g));
   }
 }
 

@@ -49,7 +49,7 @@ class PointerEventData {
   // setting it to another object (an enclosing scroll view); the rest of the drag goes there.
   Handle<GameObject> pointerDrag;
   // Every object the pointer is inside, innermost first.
-  std::vector<GameObject*> hovered;
+  std::vector<Handle<GameObject>> hovered;  // handles: an entered object may be freed meanwhile
 
   // The camera of the canvas under the pointer now and at the press (null for overlays).
   const ICanvasCamera* enterEventCamera() const { return pointerCurrentRaycast.eventCamera; }
