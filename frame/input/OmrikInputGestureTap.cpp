@@ -23,7 +23,7 @@ void OmrikInputGestureTap::UpdateMouse() {
   if (engine::Input::GetMouseButtonDown(0)) mSingleClickStart = now;
   if (!engine::Input::GetMouseButtonUp(0)) return;
 
-  const GestureEventArgs e(engine::Vector2(engine::Input::mousePosition()));
+  const GestureEventArgs e{engine::Vector2(engine::Input::mousePosition())};
   if (mSingleClickStart >= 0 && now - mSingleClickStart < mSingleClickLimit) {
     OnSingleTap(e);
     mSingleClickStart = -1;

@@ -34,9 +34,14 @@ std::string FramedLine(std::string text) {
 
 // An XML comment may not contain "--"; a file or comment text that does would otherwise make
 // the whole file unreadable. The frame always ends in "*", so the last character is never "-".
-std::string CommentSafe(std::string text) {
-  for (std::size_t at = text.find("--"); at != std::string::npos; at = text.find("--", at)) text.insert(at + 1, " ");
-  return text;
+std::string CommentSafe(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 8);
+  for (char c : text) {
+    if (c == '-' && !out.empty() && out.back() == '-') out += ' ';
+    out += c;
+  }
+  return out;
 }
 
 // The general date and time form of the app's English culture: 3/5/2024 2:23:11 PM.

@@ -43,8 +43,9 @@ class UserSaveDataManager : public OmrikSingleton<UserSaveDataManager> {
   void SavePlayerData();
   // SavePlayerData when a record is loaded.
   void Save();
-  // Schedules the one-time and recurring notifications, and the first-session ones in the
-  // first run, when the notification manager is there.
+  // When the notification manager is there: requests the one-time and recurring
+  // notifications, and in the first run the first-session ones. The manager cannot schedule
+  // yet, so the requests are logged (under System) for now.
   void InitNotifications();
 
   bool IsFirstSession();

@@ -4,11 +4,11 @@
 
 namespace OmrikVault {
 
-void BrandingIntro::Start() { StartRoutine(Play(), "Logo"); }
-
-engine::Routine BrandingIntro::Play() {
-  co_await engine::Seconds(_ClipLength);
-  OnFinishLogoIntroAnimationState::OnStateEnter();
+std::shared_ptr<engine::AnimatorController> MakeBrandingLogoController(float clipLength) {
+  auto controller = std::make_shared<engine::AnimatorController>("BrandingLogo");
+  controller->AddState("Logo", clipLength).AddTransition("End").SetExitTime(1.0f);
+  controller->AddState("End").AddStateMachineBehaviour<OnFinishLogoIntroAnimationState>();
+  return controller;
 }
 
 }  // namespace OmrikVault

@@ -1,17 +1,13 @@
 #pragma once
-// The branding scene's logo animation: plays for its clip length, then enters its end state,
-// whose state behaviour tells the scene manager that the intro has finished.
-#include "engine/core/Component.h"
+// The branding scene's logo animation: a controller with the logo clip and an end state whose
+// state behaviour tells the scene manager that the intro has finished.
+#include <memory>
+
+#include "engine/anim/AnimatorController.h"
 
 namespace OmrikVault {
 
-class BrandingIntro : public engine::Component {
- public:
-  float _ClipLength = 2.0f;
-  void Start() override;
-
- private:
-  engine::Routine Play();
-};
+// The logo's controller: "Logo" plays for the clip length, then "End" is entered.
+std::shared_ptr<engine::AnimatorController> MakeBrandingLogoController(float clipLength = 2.0f);
 
 }  // namespace OmrikVault

@@ -21,7 +21,7 @@ void PlayHubMusic() {
 
 }  // namespace
 
-void OnFinishLogoIntroAnimationState::OnStateEnter() {
+void OnFinishLogoIntroAnimationState::OnStateEnter(engine::Animator&, const engine::AnimatorStateInfo&, int) {
   if (OmrikSceneManager* manager = OmrikSceneManager::Get()) manager->IntroAnimFinished();
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/Engine.h"
+#include "engine/anim/StateMachineBehaviour.h"
 #include "engine/core/Event.h"
 #include "frame/GameContextId.h"
 #include "frame/OmrikSingleton.h"
@@ -106,9 +107,9 @@ class OmrikSceneManager : public OmrikSingleton<OmrikSceneManager> {
 
 // The state behaviour on the branding animation's end state: tells the scene manager that the
 // logo animation has finished.
-class OnFinishLogoIntroAnimationState {
+class OnFinishLogoIntroAnimationState : public engine::StateMachineBehaviour {
  public:
-  static void OnStateEnter();
+  void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
 };
 
 }  // namespace OmrikVault

@@ -1,5 +1,6 @@
 #include "frame/startup/StartupScenes.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "frame/ActivityID.h"
 #include "frame/RealmID.h"
@@ -29,7 +30,7 @@ void RegisterStartupScenes() {
   engine::SceneCatalog::Register(kFirstScene, [](Scene& s) { s.CreateObject("SceneManager")->AddComponent<OmrikSceneManager>(); });
 
   engine::SceneCatalog::Register(OmrikSceneManager::cIntroScene, [](Scene& s) {
-    s.CreateObject("BrandingLogo")->AddComponent<BrandingIntro>();
+    s.CreateObject("BrandingLogo")->AddComponent<engine::Animator>(MakeBrandingLogoController());
   });
 
   engine::SceneCatalog::Register(OmrikSceneManager::cGlobalManagers, [](Scene& s) {
