@@ -98,6 +98,13 @@ FileResult WriteFileAtomic(const std::string& path, std::string_view bytes) {
     ::fsync(dfd);
     ::close(dfd);
   }
+  // Temporary files of this name left by a process that died mid-write are of no further use.
+  const std::string stalePrefix = target.filename().string() + ".tmp-";
+  std::error_code ec;
+  for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.compare(0, stalePrefix.size(), stalePrefix) == 0) fs::remove(it->path(), ec);
+  }
   return {};
 }
 
