@@ -29,8 +29,10 @@ RectTransform* RectTransform::CreateObject(std::string_view name, Transform* par
 
 RectTransform* RectTransform::Of(const GameObject& go) {
   // The class is final, so an exact type test finds it without a cast's walk of the hierarchy.
-  for (auto& c : go.components())
-    if (typeid(*c) == typeid(RectTransform)) return static_cast<RectTransform*>(c.get());
+  for (auto& c : go.components()) {
+    const Component& component = *c;
+    if (typeid(component) == typeid(RectTransform)) return static_cast<RectTransform*>(c.get());
+  }
   return nullptr;
 }
 
