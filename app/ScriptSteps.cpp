@@ -1,14 +1,26 @@
 #include "app/ScriptSteps.h"
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "app/ScriptRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputInjector.h"
 #include "engine/input/InputSystem.h"
+#include "engine/io/Files.h"
+#include "engine/render/ImageConversion.h"
+#include "engine/render/ScreenRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
+#include "frame/DebugUtils.h"
+#include "frame/popups/GenericOmrikPopup.h"
+#include "frame/popups/PopupBasicPrefab.h"
+#include "frame/popups/PopupCanvas.h"
+#include "frame/popups/PopupChooser.h"
+#include "frame/popups/PopupManager.h"
+#include "frame/popups/PopupWithImageOnLeftTextOnRightPrefab.h"
 
 namespace zorbel {
 namespace {
@@ -49,9 +61,71 @@ std::string PlayQueued() {
   return {};
 }
 
+// The kinds of generic popup a script can open, and the template of each.
+std::optional<OmrikVault::PopupChooser::PopupType> ScriptPopupKind(const std::string& name) {
+  using Type = OmrikVault::PopupChooser::PopupType;
+  auto kind = engine::EnumParse<Type>(name);
+  if (!kind || *kind == Type::PopupEmpty || *kind == Type::PopupWildCard) return std::nullopt;
+  return kind;
+}
+
+// Queues a generic popup of the kind with that many buttons (texts are ids of the script's own);
+// each button logs its press.
+std::string QueueScriptPopup(OmrikVault::PopupChooser::PopupType kind, int buttons) {
+  using namespace OmrikVault;
+  PopupManager* manager = PopupManager::Get();
+  if (!manager) return "no popup manager is running";
+  std::vector<std::string> labels;
+  for (int i = 0; i < buttons; ++i) labels.push_back("Script_Popup_Button" + std::to_string(i));
+  PopupTypes::PopupWithImageOnLeftTextOnRight options;
+  static_cast<PopupTypes::PopupBasic&>(options) = PopupCanvas::BasicDescriptor("Script_Popup_Header", "Script_Popup_Body", labels);
+  for (int i = 0; i < buttons; ++i)
+    options.Buttons[static_cast<std::size_t>(i)].Callback.AddPersistentListener(
+        [i] { DebugUtils::LogMessage(MessageFilter::Gui, "Script popup button {0} pressed", i); }, "LogPress");
+  GenericOmrikPopup* popup = nullptr;
+  if (kind == PopupChooser::PopupType::PopupWithImageOnLeftTextOnRight)
+    popup = manager->LoadPopUp<PopupWithImageOnLeftTextOnRightPrefab>("PopupGeneric_ImageOnLeftTextOnRight", options, false);
+  else
+    popup = manager->LoadPopUp<PopupBasicPrefab>("PopupGeneric", options, false);
+  if (!popup) return "the popup could not be loaded";
+  manager->ReadyUpPopUp(popup);
+  engine::Engine::Current()->Step();
+  return {};
+}
+
+// The names of the popups that are open and on screen.
+std::vector<std::string> OpenPopups() {
+  std::vector<std::string> names;
+  std::vector<OmrikVault::GenericOmrikPopup*> popups;
+  if (engine::Engine* e = engine::Engine::Current()) e->FindObjectsOfType(popups, false);
+  for (auto* p : popups)
+    if (p->IsOpen()) names.push_back(p->gameObject().name());
+  return names;
+}
+
 engine::InputInjector* Injector() {
   engine::InputSystem* input = engine::InputSystem::Current();
   return input ? &input->injector() : nullptr;
+}
+
+// Writes the screen as it looks after the last frame as a PNG; a relative name is taken from the
+// current working directory.
+std::string WriteScreenshot(const std::string& file) {
+  std::error_code ec;
+  std::filesystem::path path(file);
+  if (path.is_relative()) path = std::filesystem::current_path(ec) / path;
+  if (ec) return "cannot find the working directory: " + ec.message();
+  const engine::FrameBuffer& frame = engine::ScreenRenderer::Frame();
+  engine::Texture2D picture(frame.width(), frame.height(), engine::TextureFormat::RGB24, false);
+  picture.SetName("Screenshot");
+  if (!picture.SetPixels32(frame.pixels())) return "the screen has no picture";
+  std::string error;
+  std::string bytes = engine::ImageConversion::EncodeToPNG(picture, &error);
+  if (bytes.empty()) return "cannot encode the screen: " + error;
+  if (engine::FileResult written = engine::WriteFileAtomic(path.string(), bytes); !written)
+    return "cannot write " + path.string() + ": " + written.error;
+  engine::Log::Info("Screenshot written to " + path.string());
+  return {};
 }
 
 }  // namespace
@@ -91,6 +165,12 @@ void RegisterScriptSteps() {
     return PlayQueued();
   });
   ScriptRunner::RegisterStep(
+      "screenshot",
+      [](const ScriptStep& s) -> std::string {
+        return s.rest.empty() ? "screenshot takes the name of the PNG file to write" : "";
+      },
+      [](const ScriptStep& s) -> std::string { return WriteScreenshot(s.rest); });
+  ScriptRunner::RegisterStep(
       "press",
       [](const ScriptStep& s) -> std::string { return s.args.size() == 1 ? "" : "press takes the name of a button's object"; },
       [](const ScriptStep& s) -> std::string {
@@ -105,6 +185,37 @@ void RegisterScriptSteps() {
           return {};
         }
         return "expected an active button named " + s.args[0] + ", found none";
+      });
+  ScriptRunner::RegisterStep(
+      "popup",
+      [](const ScriptStep& s) -> std::string {
+        const std::string usage =
+            "popup takes a kind (PopupBasic, PopupWithInsideImage or PopupWithImageOnLeftTextOnRight) and an optional "
+            "number of buttons, 1 to 4";
+        if (s.args.empty() || s.args.size() > 2 || !ScriptPopupKind(s.args[0])) return usage;
+        if (s.args.size() == 2) {
+          auto n = Num(s.args[1]);
+          if (!n || *n != std::floor(*n) || *n < 1 || *n > 4) return usage;
+        }
+        return {};
+      },
+      [](const ScriptStep& s) -> std::string {
+        int buttons = s.args.size() == 2 ? static_cast<int>(Arg(s, 1)) : 1;
+        return QueueScriptPopup(*ScriptPopupKind(s.args[0]), buttons);
+      });
+  ScriptRunner::RegisterStep(
+      "expect-popup",
+      [](const ScriptStep& s) -> std::string {
+        return s.args.size() == 1 ? "" : "expect-popup takes the name of a popup's object, or none";
+      },
+      [](const ScriptStep& s) -> std::string {
+        std::vector<std::string> open = OpenPopups();
+        std::string found;
+        for (const auto& name : open) found += (found.empty() ? "" : ", ") + name;
+        if (s.args[0] == "none") return open.empty() ? std::string() : "expected no open popup, found " + found;
+        for (const auto& name : open)
+          if (name == s.args[0]) return {};
+        return "expected an open popup named " + s.args[0] + ", found " + (found.empty() ? "none" : found);
       });
 }
 

@@ -1,8 +1,22 @@
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/ScreenRenderer.h"
 
 namespace engine {
+
+namespace {
+
+Color32 FreshPixel(TextureFormat format) {
+  return format == TextureFormat::RGB24 ? Color32(0, 0, 0, 255) : Color32(0, 0, 0, 0);
+}
+
+}  // namespace
 
 Texture2D::Texture2D(std::string_view name, int width, int height)
     : name_(name), width_(std::max(0, width)), height_(std::max(0, height)) {}
@@ -12,10 +26,24 @@ Texture2D::Texture2D(std::string_view name, int width, int height, std::vector<C
   SetPixels32(std::move(pixels));
 }
 
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain) {
+  Reinitialize(width, height, format, mipChain);
+}
+
 std::shared_ptr<Texture2D> Texture2D::CreateFilled(std::string_view name, int width, int height, Color32 fill) {
   auto t = std::make_shared<Texture2D>(name, width, height);
   t->pixels_.assign(static_cast<std::size_t>(t->width_) * static_cast<std::size_t>(t->height_), fill);
   return t;
+}
+
+bool Texture2D::Reinitialize(int width, int height, TextureFormat format, bool mipChain) {
+  if (width <= 0 || height <= 0) return false;
+  width_ = width;
+  height_ = height;
+  format_ = format;
+  mipChain_ = mipChain;
+  pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), FreshPixel(format));
+  return true;
 }
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
@@ -33,14 +61,56 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
 
 void Texture2D::SetPixel(int x, int y, Color32 c) {
   if (pixels_.empty() || x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  if (!hasAlpha()) c.a = 255;
   pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] = c;
 }
 
 bool Texture2D::SetPixels32(std::vector<Color32> pixels) {
   if (width_ <= 0 || height_ <= 0) return false;
   if (pixels.size() != static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) return false;
+  if (!hasAlpha())
+    for (Color32& p : pixels) p.a = 255;
   pixels_ = std::move(pixels);
   return true;
 }
+
+bool Texture2D::ReadPixels(Rect source, int destX, int destY, bool /*recalculateMipMaps*/) {
+  if (!isReadable()) {
+    Log::Error("ReadPixels: texture " + name_ + " has no pixels to write into");
+    return false;
+  }
+  RenderTexturePtr target = RenderTexture::active();
+  const FrameBuffer& from = target ? target->colourBuffer() : ScreenRenderer::Frame();
+
+  // Whole pixels, as the rectangle is given in pixels.
+  const int sx = static_cast<int>(std::floor(source.xMin()));
+  const int sy = static_cast<int>(std::floor(source.yMin()));
+  const int sw = static_cast<int>(std::lround(source.xMax() - source.xMin()));
+  const int sh = static_cast<int>(std::lround(source.yMax() - source.yMin()));
+  // Source pixel (x, y) lands on (x + dx, y + dy).
+  const int dx = destX - sx, dy = destY - sy;
+  const int x0 = std::max({sx, 0, -dx}), y0 = std::max({sy, 0, -dy});
+  const int x1 = std::min({sx + sw, from.width(), width_ - dx});
+  const int y1 = std::min({sy + sh, from.height(), height_ - dy});
+  const bool whole = x0 == sx && y0 == sy && x1 == sx + sw && y1 == sy + sh;
+  const bool keepAlpha = hasAlpha();
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      Color32 c = from.Get(x, y);
+      if (!keepAlpha) c.a = 255;
+      pixels_[static_cast<std::size_t>(y + dy) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x + dx)] = c;
+    }
+  }
+  if (!whole) {
+    Log::Error("ReadPixels: the rectangle (" + std::to_string(sx) + ", " + std::to_string(sy) + ", " + std::to_string(sw) +
+               " x " + std::to_string(sh) + ") at (" + std::to_string(destX) + ", " + std::to_string(destY) +
+               ") reaches outside the " + std::to_string(from.width()) + " x " + std::to_string(from.height()) +
+               " source or the " + std::to_string(width_) + " x " + std::to_string(height_) +
+               " texture; only the part inside both was copied");
+  }
+  return whole;
+}
+
+void Texture2D::Apply(bool /*updateMipmaps*/, bool /*makeNoLongerReadable*/) { ++applyCount_; }
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #pragma once
-// A texture as state: a name, a size in pixels and, when the texture is readable, its RGBA
-// pixels (row 0 at the bottom, as the engine stores them). Pixels are kept only for what reads
-// them back: alpha hit tests of interface images, screenshots, a software renderer.
+// A texture as state: a name, a size in pixels, a format and, when the texture is readable, its
+// RGBA pixels (row 0 at the bottom, as the engine stores them). Pixels are kept only for what
+// reads them back: alpha hit tests of interface images, screenshots, the software renderer.
+//
+// RGB24 textures have no alpha: every pixel written to one is stored opaque. There is no GPU copy;
+// Apply() only counts uploads, and the software renderer draws the pixels as they stand.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,8 +13,12 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
+#include "engine/math/Rect.h"
+#include "engine/render/ImageConversion.h"
 
 namespace engine {
+
+enum class TextureFormat { Alpha8 = 1, RGB24 = 3, RGBA32 = 4, ARGB32 = 5 };
 
 class Texture2D {
  public:
@@ -21,9 +28,15 @@ class Texture2D {
   // A readable texture; pixels are row by row from the bottom, width * height of them. A count
   // that does not match the size leaves the texture unreadable.
   Texture2D(std::string_view name, int width, int height, std::vector<Color32> pixels);
+  // A readable texture of that size and format: opaque black for RGB24, clear otherwise.
+  // `mipChain` is recorded only; the software renderer samples the full-size picture.
+  Texture2D(int width, int height, TextureFormat format, bool mipChain = true);
 
   static std::shared_ptr<Texture2D> Create(std::string_view name, int width, int height) {
     return std::make_shared<Texture2D>(name, width, height);
+  }
+  static std::shared_ptr<Texture2D> Create(int width, int height, TextureFormat format, bool mipChain = true) {
+    return std::make_shared<Texture2D>(width, height, format, mipChain);
   }
   // A readable texture filled with one colour.
   static std::shared_ptr<Texture2D> CreateFilled(std::string_view name, int width, int height, Color32 fill);
@@ -32,6 +45,9 @@ class Texture2D {
   void SetName(std::string_view name) { name_ = name; }
   int width() const { return width_; }
   int height() const { return height_; }
+  TextureFormat format() const { return format_; }
+  bool hasAlpha() const { return format_ != TextureFormat::RGB24; }
+  bool mipChain() const { return mipChain_; }
   bool isReadable() const { return !pixels_.empty(); }
 
   // The pixel at (x, y), clamped to the edges; clear when the texture is not readable.
@@ -42,13 +58,35 @@ class Texture2D {
   // Writes one pixel of a readable texture; outside the texture or unreadable: nothing.
   void SetPixel(int x, int y, Color32 c);
   const std::vector<Color32>& pixels() const { return pixels_; }
+  // A copy of every pixel, row by row from the bottom; empty when not readable.
+  std::vector<Color32> GetPixels32() const { return pixels_; }
   // Replaces every pixel; false (nothing changes) when the count does not match the size.
   bool SetPixels32(std::vector<Color32> pixels);
+  // New size and format with fresh pixels (as the constructor makes them); false for a size at
+  // or below zero.
+  bool Reinitialize(int width, int height, TextureFormat format, bool mipChain = false);
+
+  // Copies a rectangle of the active render target, or of the screen when none is active
+  // (RenderTexture::active()), into this texture with its lower-left corner at (destX, destY).
+  // The rectangle is in pixels from the lower-left corner. Parts outside the source or this
+  // texture are not copied; false (with an error line) when anything was cut off or the texture
+  // is not readable.
+  bool ReadPixels(Rect source, int destX, int destY, bool recalculateMipMaps = true);
+  // Marks the pixels as uploaded. Nothing is drawn from a copy, so this only counts.
+  void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
+  int applyCount() const { return applyCount_; }
+
+  std::string EncodeToPNG() const { return ImageConversion::EncodeToPNG(*this); }
+  std::string EncodeToJPG(int quality = 75) const { return ImageConversion::EncodeToJPG(*this, quality); }
+  ImageResult LoadImage(std::string_view bytes) { return ImageConversion::LoadImage(*this, bytes); }
 
  private:
   std::string name_;
   int width_ = 0;
   int height_ = 0;
+  TextureFormat format_ = TextureFormat::RGBA32;
+  bool mipChain_ = false;
+  int applyCount_ = 0;
   std::vector<Color32> pixels_;
 };
 

@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Routine.h"
+#include "engine/render/Texture2D.h"
 #include "frame/OmrikSingleton.h"
 #include "frame/RealmID.h"
 
@@ -13,7 +15,10 @@ class RealmManager : public OmrikSingleton<RealmManager> {
  public:
   std::vector<RealmID> ActiveRealms;
   RealmID InProgressRealm = RealmID::Hub;
+  // Share of the screen height that SaveCurrentRealmScreenshot captures.
   float _ScreenCapScale = 0.75f;
+  // The last capture.
+  engine::Texture2DPtr CurrentRealmTexture;
 
   RealmID CurrentRealm() const { return mCurrentRealm; }
   void SetCurrentRealm(RealmID realm) { mCurrentRealm = realm; }
@@ -24,8 +29,14 @@ class RealmManager : public OmrikSingleton<RealmManager> {
   void SetRealmInProgress();
   // The go-to-realm action of the generic popups.
   void GoToRealmFromMainMenu(RealmID id);
+  // At the end of this frame, copies a band of the screen into a new CurrentRealmTexture and
+  // then calls onComplete: _ScreenCapScale of the screen height, as wide as that share of a 4:3
+  // picture of the screen's height, centred horizontally and ending one row below the top.
+  void SaveCurrentRealmScreenshot(std::function<void()> onComplete);
 
  private:
+  engine::Routine CaptureRealmScreenshot(std::function<void()> onComplete);
+
   RealmID mCurrentRealm = RealmID::Sabrae;
 };
 

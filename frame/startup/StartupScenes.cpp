@@ -8,7 +8,8 @@
 #include "frame/contexts/GameContextManager.h"
 #include "frame/contexts/RealmManager.h"
 #include "frame/input/OmrikInputManager.h"
-#include "frame/popups/OmrikPopUpHandler.h"
+#include "frame/popups/PopupCanvas.h"
+#include "frame/popups/PopupTemplates.h"
 #include "frame/save/UserSaveDataManager.h"
 #include "frame/skins/RealmSpecificUiLoader.h"
 #include "frame/startup/BrandingIntro.h"
@@ -42,7 +43,7 @@ void RegisterStartupScenes() {
     s.CreateObject("EventsManager")->AddComponent<EventsManager>()->CreateSubManagers();
     s.CreateObject("ActivityManager")->AddComponent<ActivityManager>();
     s.CreateObject("InputManager")->AddComponent<OmrikInputManager>();
-    s.CreateObject("PopUpHandler")->AddComponent<OmrikPopUpHandler>();
+    PopupCanvas::Build(s);
     s.CreateObject("RealmSpecificUiLoader")->AddComponent<RealmSpecificUiLoader>();
     auto* notifications = s.CreateObject("NotificationManager")->AddComponent<OmrikLocalNotificationManager>();
     auto* save = s.CreateObject("UserSaveDataManager")->AddComponent<UserSaveDataManager>();
@@ -67,6 +68,8 @@ void RegisterStartupScenes() {
     go->AddComponent<AudioController>();
     go->AddComponent<ZorbelSpecificAudio>();
   });
+
+  PopupTemplates::RegisterPopupTemplates();
 
   for (int i = 0; i < LoadingScreen::kTemplateCount; ++i) {
     engine::TemplateCatalog::Register("LoadingScenes/LoadingScreen_" + std::to_string(i), [i](engine::GameObject& root) {

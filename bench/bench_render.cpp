@@ -1,0 +1,144 @@
+// Cost of drawing a 1024 x 768 screen with the software renderer: a full-screen backdrop, 300
+// sprite images (some faded by a canvas group, some filled radially), 40 text labels; of
+// encoding it; and of a headless frame once the screen has been read, which only marks the
+// picture out of date. "allocs/iter" counts heap allocations per iteration once warmed up: a
+// draw should need none.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/render/ImageConversion.h"
+#include "engine/render/ScreenRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+
+namespace {
+std::atomic<long> gAllocations{0};
+void* Counted(std::size_t size) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size ? size : 1);
+}
+}  // namespace
+
+// Kept out of line, new and delete alike: inlined into a caller, the optimiser pairs malloc() with
+// operator delete (or operator new with free()) and warns of a mismatch.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  if (void* p = Counted(size)) return p;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void* operator new[](std::size_t size) {
+  if (void* p = Counted(size)) return p;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Counted(size); }
+[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Counted(size); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+using namespace engine;
+
+namespace {
+
+RectTransform* Place(const char* name, RectTransform* parent, float x, float y, float w, float h) {
+  RectTransform* rt = RectTransform::CreateObject(name, parent);
+  rt->SetAnchors(Vector2(0, 0), Vector2(0, 0));
+  rt->SetPivot(Vector2(0, 0));
+  rt->SetSizeDelta(Vector2(w, h));
+  rt->SetAnchoredPosition(Vector2(x, y));
+  return rt;
+}
+
+struct RenderScreen {
+  Engine engine;
+
+  RenderScreen() {
+    Screen::SetResolution(1024, 768);
+    engine.CreateScene("Bench");
+    RectTransform* canvas = RectTransform::CreateObject("Canvas");
+    canvas->gameObject().AddComponent<Canvas>();
+    Place("Backdrop", canvas, 0, 0, 1024, 768)->gameObject().AddComponent<Image>()->SetColor(Color(0.4f, 0.7f, 0.6f, 1));
+
+    std::vector<Color32> pixels(64 * 64);
+    for (int i = 0; i < 64 * 64; ++i)
+      pixels[static_cast<std::size_t>(i)] = Color32(static_cast<std::uint8_t>(i * 3), static_cast<std::uint8_t>(i / 16), 200, 255);
+    SpritePtr sprite = Sprite::Create(std::make_shared<Texture2D>("Icon", 64, 64, std::move(pixels)));
+
+    RectTransform* faded = Place("Faded", canvas, 0, 0, 1024, 768);
+    faded->gameObject().AddComponent<CanvasGroup>()->SetAlpha(0.6f);
+    for (int i = 0; i < 300; ++i) {
+      RectTransform* parent = i % 3 == 0 ? faded : canvas;
+      Image* image = Place("Icon", parent, static_cast<float>((i * 53) % 960), static_cast<float>((i * 37) % 700), 64, 64)
+                         ->gameObject()
+                         .AddComponent<Image>();
+      image->SetSprite(sprite);
+      if (i % 10 == 0) {
+        image->SetType(Image::Type::Filled);
+        image->SetFillAmount(0.6f);
+      }
+    }
+    for (int i = 0; i < 40; ++i) {
+      Text* text = Place("Label", canvas, static_cast<float>((i % 4) * 250), static_cast<float>((i / 4) * 75), 240, 60)
+                       ->gameObject()
+                       .AddComponent<Text>();
+      text->SetText("Label number " + std::to_string(i) + " wraps");
+      text->SetFontSize(24);
+      text->SetColor(Color::black);
+    }
+    engine.StepFrames(3);
+  }
+};
+
+void BM_RenderScreen1024x768(benchmark::State& state) {
+  RenderScreen screen;
+  ScreenRenderer::Frame();  // makes the picture and the working storage
+  long before = gAllocations.load();
+  for (auto _ : state) {
+    ScreenRenderer::Invalidate();
+    benchmark::DoNotOptimize(ScreenRenderer::Frame().pixels().data());
+  }
+  state.counters["allocs/iter"] =
+      benchmark::Counter(static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_RenderScreen1024x768)->Unit(benchmark::kMillisecond);
+
+void BM_HeadlessFrameAfterARead(benchmark::State& state) {
+  RenderScreen screen;
+  ScreenRenderer::Frame();  // hooks the render phase
+  screen.engine.StepFrames(3);
+  long before = gAllocations.load();
+  for (auto _ : state) screen.engine.Step();
+  state.counters["allocs/iter"] =
+      benchmark::Counter(static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_HeadlessFrameAfterARead)->Unit(benchmark::kMicrosecond);
+
+void BM_EncodeScreen(benchmark::State& state) {
+  RenderScreen screen;
+  const FrameBuffer& frame = ScreenRenderer::Frame();
+  Texture2D picture(frame.width(), frame.height(), TextureFormat::RGB24, false);
+  picture.SetPixels32(frame.pixels());
+  const bool png = state.range(0) == 0;
+  std::size_t bytes = 0;
+  for (auto _ : state) bytes = (png ? picture.EncodeToPNG() : picture.EncodeToJPG(85)).size();
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.SetLabel(png ? "PNG" : "JPEG 85");
+}
+BENCHMARK(BM_EncodeScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,82 @@
+#include "frame/popups/ActivityTextPopUp.h"
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "frame/ActivityID.h"
+#include "frame/DebugUtils.h"
+#include "frame/RealmID.h"
+#include "frame/contexts/RealmManager.h"
+#include "realms/activities/ActivityManager.h"
+#include "services/localization/LocalizationManager.h"
+
+namespace OmrikVault {
+
+void ActivityTextPopUp::OnEnable() { mTimer = 0; }
+
+void ActivityTextPopUp::Update() {
+  if (engine::Input::GetMouseButton(0) || engine::Input::touchCount() > 0) mPopUpDismissed = true;
+  mTimer += engine::Engine::Current()->time().deltaTime;
+  if (mTimer > _MinimumPopupTime && mPopUpDismissed && !mClosingStarted) HideText();
+}
+
+std::string ActivityTextPopUp::IntroTextId() {
+  ActivityManager* activity = ActivityManager::Get();
+  if (!activity) return {};
+  std::string id = std::string(cLocPrefix) + std::string(engine::EnumName(activity->CurrentMiniGame));
+  if (activity->CurrentMiniGame == ActivityID::DressingUpGame)
+    if (RealmManager* realms = RealmManager::Get()) id += "_" + std::string(engine::EnumName(realms->CurrentRealm()));
+  return id;
+}
+
+void ActivityTextPopUp::Show() {
+  GenericOmrikPopup::Show();
+  std::string id = IntroTextId();
+  if (id.empty()) {
+    DebugUtils::LogError("ActivityTextPopUp: ActivityManager.Get = null; showing no text");
+    ShowText();
+    if (engine::Text* text = _Text.Get()) text->SetText("");
+    return;
+  }
+  Initialise(id);
+}
+
+void ActivityTextPopUp::Initialise(std::string_view text) {
+  ShowText();
+  if (engine::Text* label = _Text.Get()) {
+    LocalizationManager* loc = LocalizationManager::Get();
+    label->SetText(loc ? loc->RequestText(text) : std::string(text));
+  }
+}
+
+void ActivityTextPopUp::ShowText() { StartSlide(true); }
+
+void ActivityTextPopUp::HideText() {
+  mClosingStarted = true;
+  StartSlide(false);
+}
+
+void ActivityTextPopUp::StartSlide(bool opening) {
+  StopRoutine("Slide");
+  StartRoutine(Slide(opening), "Slide");
+}
+
+engine::Routine ActivityTextPopUp::Slide(bool opening) {
+  const float rest = _TextAnchoredPositionY;
+  const float above = _TextAnchoredPositionY + 200;
+  const float start = opening ? above : rest;
+  const float end = opening ? rest : above;
+  float t = 0;
+  while (t < _AnimTime) {
+    if (engine::RectTransform* panel = BackgroundTransform.Get())
+      panel->SetAnchoredPosition({0, start + (end - start) * t / _AnimTime});
+    t += engine::Engine::Current()->time().deltaTime;
+    co_await engine::NextFrame();
+  }
+  if (opening) {
+    if (engine::RectTransform* panel = BackgroundTransform.Get()) panel->SetAnchoredPosition({0, rest});
+  } else {
+    GenericOmrikPopup::Hide();
+  }
+}
+
+}  // namespace OmrikVault

@@ -1,0 +1,72 @@
+#include "frame/popups/PopupBasicPrefab.h"
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "frame/DebugUtils.h"
+#include "frame/Extensions.h"
+#include "services/localization/LocalizationManager.h"
+
+namespace OmrikVault {
+
+void PopupBasicPrefab::ApplyTextCustomization(engine::Text& element,
+                                              const PopupTypes::PopupBasic::CustomizationOptions& options) {
+  element.SetText(options.Text);
+  element.SetColor(options.Color);
+  element.SetFontSize(options.FontSize);
+  // The label puts the localised text in place of the id.
+  if (LocalizationManager* loc = LocalizationManager::Get()) element.SetText(loc->RequestText(options.Text));
+}
+
+float PopupBasicPrefab::ButtonX(int index, int count, float areaWidth, float buttonWidth) {
+  if (count == 1) return areaWidth * 0.5f;
+  if (count == 2) return index == 0 ? areaWidth / 2 - buttonWidth * 0.5f : areaWidth / 2 + buttonWidth * 0.5f;
+  return buttonWidth * 0.5f + (areaWidth / static_cast<float>(count)) * static_cast<float>(index);
+}
+
+void PopupBasicPrefab::Initialize(const PopupTypes::PopupBase& options) {
+  GenericOmrikPopup::Initialize(options);
+  const auto* basic = dynamic_cast<const PopupTypes::PopupBasic*>(&options);
+  if (!basic) {
+    DebugUtils::LogError("{0}: the options of a basic popup must be PopupBasic", gameObject().name());
+    return;
+  }
+  if (engine::Text* heading = TextHeading.Get()) ApplyTextCustomization(*heading, basic->Header);
+  if (engine::Text* description = TextDescription.Get()) ApplyTextCustomization(*description, basic->Description);
+
+  engine::RectTransform* area = ButtonsArea.Get();
+  engine::Engine* engine = engine::Engine::Current();
+  if (!area || !engine) return;
+  TransformExtentions::ClearChildObjects(area->transform());
+  const int count = static_cast<int>(basic->Buttons.size());
+  const float areaWidth = area->size().x;
+  engine::Handle<PopupBasicPrefab> self(this);
+  for (int i = 0; i < count; ++i) {
+    const auto& option = basic->Buttons[static_cast<std::size_t>(i)];
+    engine::GameObject* go = engine->Instantiate(cButtonTemplate, &area->transform());
+    if (!go) {
+      DebugUtils::LogError("{0}: no button template {1}", gameObject().name(), cButtonTemplate);
+      return;
+    }
+    go->transform().SetLocalScale({1, 1, 1});
+    engine::RectTransform& rect = engine::RectTransform::Ensure(*go);
+    rect.SetAnchoredPosition({ButtonX(i, count, areaWidth, rect.size().x), 0});
+
+    if (auto* button = go->GetComponent<engine::Button>()) {
+      auto callback = std::make_shared<engine::UIEvent<>>(option.Callback);
+      button->onClick.AddListener([self, callback] {
+        callback->Invoke();
+        if (PopupBasicPrefab* popup = self.Get()) popup->Hide();
+      });
+      if (auto* image = go->GetComponent<engine::Image>()) image->SetSprite(option.ButtonImage);
+      engine::SpriteState state = button->spriteState();
+      state.pressedSprite = option.ButtonImagePressed;
+      button->SetSpriteState(state);
+    }
+    if (auto* label = go->GetComponentInChildren<engine::Text>(true)) ApplyTextCustomization(*label, option.Button);
+  }
+}
+
+}  // namespace OmrikVault

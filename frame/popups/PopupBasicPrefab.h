@@ -1,0 +1,35 @@
+#pragma once
+// The body of the basic generic popup ("PopupGeneric"): a heading, a description and a row of
+// buttons made from "Buttons/GenericPopupButton", all set from a PopupTypes::PopupBasic.
+//
+// Buttons sit on the area's horizontal middle line, placed by anchored x (the button template is
+// anchored to the area's left edge), with W the area's width and w a button's width:
+//   one button:  W / 2
+//   two:         W / 2 - w / 2 and W / 2 + w / 2 (they meet at the middle)
+//   n >= 3:      w / 2 + (W / n) * i for button i
+// A click runs the button's bound callback, then hides the popup.
+#include "engine/core/Object.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "frame/popups/AnimatedOmrikPopup.h"
+
+namespace OmrikVault {
+
+class PopupBasicPrefab : public AnimatedOmrikPopup {
+ public:
+  static constexpr const char* cButtonTemplate = "Buttons/GenericPopupButton";
+
+  engine::Handle<engine::Text> TextHeading;
+  engine::Handle<engine::Text> TextDescription;
+  engine::Handle<engine::RectTransform> ButtonsArea;
+
+  // Options that are not a PopupBasic set only the background (with an error line).
+  void Initialize(const PopupTypes::PopupBase& options) override;
+
+  // Text id, colour and font size; the text shown is the id's localised text.
+  static void ApplyTextCustomization(engine::Text& element, const PopupTypes::PopupBasic::CustomizationOptions& options);
+  // The anchored x of button `index` of `count` (see above).
+  static float ButtonX(int index, int count, float areaWidth, float buttonWidth);
+};
+
+}  // namespace OmrikVault

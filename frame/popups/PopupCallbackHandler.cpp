@@ -1,0 +1,20 @@
+#include "frame/popups/PopupCallbackHandler.h"
+
+#include "engine/core/Application.h"
+#include "frame/DebugUtils.h"
+#include "frame/RealmID.h"
+#include "frame/contexts/RealmManager.h"
+
+namespace OmrikVault {
+
+void PopupCallbackHandler::ScrollToSection(const std::string& section) {
+  DebugUtils::LogMessage(MessageFilter::Gui, "PopupCallbackHandler.ScrollToSection( {0} )", section);
+}
+
+void PopupCallbackHandler::GoToRealm(int id) {
+  if (RealmManager* realms = RealmManager::Get()) realms->GoToRealmFromMainMenu(static_cast<RealmID>(id));
+}
+
+void PopupCallbackHandler::QuitGame() { engine::Application::Quit(); }
+
+}  // namespace OmrikVault

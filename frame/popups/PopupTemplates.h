@@ -1,0 +1,55 @@
+#pragma once
+// The popup templates of the app, authored as builders: the generic bodies ("PopUps/PopupGeneric"
+// and its kinds, "Buttons/GenericPopupButton") and the named title popups. The pieces they share
+// are public so that the realm world and the front end can author their popups the same way.
+//
+// Every animated popup is a full-screen root with two children: an input blocker that covers the
+// screen and the centred body; each has an animator with the triggers "Open" and "Close", and
+// the body's closing clip ends with "OnClosingAnimationFinish". Pictures use the default
+// interface sprites below, by name, so that the realm skins replace them.
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "frame/popups/AnimatedOmrikPopup.h"
+
+namespace OmrikVault::PopupTemplates {
+
+// Names of the default interface sprites; the skin bundles carry sprites of the same names.
+inline constexpr std::string_view cPanelSprite = "PopupPanel";
+inline constexpr std::string_view cButtonSprite = "PopupButton";
+inline constexpr std::string_view cButtonPressedSprite = "PopupButton_Pressed";
+inline constexpr std::string_view cBlockerSprite = "PopupBlocker";
+
+// Lengths of the opening and closing clips.
+inline constexpr float cOpenClipLength = 0.25f;
+inline constexpr float cCloseClipLength = 0.25f;
+
+// The default sprite of that name: a plain readable picture, one shared instance per name.
+engine::SpritePtr DefaultSprite(std::string_view name);
+
+std::shared_ptr<const engine::AnimatorController> BodyController();
+std::shared_ptr<const engine::AnimatorController> InputBlockerController();
+
+// Anchors the object's rectangle to its parent's edges with zero offsets.
+engine::RectTransform& Stretch(engine::GameObject& go);
+// Turns root into a full-screen animated popup with a centred body of that size, wires the
+// popup's two animators and its background image (the body's picture), and returns the body.
+engine::RectTransform& BuildAnimatedShell(engine::GameObject& root, AnimatedOmrikPopup& popup, engine::Vector2 bodySize);
+engine::Text& AddText(engine::RectTransform& parent, std::string_view name, std::string_view text, int fontSize,
+                      engine::Vector2 position, engine::Vector2 size);
+// A skinned button with a label child; onClick becomes a persistent listener named methodName.
+engine::Button& AddButton(engine::RectTransform& parent, std::string_view name, std::string_view label,
+                          engine::Vector2 position, std::function<void()> onClick, std::string_view methodName);
+
+// Registers every template above in the template catalog.
+void RegisterPopupTemplates();
+
+}  // namespace OmrikVault::PopupTemplates
