@@ -25,6 +25,7 @@ std::map<std::string, ExtraStep>& ExtraSteps() {
 
 const char* const kBuiltIn[] = {"wait", "frames", "context", "back", "expect"};
 
+
 std::optional<double> Number(const std::string& text) {
   try {
     std::size_t used = 0;
@@ -41,6 +42,16 @@ std::string Trim(const std::string& s) {
   if (b == std::string::npos) return {};
   auto e = s.find_last_not_of(" \t\r");
   return s.substr(b, e - b + 1);
+}
+
+// "expect popup X" as the step "expect-popup X".
+ScriptStep AsExtraExpectation(const ScriptStep& step) {
+  ScriptStep s = step;
+  s.verb = "expect-" + step.args[0];
+  s.args.erase(s.args.begin());
+  auto space = s.rest.find(' ');
+  s.rest = space == std::string::npos ? std::string() : Trim(s.rest.substr(space + 1));
+  return s;
 }
 
 // Checks a step's arguments when the script is read, so that a typo fails before the run.
@@ -66,6 +77,8 @@ std::string Validate(const ScriptStep& step) {
     if (a.size() < 2) return "expect takes a kind (context, scene, log) and a value";
     if (a[0] == "context") return engine::EnumParse<GameContextId>(a[1]) ? "" : "unknown context \"" + a[1] + "\"";
     if (a[0] == "scene" || a[0] == "log") return {};
+    // Other kinds of expectation are steps registered as "expect-<kind>".
+    if (ExtraSteps().count("expect-" + a[0])) return ScriptRunner::ValidateExtraStep(AsExtraExpectation(step));
     return "unknown expectation \"" + a[0] + "\"";
   }
   return ScriptRunner::ValidateExtraStep(step);
@@ -177,6 +190,8 @@ std::string ScriptRunner::RunStep(const ScriptStep& step) {
     if (a[0] == "log") {
       return log_.Contains(a[1]) ? std::string() : "expected a log line containing \"" + a[1] + "\", found none";
     }
+    auto extra = ExtraSteps().find("expect-" + a[0]);
+    if (extra != ExtraSteps().end()) return extra->second.run(AsExtraExpectation(step));
   }
   auto it = ExtraSteps().find(step.verb);
   if (it != ExtraSteps().end()) return it->second.run(step);
