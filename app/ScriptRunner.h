@@ -10,6 +10,9 @@
 //   expect scene NAME       a scene of that name is loaded
 //   expect log TEXT         a log line containing TEXT has been written
 //
+// The app adds the input and screen steps (tap, hold, drag, swipe, pinch, press, popup,
+// expect popup, screenshot; app/ScriptSteps.cpp).
+//
 // Blank lines and lines starting with '#' are skipped. A failed expectation prints what was
 // expected and what was found, and the run ends with a non-zero exit code.
 #include <functional>

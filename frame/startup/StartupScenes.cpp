@@ -8,6 +8,7 @@
 #include "frame/contexts/GameContextManager.h"
 #include "frame/contexts/RealmManager.h"
 #include "frame/input/OmrikInputManager.h"
+#include "frame/screenshots/ScreenShotManager.h"
 #include "frame/popups/PopupCanvas.h"
 #include "frame/popups/PopupTemplates.h"
 #include "frame/save/UserSaveDataManager.h"
@@ -43,6 +44,7 @@ void RegisterStartupScenes() {
     s.CreateObject("EventsManager")->AddComponent<EventsManager>()->CreateSubManagers();
     s.CreateObject("ActivityManager")->AddComponent<ActivityManager>();
     s.CreateObject("InputManager")->AddComponent<OmrikInputManager>();
+    s.CreateObject("ScreenShotManager")->AddComponent<ScreenShotManager>();
     PopupCanvas::Build(s);
     s.CreateObject("RealmSpecificUiLoader")->AddComponent<RealmSpecificUiLoader>();
     auto* notifications = s.CreateObject("NotificationManager")->AddComponent<OmrikLocalNotificationManager>();
