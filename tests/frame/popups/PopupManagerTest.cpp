@@ -154,8 +154,10 @@ TEST_F(PopupManagerTest, AnAnimatedPopupOpensAndClosesThroughItsTwoAnimators) {
   EXPECT_EQ(popup->_PopUpAnimator->currentStateName(), "Close");
   EXPECT_TRUE(popup->IsOpen());
   EXPECT_TRUE(journal.lines.empty());
+  engine::Handle<PopupBasicPrefab> handle(popup);
   StepPastClose();
-  EXPECT_FALSE(popup->IsOpen());
+  // A queued popup is cleared away once it has closed.
+  EXPECT_TRUE(!handle.IsAlive() || !handle->IsOpen());
   EXPECT_EQ(journal.lines, std::vector<std::string>{"closed"});
 }
 
@@ -179,8 +181,9 @@ TEST_F(PopupManagerTest, AClosingAnimationThatNeverReportsItsEndClosesAfterTheTi
   popup->Hide();
   engine.StepSeconds(popup->_CloseAnimationTimeout - 0.2);
   EXPECT_TRUE(popup->IsOpen());
+  engine::Handle<AnimatedOmrikPopup> handle(popup);
   engine.StepSeconds(0.3);
-  EXPECT_FALSE(popup->IsOpen());
+  EXPECT_TRUE(!handle.IsAlive() || !handle->IsOpen());
   EXPECT_EQ(OnScreen(), std::vector<std::string>{"Next"});
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "did not report its end"));
 }
