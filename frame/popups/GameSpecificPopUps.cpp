@@ -26,25 +26,10 @@ GenericOmrikPopup* GameSpecificPopUps::LoadPopUp(std::string_view name) {
     mLoadedPopUps.erase(it);
   }
   std::string path = std::string(cTemplateFolder) + std::string(name);
-  engine::Engine* engine = engine::Engine::Current();
-  engine::GameObject* go = engine ? engine->Instantiate(path, &transform()) : nullptr;
-  if (!go) {
-    DebugUtils::LogError("GameSpecificPopUps.LoadPopUp: no popup template {0}", path);
-    return nullptr;
-  }
-  engine::Log::Info(go->name());
-  auto* popup = go->GetComponent<GenericOmrikPopup>();
-  if (!popup) {
-    DebugUtils::LogError("GameSpecificPopUps.LoadPopUp: the template {0} carries no popup", path);
-    engine::GameObject::Destroy(go);
-    return nullptr;
-  }
-  engine::RectTransform& rect = engine::RectTransform::Ensure(*go);
-  rect.SetLocalScale({1, 1, 1});
-  rect.SetAnchoredPosition3D({0, 0, 0});
-  rect.SetOffsetMin({0, 0});
-  rect.SetOffsetMax({0, 0});
-  mLoadedPopUps.emplace(std::string(name), engine::Handle<engine::GameObject>(go));
+  GenericOmrikPopup* popup = GenericOmrikPopup::Instantiate(path, transform(), "GameSpecificPopUps.LoadPopUp", false);
+  if (!popup) return nullptr;
+  engine::Log::Info(popup->gameObject().name());
+  mLoadedPopUps.emplace(std::string(name), engine::Handle<engine::GameObject>(&popup->gameObject()));
   return popup;
 }
 

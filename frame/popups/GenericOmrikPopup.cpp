@@ -1,8 +1,10 @@
 #include "frame/popups/GenericOmrikPopup.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/ui/RectTransform.h"
+#include "frame/DebugUtils.h"
 #include "frame/popups/OmrikPopUpHandler.h"
 #include "frame/popups/PopupManager.h"
 
@@ -57,6 +59,29 @@ void GenericOmrikPopup::Hide() {
   if (PopupManager* manager = PopupManager::Get()) manager->ClearPopup(Uuid);
   if (OmrikPopUpHandler* handler = OmrikPopUpHandler::Get()) handler->ClearLoadedPopUps();
   CallBackOnClose.Invoke();
+}
+
+GenericOmrikPopup* GenericOmrikPopup::Instantiate(std::string_view path, engine::Transform& parent,
+                                                  std::string_view caller, bool startInactive) {
+  engine::Engine* engine = engine::Engine::Current();
+  engine::GameObject* go = engine ? engine->Instantiate(path, &parent) : nullptr;
+  if (!go) {
+    DebugUtils::LogError("{0}: no popup template {1}", caller, path);
+    return nullptr;
+  }
+  if (startInactive) go->SetActive(false);
+  auto* popup = go->GetComponent<GenericOmrikPopup>();
+  if (!popup) {
+    DebugUtils::LogError("{0}: the template {1} carries no popup", caller, path);
+    engine::GameObject::Destroy(go);
+    return nullptr;
+  }
+  engine::RectTransform& rect = engine::RectTransform::Ensure(*go);
+  rect.SetLocalScale({1, 1, 1});
+  rect.SetAnchoredPosition3D({0, 0, 0});
+  rect.SetOffsetMin({0, 0});
+  rect.SetOffsetMax({0, 0});
+  return popup;
 }
 
 }  // namespace OmrikVault

@@ -24,6 +24,12 @@ class GenericOmrikPopup : public engine::Component {
 
   bool IsOpen() const { return mIsOpen; }
 
+  // Builds the popup template at that path under the parent, filling it, and returns its popup;
+  // null (with an error line naming the caller) when there is no such template or it carries no
+  // popup. With startInactive the object is switched off before anything else reaches it.
+  static GenericOmrikPopup* Instantiate(std::string_view path, engine::Transform& parent, std::string_view caller,
+                                        bool startInactive);
+
   // Sets the background sprite and lays the flair pictures over it.
   virtual void Initialize(const PopupTypes::PopupBase& options);
   // Activates the popup and marks it open.

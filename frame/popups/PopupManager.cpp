@@ -37,24 +37,8 @@ void PopupManager::Awake() {
 
 GenericOmrikPopup* PopupManager::LoadPopUp(std::string_view name) {
   std::string path = "PopUps/" + std::string(name);
-  engine::Engine* engine = engine::Engine::Current();
-  engine::GameObject* go = engine ? engine->Instantiate(path, &transform()) : nullptr;
-  if (!go) {
-    DebugUtils::LogError("PopupManager.LoadPopUp: no popup template {0}", path);
-    return nullptr;
-  }
-  go->SetActive(false);
-  auto* popup = go->GetComponent<GenericOmrikPopup>();
-  if (!popup) {
-    DebugUtils::LogError("PopupManager.LoadPopUp: the template {0} carries no popup", path);
-    engine::GameObject::Destroy(go);
-    return nullptr;
-  }
-  engine::RectTransform& rect = engine::RectTransform::Ensure(*go);
-  rect.SetLocalScale({1, 1, 1});
-  rect.SetAnchoredPosition3D({0, 0, 0});
-  rect.SetOffsetMin({0, 0});
-  rect.SetOffsetMax({0, 0});
+  GenericOmrikPopup* popup = GenericOmrikPopup::Instantiate(path, transform(), "PopupManager.LoadPopUp", true);
+  if (!popup) return nullptr;
   LoadedPopUps.emplace(popup->InitGuid(), engine::Handle<GenericOmrikPopup>(popup));
   return popup;
 }
