@@ -50,6 +50,10 @@ TEST_F(AppFixture, StartupChainRunsInOrderAndRaisesTheMainMenuContextOnce) {
   EXPECT_GT(hiddenAt - shownAt, 1.0);
   EXPECT_NE(engine_->activeScene(), nullptr);
   EXPECT_EQ(engine_->activeScene()->name(), "07_MainMenu");
+  // The run leaves the save in the versioned folder (it is written when its manager goes).
+  input_.reset();
+  engine_.reset();
+  EXPECT_TRUE(std::filesystem::exists(dataDir_ / "UserDataVersion0057" / "UserSaveData" / "UserSaveData.xml"));
 }
 
 TEST_F(AppFixture, SkipIntroInTheEditorStartsWithTheGlobalManagersOneFrameAfterStart) {
