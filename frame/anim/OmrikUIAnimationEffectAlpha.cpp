@@ -24,13 +24,9 @@ void OmrikUIAnimationEffectAlpha::Update() {
     mComplete = true;
     return;
   }
-  if (currentTime < length) {
-    currentTime += DeltaTime();
-    image->SetAlpha(startAlpha + (targetAlpha - startAlpha) * Ease::Out(TweenFraction(currentTime, length), eEaseType::Quadratic));
-  } else {
-    image->SetAlpha(targetAlpha);
-    mComplete = true;
-  }
+  mComplete = StepTween(
+      currentTime, length, DeltaTime(), startAlpha, targetAlpha,
+      [](float f) { return Ease::Out(f, eEaseType::Quadratic); }, [image](float a) { image->SetAlpha(a); });
 }
 
 }  // namespace OmrikVault

@@ -18,14 +18,9 @@ void OmrikUIAnimationEffectBurstIn::Update() {
     mComplete = true;
     return;
   }
-  if (currentTime < length) {
-    currentTime += DeltaTime();
-    t->SetPosition(TweenValue(startingPosition, targetPosition,
-                              Ease::Out(TweenFraction(currentTime, length), eEaseType::Bounce)));
-  } else {
-    t->SetPosition(targetPosition);
-    mComplete = true;
-  }
+  mComplete = StepTween(
+      currentTime, length, DeltaTime(), startingPosition, targetPosition,
+      [](float f) { return Ease::Out(f, eEaseType::Bounce); }, [t](const engine::Vector3& v) { t->SetPosition(v); });
 }
 
 }  // namespace OmrikVault

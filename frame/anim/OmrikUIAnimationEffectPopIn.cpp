@@ -18,14 +18,9 @@ void OmrikUIAnimationEffectPopIn::Update() {
     mComplete = true;
     return;
   }
-  if (currentTime < length) {
-    currentTime += DeltaTime();
-    t->SetLocalScale(
-        TweenValue(startingScale, targetScale, Ease::Out(TweenFraction(currentTime, length), eEaseType::Elastic)));
-  } else {
-    t->SetLocalScale(targetScale);
-    mComplete = true;
-  }
+  mComplete = StepTween(
+      currentTime, length, DeltaTime(), startingScale, targetScale,
+      [](float f) { return Ease::Out(f, eEaseType::Elastic); }, [t](const engine::Vector3& v) { t->SetLocalScale(v); });
 }
 
 }  // namespace OmrikVault

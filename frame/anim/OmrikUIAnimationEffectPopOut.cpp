@@ -20,14 +20,10 @@ void OmrikUIAnimationEffectPopOut::Update() {
     mComplete = true;
     return;
   }
-  if (currentTime < length) {
-    currentTime += DeltaTime();
-    const float curve = std::min(Ease::In(TweenFraction(currentTime, length), eEaseType::Back), 1.0f);
-    t->SetLocalScale(TweenValue(startingScale, targetScale, curve));
-  } else {
-    t->SetLocalScale(targetScale);
-    mComplete = true;
-  }
+  mComplete = StepTween(
+      currentTime, length, DeltaTime(), startingScale, targetScale,
+      [](float f) { return std::min(Ease::In(f, eEaseType::Back), 1.0f); },
+      [t](const engine::Vector3& v) { t->SetLocalScale(v); });
 }
 
 }  // namespace OmrikVault

@@ -15,5 +15,20 @@ inline float TweenFraction(float time, float length) {
 inline engine::Vector3 TweenValue(const engine::Vector3& from, const engine::Vector3& to, float curve) {
   return from + (to - from) * curve;
 }
+inline float TweenValue(float from, float to, float curve) { return from + (to - from) * curve; }
+
+// One frame of a tween from `from` to `to`: while the time is short of the length it advances
+// and writes the eased value; the frame after it has passed it writes `to` exactly. Returns
+// whether the tween is complete.
+template <class T, class Curve, class Write>
+bool StepTween(float& time, float length, float deltaTime, const T& from, const T& to, Curve&& curve, Write&& write) {
+  if (time < length) {
+    time += deltaTime;
+    write(TweenValue(from, to, curve(TweenFraction(time, length))));
+    return false;
+  }
+  write(to);
+  return true;
+}
 
 }  // namespace OmrikVault
