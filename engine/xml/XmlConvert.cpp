@@ -118,22 +118,30 @@ std::string_view XmlConvert::TrimWhitespace(std::string_view text) {
   return text;
 }
 
-void XmlConvert::AppendEscapedText(std::string& out, std::string_view text) {
+namespace {
+
+// Escapes for element text or (attribute) for a double-quoted attribute value. Tabs and line
+// breaks stay literal in text; in an attribute, as every other control character, they become
+// character references so that a reader's normalisation cannot change them.
+void AppendEscaped(std::string& out, std::string_view text, bool attribute) {
   for (char ch : text) {
     const auto c = static_cast<unsigned char>(ch);
     switch (ch) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"':
+        if (attribute)
+          out += "&quot;";
+        else
+          out += ch;
         break;
       case '\t':
       case '\n':
-        out += ch;
+        if (attribute)
+          AppendCharacterReference(out, c);
+        else
+          out += ch;
         break;
       default:
         if (c < 0x20)
@@ -144,29 +152,10 @@ void XmlConvert::AppendEscapedText(std::string& out, std::string_view text) {
   }
 }
 
-void XmlConvert::AppendEscapedAttribute(std::string& out, std::string_view text) {
-  for (char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    switch (ch) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        if (c < 0x20)
-          AppendCharacterReference(out, c);
-        else
-          out += ch;
-    }
-  }
-}
+}  // namespace
+
+void XmlConvert::AppendEscapedText(std::string& out, std::string_view text) { AppendEscaped(out, text, false); }
+
+void XmlConvert::AppendEscapedAttribute(std::string& out, std::string_view text) { AppendEscaped(out, text, true); }
 
 }  // namespace engine
