@@ -226,10 +226,6 @@ struct WalkEntry {
   Vector2 parentSize;
 };
 
-struct TextLine {
-  std::size_t begin = 0, end = 0;
-  float width = 0;
-};
 
 struct CameraEntry {
   const Camera* camera;
@@ -243,7 +239,7 @@ struct Scratch {
   std::vector<DrawItem> items;
   std::vector<GatherEntry> gather;
   std::vector<WalkEntry> walk;
-  std::vector<TextLine> lines;
+  std::vector<TextLayoutLine> lines;
   std::vector<CameraEntry> cameras;
   std::string text;
 };
@@ -260,60 +256,6 @@ std::size_t GlyphBytes(std::string_view text, std::size_t i) {
   std::size_t n = 1;
   while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
   return n;
-}
-
-// Lines as TextLayout::Measure breaks them: greedy at spaces, over-long words between glyphs.
-void BreakLines(std::string_view text, float advance, bool wrap, float width, std::vector<TextLine>& lines) {
-  lines.clear();
-  if (text.empty()) return;
-  constexpr float kEpsilon = 1e-3f;
-  wrap = wrap && width > 0;
-  std::size_t lineStart = 0;
-  float lineWidth = 0, contentWidth = 0;
-  bool lineHasGlyph = false;
-  auto newLine = [&](std::size_t end, std::size_t next) {
-    lines.push_back({lineStart, end, contentWidth});
-    lineStart = next;
-    lineWidth = contentWidth = 0;
-    lineHasGlyph = false;
-  };
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const char c = text[i];
-    if (c == '\n') {
-      newLine(i, i + 1);
-      ++i;
-      continue;
-    }
-    if (c == ' ' || c == '\t') {
-      lineWidth += advance;
-      ++i;
-      continue;
-    }
-    std::size_t end = i;
-    int glyphs = 0;
-    while (end < text.size() && text[end] != ' ' && text[end] != '\t' && text[end] != '\n') {
-      end += GlyphBytes(text, end);
-      ++glyphs;
-    }
-    const float wordWidth = static_cast<float>(glyphs) * advance;
-    if (wrap && lineHasGlyph && lineWidth + wordWidth > width + kEpsilon) newLine(i, i);
-    if (!wrap || lineWidth + wordWidth <= width + kEpsilon) {
-      lineWidth += wordWidth;
-      contentWidth = lineWidth;
-      lineHasGlyph = true;
-      i = end;
-      continue;
-    }
-    while (i < end) {
-      if (lineHasGlyph && lineWidth + advance > width + kEpsilon) newLine(i, i);
-      lineWidth += advance;
-      contentWidth = lineWidth;
-      lineHasGlyph = true;
-      i += GlyphBytes(text, i);
-    }
-  }
-  lines.push_back({lineStart, text.size(), contentWidth});
 }
 
 void DrawGlyph(FrameBuffer& fb, const ClipBox& clip, const Affine& m, const Rgba& colour, std::uint32_t codePoint,
@@ -344,12 +286,18 @@ void DrawTextBlock(FrameBuffer& fb, const ClipBox& clip, const Affine& m, const 
   if (!(size > 0) || colour.a <= 0 || text.empty()) return;
   Scratch& w = Work();
   const float advance = TextLayout::GlyphAdvance(size);
-  BreakLines(text, advance, wrap, rect.width, w.lines);
+  TextLayoutSettings layout;
+  layout.fontSize = size;
+  layout.lineHeight = lineHeight;
+  layout.wrap = wrap;
+  layout.width = rect.width;
+  layout.richText = false;
+  TextLayout::Measure(text, layout, &w.lines);
   const float blockHeight = static_cast<float>(w.lines.size()) * lineHeight;
   const float top = rect.yMax() - (rect.height - blockHeight) * VerticalFraction(alignment);
   const float s = size / 12.0f;  // a 6 x 12 cell per glyph: half the size wide, the size tall
   for (std::size_t li = 0; li < w.lines.size(); ++li) {
-    const TextLine& line = w.lines[li];
+    const TextLayoutLine& line = w.lines[li];
     const float lineTop = top - static_cast<float>(li) * lineHeight;
     const float glyphTop = lineTop - 2.5f * s;
     float x = rect.xMin() + (rect.width - line.width) * HorizontalFraction(alignment);

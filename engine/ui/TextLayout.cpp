@@ -51,8 +51,10 @@ void TextLayout::StripTags(std::string_view text, std::string& out) {
   }
 }
 
-TextLayoutResult TextLayout::Measure(std::string_view text, const TextLayoutSettings& s) {
+TextLayoutResult TextLayout::Measure(std::string_view text, const TextLayoutSettings& s,
+                                     std::vector<TextLayoutLine>* out) {
   TextLayoutResult r;
+  if (out) out->clear();
   const float advance = GlyphAdvance(s.fontSize);
   const bool wrap = s.wrap && s.width > 0;
   if (text.empty()) return r;
@@ -61,15 +63,21 @@ TextLayoutResult TextLayout::Measure(std::string_view text, const TextLayoutSett
   float contentWidth = 0;  // up to the last visible glyph
   int lines = 1;
   bool lineHasGlyph = false;
+  std::size_t lineStart = 0;
+  bool lastLineListed = false;
 
-  // Starts a new line at byte `at`; false when that line does not fit the box.
-  auto newLine = [&](std::size_t at) {
+  // Ends the line at byte `end` and starts a new one at byte `at`; false when that line does not
+  // fit the box.
+  auto newLine = [&](std::size_t end, std::size_t at) {
     if (contentWidth > r.width) r.width = contentWidth;
+    if (out) out->push_back({lineStart, end, contentWidth});
     if (s.limitHeight && static_cast<float>(lines + 1) * s.lineHeight > s.height + kEpsilon) {
       r.overflowAt = at;
+      lastLineListed = true;
       return false;
     }
     ++lines;
+    lineStart = at;
     lineWidth = 0;
     contentWidth = 0;
     lineHasGlyph = false;
@@ -87,7 +95,7 @@ TextLayoutResult TextLayout::Measure(std::string_view text, const TextLayoutSett
     if (s.richText) {
       if (std::size_t len = TagLength(text, i)) {
         if (IsLineBreakTag(text, i, len)) {
-          if (!newLine(i + len)) break;
+          if (!newLine(i, i + len)) break;
         }
         i += len;
         continue;
@@ -95,7 +103,7 @@ TextLayoutResult TextLayout::Measure(std::string_view text, const TextLayoutSett
     }
     char c = text[i];
     if (c == '\n') {
-      if (!newLine(i + 1)) break;
+      if (!newLine(i, i + 1)) break;
       ++i;
       continue;
     }
@@ -121,7 +129,7 @@ TextLayoutResult TextLayout::Measure(std::string_view text, const TextLayoutSett
     }
     float wordWidth = static_cast<float>(glyphs) * advance;
     if (wrap && lineHasGlyph && lineWidth + wordWidth > s.width + kEpsilon) {
-      if (!newLine(i)) break;
+      if (!newLine(i, i)) break;
     }
     if (!wrap || lineWidth + wordWidth <= s.width + kEpsilon) {
       lineWidth += wordWidth;
@@ -140,7 +148,7 @@ TextLayoutResult TextLayout::Measure(std::string_view text, const TextLayoutSett
         }
       }
       if (lineHasGlyph && lineWidth + advance > s.width + kEpsilon) {
-        if (!newLine(i)) {
+        if (!newLine(i, i)) {
           stopped = true;
           break;
         }
@@ -153,6 +161,7 @@ TextLayoutResult TextLayout::Measure(std::string_view text, const TextLayoutSett
     if (stopped) break;
   }
   if (contentWidth > r.width) r.width = contentWidth;
+  if (out && !lastLineListed) out->push_back({lineStart, text.size(), contentWidth});
   r.lineCount = lines;
   r.height = static_cast<float>(lines) * s.lineHeight;
   return r;

@@ -7,6 +7,7 @@
 // the first line that does not fit.
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -29,10 +30,20 @@ struct TextLayoutResult {
   bool overflowed() const { return overflowAt != std::string_view::npos; }
 };
 
+// One laid-out line: the bytes [begin, end) of the text and the width up to its last visible
+// glyph.
+struct TextLayoutLine {
+  std::size_t begin = 0, end = 0;
+  float width = 0;
+};
+
 class TextLayout {
  public:
   static float GlyphAdvance(float fontSize) { return 0.5f * fontSize; }
-  static TextLayoutResult Measure(std::string_view text, const TextLayoutSettings& settings);
+  // With `lines`, the lines that fit are also listed (the list is cleared first; its capacity is
+  // kept, so a caller that reuses it allocates nothing).
+  static TextLayoutResult Measure(std::string_view text, const TextLayoutSettings& settings,
+                                  std::vector<TextLayoutLine>* lines = nullptr);
   // Length in bytes of the rich-text tag starting at text[i], or 0 when none starts there.
   static std::size_t TagLength(std::string_view text, std::size_t i);
   // The text without its rich-text tags ("<br>" becomes "\n").
