@@ -30,9 +30,9 @@ std::optional<std::string> CompositeFormat(std::string_view format, const std::v
     if (close == std::string_view::npos) return std::nullopt;
     std::string_view item = format.substr(i + 1, close - i - 1);
     i = close;
-    std::string_view spec;
+    std::string_view formatString;
     if (auto colon = item.find(':'); colon != std::string_view::npos) {
-      spec = item.substr(colon + 1);
+      formatString = item.substr(colon + 1);
       item = item.substr(0, colon);
     }
     int align = 0;
@@ -50,11 +50,11 @@ std::optional<std::string> CompositeFormat(std::string_view format, const std::v
     if (index >= args.size()) return std::nullopt;
     const FormatArgument& arg = args[index];
     std::string text = arg.text;
-    if (!spec.empty() && arg.number) {
-      char kind = static_cast<char>(spec.front() & ~0x20);
+    if (!formatString.empty() && arg.number) {
+      char kind = static_cast<char>(formatString.front() & ~0x20);
       int digits = 2;
-      if (spec.size() > 1) {
-        auto d = std::from_chars(spec.data() + 1, spec.data() + spec.size(), digits);
+      if (formatString.size() > 1) {
+        auto d = std::from_chars(formatString.data() + 1, formatString.data() + formatString.size(), digits);
         if (d.ec != std::errc()) return std::nullopt;
       }
       if (kind == 'F' || kind == 'N') {
