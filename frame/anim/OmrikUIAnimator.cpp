@@ -11,7 +11,7 @@
 #include "frame/anim/OmrikUIAnimationEffectPopIn.h"
 #include "frame/anim/OmrikUIAnimationEffectPopOut.h"
 #include "frame/anim/OmrikUIAnimationEffectSmoothTransition.h"
-#include "frame/anim/OmrikUIAnimationEffectSpecificPulses.h"
+#include "frame/anim/OmrikUIAnimationEffectCountedPulses.h"
 #include "frame/anim/OmrikUIAnimationEffectSwipe.h"
 #include "frame/anim/OmrikUIAnimationEffectWiggle.h"
 

@@ -11,7 +11,7 @@
 
 #include "engine/core/Object.h"
 #include "frame/OmrikSingleton.h"
-#include "frame/popups/GameSpecificPopUps.h"
+#include "frame/popups/GamePopUps.h"
 
 namespace OmrikVault {
 

@@ -10,7 +10,7 @@
 #include "frame/popups/PopupChooser.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupTemplates.h"
-#include "frame/popups/ZorbelSpecificPopups.h"
+#include "frame/popups/ZorbelPopups.h"
 
 namespace OmrikVault {
 

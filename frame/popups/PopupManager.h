@@ -17,7 +17,7 @@
 #include "engine/core/Object.h"
 #include "frame/DebugUtils.h"
 #include "frame/OmrikSingleton.h"
-#include "frame/popups/GameSpecificPopUps.h"
+#include "frame/popups/GamePopUps.h"
 #include "frame/popups/GenericOmrikPopup.h"
 #include "frame/popups/PopupTypes.h"
 

@@ -6,7 +6,7 @@
 #include "frame/contexts/GameContextManager.h"
 #include "frame/startup/LoadingScreen.h"
 #include "services/audio/AudioController.h"
-#include "services/audio/ZorbelSpecificAudio.h"
+#include "services/audio/ZorbelAudio.h"
 
 namespace OmrikVault {
 namespace {

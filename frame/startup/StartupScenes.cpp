@@ -12,7 +12,7 @@
 #include "frame/popups/PopupCanvas.h"
 #include "frame/popups/PopupTemplates.h"
 #include "frame/save/UserSaveDataManager.h"
-#include "frame/skins/RealmSpecificUiLoader.h"
+#include "frame/skins/RealmUiLoader.h"
 #include "frame/startup/BrandingIntro.h"
 #include "frame/startup/GlobalManagersInitializer.h"
 #include "frame/startup/LoadingScreen.h"
@@ -21,7 +21,7 @@
 #include "realms/contexts/RealmContext.h"
 #include "services/analytics/OmrikAnalyticsRemoteConfigManager.h"
 #include "services/audio/AudioController.h"
-#include "services/audio/ZorbelSpecificAudio.h"
+#include "services/audio/ZorbelAudio.h"
 #include "services/localization/LocalizationManager.h"
 #include "services/notifications/OmrikLocalNotificationManager.h"
 

@@ -4,7 +4,7 @@
 #include "frame/popups/OmrikPopUpHandler.h"
 #include "frame/startup/OmrikSceneManager.h"
 #include "services/audio/AudioController.h"
-#include "services/audio/ZorbelSpecificAudio.h"
+#include "services/audio/ZorbelAudio.h"
 
 namespace OmrikVault {
 

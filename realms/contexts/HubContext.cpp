@@ -3,7 +3,7 @@
 #include "frame/contexts/EventsManager.h"
 #include "frame/contexts/RealmManager.h"
 #include "frame/popups/OmrikPopUpHandler.h"
-#include "frame/skins/RealmSpecificUiLoader.h"
+#include "frame/skins/RealmUiLoader.h"
 #include "frame/startup/OmrikSceneManager.h"
 
 namespace OmrikVault {

@@ -6,10 +6,10 @@
 #include "frame/contexts/GameContextManager.h"
 #include "frame/contexts/RealmManager.h"
 #include "frame/popups/OmrikPopUpHandler.h"
-#include "frame/skins/RealmSpecificUiLoader.h"
+#include "frame/skins/RealmUiLoader.h"
 #include "frame/startup/OmrikSceneManager.h"
 #include "services/audio/AudioController.h"
-#include "services/audio/ZorbelSpecificAudio.h"
+#include "services/audio/ZorbelAudio.h"
 
 namespace OmrikVault {
 

@@ -19,7 +19,7 @@
 #include "frame/popups/PopupCanvas.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupTemplates.h"
-#include "frame/popups/ZorbelSpecificPopups.h"
+#include "frame/popups/ZorbelPopups.h"
 #include "realms/activities/ActivityManager.h"
 #include "services/localization/LocalizationManager.h"
 

@@ -19,10 +19,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frame/skins/RealmSpecificUiButton.h"
-#include "frame/skins/RealmSpecificUiImage.h"
-#include "frame/skins/RealmSpecificUiLoader.h"
-#include "frame/skins/RealmSpecificUiText.h"
+#include "frame/skins/RealmUiButton.h"
+#include "frame/skins/RealmUiImage.h"
+#include "frame/skins/RealmUiLoader.h"
+#include "frame/skins/RealmUiText.h"
 
 using namespace OmrikVault;
 

@@ -5,8 +5,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "frame/ui/FlipOrientation.h"
-#include "frame/ui/ScreenAspectRatioAlt.h"
-#include "frame/ui/ScreenRatioSpecificRectTransform.h"
+#include "frame/ui/ScreenRatioAlt.h"
+#include "frame/ui/ScreenRatioRectTransform.h"
 #include "frame/ui/StretchRectTransfromHightToMatchScreen.h"
 
 using namespace engine;

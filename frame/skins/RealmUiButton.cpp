@@ -1,8 +1,8 @@
-#include "frame/skins/RealmSpecificUiButton.h"
+#include "frame/skins/RealmUiButton.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "frame/skins/RealmSpecificUiLoader.h"
+#include "frame/skins/RealmUiLoader.h"
 
 namespace OmrikVault {
 

@@ -3,7 +3,7 @@
 // of the same names.
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
-#include "frame/skins/RealmSpecificUiBase.h"
+#include "frame/skins/RealmUiBase.h"
 
 namespace OmrikVault {
 

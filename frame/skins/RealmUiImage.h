@@ -2,7 +2,7 @@
 // Skins a picture: its sprite is replaced by the bundle's sprite of the same name.
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
-#include "frame/skins/RealmSpecificUiBase.h"
+#include "frame/skins/RealmUiBase.h"
 
 namespace OmrikVault {
 

@@ -1,4 +1,4 @@
-#include "frame/ui/ScreenRatioSpecificRectTransform.h"
+#include "frame/ui/ScreenRatioRectTransform.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"

@@ -1,7 +1,7 @@
-#include "frame/skins/RealmSpecificUiImage.h"
+#include "frame/skins/RealmUiImage.h"
 
 #include "engine/core/GameObject.h"
-#include "frame/skins/RealmSpecificUiLoader.h"
+#include "frame/skins/RealmUiLoader.h"
 
 namespace OmrikVault {
 

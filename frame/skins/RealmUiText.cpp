@@ -1,9 +1,9 @@
-#include "frame/skins/RealmSpecificUiText.h"
+#include "frame/skins/RealmUiText.h"
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
-#include "frame/skins/RealmSpecificUiLoader.h"
+#include "frame/skins/RealmUiLoader.h"
 
 namespace OmrikVault {
 

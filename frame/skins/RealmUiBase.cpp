@@ -1,6 +1,6 @@
-#include "frame/skins/RealmSpecificUiBase.h"
+#include "frame/skins/RealmUiBase.h"
 
-#include "frame/skins/RealmSpecificUiLoader.h"
+#include "frame/skins/RealmUiLoader.h"
 
 namespace OmrikVault {
 

@@ -1,4 +1,4 @@
-#include "frame/ApplicationSpecific.h"
+#include "frame/ApplicationSettings.h"
 
 #include "engine/io/Settings.h"
 

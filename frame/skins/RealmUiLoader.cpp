@@ -1,4 +1,4 @@
-#include "frame/skins/RealmSpecificUiLoader.h"
+#include "frame/skins/RealmUiLoader.h"
 
 #include "engine/core/Log.h"
 #include "engine/render/ImageConversion.h"

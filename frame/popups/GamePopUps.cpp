@@ -1,4 +1,4 @@
-#include "frame/popups/GameSpecificPopUps.h"
+#include "frame/popups/GamePopUps.h"
 
 #include <cxxabi.h>
 

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "frame/ui/ScreenAspectRatioAlt.h"
+#include "frame/ui/ScreenRatioAlt.h"
 
 namespace OmrikVaultCore::UI {
 

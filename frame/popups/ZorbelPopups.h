@@ -7,7 +7,7 @@
 // The popups of the realm world are properties templated on their class, so that this registry
 // does not depend on the realm code: the class is named by default and only needs to be complete
 // where the property is read.
-#include "frame/popups/GameSpecificPopUps.h"
+#include "frame/popups/GamePopUps.h"
 
 namespace OmrikVault {
 

@@ -1,4 +1,4 @@
-#include "frame/ui/ScreenAspectRatioAlt.h"
+#include "frame/ui/ScreenRatioAlt.h"
 
 #include "engine/ui/Screen.h"
 

@@ -1,4 +1,4 @@
-#include "frame/popups/ZorbelSpecificPopups.h"
+#include "frame/popups/ZorbelPopups.h"
 
 #include "frame/popups/ActivityTextPopUp.h"
 #include "frame/popups/FullscreenLayoutBlockPopup.h"

@@ -9,7 +9,7 @@
 #include "engine/io/Bundle.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Text.h"
-#include "frame/skins/RealmSpecificUiBase.h"
+#include "frame/skins/RealmUiBase.h"
 
 namespace OmrikVault {
 

@@ -1,4 +1,4 @@
-#include "services/audio/ZorbelSpecificAudio.h"
+#include "services/audio/ZorbelAudio.h"
 
 #include "frame/DebugUtils.h"
 

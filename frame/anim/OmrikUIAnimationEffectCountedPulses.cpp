@@ -1,4 +1,4 @@
-#include "frame/anim/OmrikUIAnimationEffectSpecificPulses.h"
+#include "frame/anim/OmrikUIAnimationEffectCountedPulses.h"
 
 #include "frame/anim/Ease.h"
 #include "frame/anim/TweenMath.h"
