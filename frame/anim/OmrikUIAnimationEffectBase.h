@@ -41,6 +41,14 @@ class OmrikUIAnimationEffectBase {
   explicit OmrikUIAnimationEffectBase(const engine::Transform* target)
       : target_(target ? &target->gameObject() : nullptr) {}
 
+  // The target, or null after marking the effect complete when its object has been freed: the
+  // first step of every effect that moves a transform.
+  engine::Transform* LiveTarget(bool& complete) const {
+    engine::Transform* t = target();
+    if (!t) complete = true;
+    return t;
+  }
+
   // The frame time of the engine (scaled), 0 without an engine.
   static float DeltaTime();
   // The scaled time since the app started.

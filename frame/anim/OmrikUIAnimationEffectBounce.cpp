@@ -12,11 +12,8 @@ OmrikUIAnimationEffectBounce::OmrikUIAnimationEffectBounce(engine::Transform* ui
 
 void OmrikUIAnimationEffectBounce::Update() {
   if (mComplete) return;
-  engine::Transform* t = target();
-  if (!t) {
-    mComplete = true;
-    return;
-  }
+  engine::Transform* t = LiveTarget(mComplete);
+  if (!t) return;
   const float height = std::sin(TimeSinceStart() * Speed) * Amplitude;
   t->SetPosition(startingPosition + engine::Vector3(0, height, 0));
 }

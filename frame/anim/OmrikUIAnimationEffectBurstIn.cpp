@@ -13,11 +13,8 @@ OmrikUIAnimationEffectBurstIn::OmrikUIAnimationEffectBurstIn(engine::Transform* 
 
 void OmrikUIAnimationEffectBurstIn::Update() {
   if (mComplete) return;
-  engine::Transform* t = target();
-  if (!t) {
-    mComplete = true;
-    return;
-  }
+  engine::Transform* t = LiveTarget(mComplete);
+  if (!t) return;
   mComplete = StepTween(
       currentTime, length, DeltaTime(), startingPosition, targetPosition,
       [](float f) { return Ease::Out(f, eEaseType::Bounce); }, [t](const engine::Vector3& v) { t->SetPosition(v); });

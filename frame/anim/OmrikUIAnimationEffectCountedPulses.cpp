@@ -14,11 +14,8 @@ OmrikUIAnimationEffectSpecificPulses::OmrikUIAnimationEffectSpecificPulses(engin
 
 void OmrikUIAnimationEffectSpecificPulses::Update() {
   if (mComplete) return;
-  engine::Transform* t = target();
-  if (!t) {
-    mComplete = true;
-    return;
-  }
+  engine::Transform* t = LiveTarget(mComplete);
+  if (!t) return;
   switch (mPulseState) {
     case PulseState::In:
       if (mTimer < mInOutLength) {

@@ -25,11 +25,8 @@ OmrikUIAnimationEffectMoveOffscreen::OmrikUIAnimationEffectMoveOffscreen(engine:
 void OmrikUIAnimationEffectMoveOffscreen::Update() {
   if (mComplete) return;
   // Like every effect here, a freed target ends the move instead of being written to.
-  engine::Transform* t = target();
-  if (!t) {
-    mComplete = true;
-    return;
-  }
+  engine::Transform* t = LiveTarget(mComplete);
+  if (!t) return;
   if (mTimer < mLength) {
     mTimer += DeltaTime();
     t->SetPosition(TweenValue(mStartPoint, mDestination, Ease::In(TweenFraction(mTimer, mLength), mEase)));

@@ -13,11 +13,8 @@ OmrikUIAnimationEffectPopIn::OmrikUIAnimationEffectPopIn(engine::Transform* uiOb
 
 void OmrikUIAnimationEffectPopIn::Update() {
   if (mComplete) return;
-  engine::Transform* t = target();
-  if (!t) {
-    mComplete = true;
-    return;
-  }
+  engine::Transform* t = LiveTarget(mComplete);
+  if (!t) return;
   mComplete = StepTween(
       currentTime, length, DeltaTime(), startingScale, targetScale,
       [](float f) { return Ease::Out(f, eEaseType::Elastic); }, [t](const engine::Vector3& v) { t->SetLocalScale(v); });

@@ -15,11 +15,8 @@ OmrikUIAnimationEffectPopOut::OmrikUIAnimationEffectPopOut(engine::Transform* ui
 
 void OmrikUIAnimationEffectPopOut::Update() {
   if (mComplete) return;
-  engine::Transform* t = target();
-  if (!t) {
-    mComplete = true;
-    return;
-  }
+  engine::Transform* t = LiveTarget(mComplete);
+  if (!t) return;
   mComplete = StepTween(
       currentTime, length, DeltaTime(), startingScale, targetScale,
       [](float f) { return std::min(Ease::In(f, eEaseType::Back), 1.0f); },

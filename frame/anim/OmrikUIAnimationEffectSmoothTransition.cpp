@@ -14,11 +14,8 @@ OmrikUIAnimationEffectSmoothTransition::OmrikUIAnimationEffectSmoothTransition(e
 
 void OmrikUIAnimationEffectSmoothTransition::Update() {
   if (mComplete) return;
-  engine::Transform* t = target();
-  if (!t) {
-    mComplete = true;
-    return;
-  }
+  engine::Transform* t = LiveTarget(mComplete);
+  if (!t) return;
   if (CurrentTime < Length) {
     CurrentTime += DeltaTime();
     t->SetPosition(TweenValue(StartingPosition, TargetPosition, Ease::Out(TweenFraction(CurrentTime, Length), mEaseType)));

@@ -25,11 +25,8 @@ void OmrikUIAnimationEffectSwipe::SetAlpha(float alpha) {
 
 void OmrikUIAnimationEffectSwipe::Update() {
   if (mComplete) return;
-  engine::Transform* t = target();
-  if (!t) {
-    mComplete = true;
-    return;
-  }
+  engine::Transform* t = LiveTarget(mComplete);
+  if (!t) return;
   switch (mCurrentState) {
     case State::MoveIn:
       if (currentTime < length) {
