@@ -46,17 +46,13 @@ class Serialization {
 
   template <class T>
   static SerializationResult<T> ReadFileFromXML(std::string_view relative) {
-    SerializationResult<std::string> path = AddFullPath(relative);
-    if (!path) return SerializationResult<T>::FailureOf(path);
-    return SerializationBase::ReadFileWithFullPathFromXML<T>(*path);
+    return SerializationBase::ReadResolvedFromXML<T>(AddFullPath(relative));
   }
 
   template <class T>
   static SerializationStatus WriteFileToXML(const T& object, std::string_view relative,
                                             std::string_view creatorType = {}, std::string_view comment = {}) {
-    SerializationResult<std::string> path = AddFullPath(relative);
-    if (!path) return SerializationStatus::FailureOf(path);
-    return SerializationBase::WriteFileWithFullPathToXML(object, *path, creatorType, comment);
+    return SerializationBase::WriteResolvedToXML(object, AddFullPath(relative), creatorType, comment);
   }
 
   // Writes the record fetched from the cloud over the local file unless the file already holds

@@ -46,6 +46,19 @@ class SerializationBase {
   // bytes do not decrypt or do not hold a T; Unavailable: no usable key or cipher.
   template <class T>
   static SerializationResult<T> ReadFileWithFullPathFromXML(const std::string& fullPath);
+
+  // The same for a path that a folder has resolved (or refused): a refusal is passed on.
+  template <class T>
+  static SerializationResult<T> ReadResolvedFromXML(const SerializationResult<std::string>& path) {
+    if (!path) return SerializationResult<T>::FailureOf(path);
+    return ReadFileWithFullPathFromXML<T>(*path);
+  }
+  template <class T>
+  static SerializationStatus WriteResolvedToXML(const T& object, const SerializationResult<std::string>& path,
+                                                std::string_view creatorType, std::string_view comment) {
+    if (!path) return SerializationStatus::FailureOf(path);
+    return WriteFileWithFullPathToXML(object, *path, creatorType, comment);
+  }
   // Reads a T from a file's bytes, encrypted or not.
   template <class T>
   static SerializationResult<T> ReadFromBytes(std::string_view bytes, bool encrypted);
