@@ -12,7 +12,7 @@
 #include "engine/ui/Layers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "frame/DebugUtils.h"
+#include "base/DebugUtils.h"
 #include "frame/startup/StartupScenes.h"
 
 namespace zorbel {

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <sstream>
 
-#include "frame/ActivityID.h"
-#include "frame/RealmID.h"
+#include "base/ActivityID.h"
+#include "base/RealmID.h"
 #include "frame/contexts/GameContextManager.h"
 #include "frame/contexts/RealmManager.h"
 #include "realms/activities/ActivityManager.h"

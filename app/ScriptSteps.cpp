@@ -14,7 +14,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
-#include "frame/DebugUtils.h"
+#include "base/DebugUtils.h"
 #include "frame/popups/GenericOmrikPopup.h"
 #include "frame/popups/PopupBasicPrefab.h"
 #include "frame/popups/PopupCanvas.h"

@@ -16,7 +16,7 @@
 #include "app/PlaceholderScenes.h"
 #include "app/ScriptRunner.h"
 #include "app/ScriptSteps.h"
-#include "frame/DebugUtils.h"
+#include "base/DebugUtils.h"
 #include "frame/startup/StartupScenes.h"
 
 namespace zorbel {

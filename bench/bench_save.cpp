@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/core/Application.h"
-#include "frame/DebugUtils.h"
+#include "base/DebugUtils.h"
 #include "frame/save/Serialization.h"
 #include "frame/save/UserSaveDataManager.h"
 

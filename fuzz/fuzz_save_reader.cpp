@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "frame/DebugUtils.h"
+#include "base/DebugUtils.h"
 #include "frame/save/SerializationBase.h"
 #include "frame/save/UserSaveDataManager.h"
 

@@ -1,6 +1,6 @@
 #include "frame/anim/OmrikUIAnimationEffectIntermittentVerticalStretch.h"
 
-#include "frame/Extensions.h"
+#include "base/Extensions.h"
 #include "frame/anim/Ease.h"
 #include "frame/anim/TweenMath.h"
 

@@ -14,7 +14,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/ui/RectTransform.h"
-#include "frame/OmrikSingleton.h"
+#include "base/OmrikSingleton.h"
 #include "frame/anim/Ease.h"
 #include "frame/anim/OmrikUIAnimationEffectBase.h"
 #include "frame/anim/OmrikUIAnimationEffectMoveOffscreen.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A button that changes to the context set on it.
 #include "engine/core/Component.h"
-#include "frame/GameContextId.h"
+#include "base/GameContextId.h"
 
 namespace OmrikVault {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The hub that hands the analytics sub-managers to every subsystem. Callers test for its presence.
-#include "frame/OmrikSingleton.h"
+#include "base/OmrikSingleton.h"
 #include "services/analytics/EventManagers.h"
 #include "services/analytics/ScreensManager.h"
 

@@ -1,7 +1,7 @@
 #include "frame/contexts/GameContextManager.h"
 
 #include "devtools/DevSceneContext.h"
-#include "frame/DebugUtils.h"
+#include "base/DebugUtils.h"
 #include "frame/contexts/MinigameContext.h"
 #include "frame/save/UserSaveDataManager.h"
 #include "frame/startup/LoadingScreen.h"

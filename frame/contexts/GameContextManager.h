@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "frame/MaxStack.h"
-#include "frame/OmrikSingleton.h"
+#include "base/MaxStack.h"
+#include "base/OmrikSingleton.h"
 #include "frame/contexts/IGameContext.h"
 
 namespace OmrikVault {

@@ -1,7 +1,7 @@
 #pragma once
 // One screen family of the app. Entering loads its scene behind the loading screen; leaving
 // starts the unload of that scene before it returns.
-#include "frame/GameContextId.h"
+#include "base/GameContextId.h"
 
 namespace OmrikVault {
 

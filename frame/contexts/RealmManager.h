@@ -6,8 +6,8 @@
 
 #include "engine/core/Routine.h"
 #include "engine/render/Texture2D.h"
-#include "frame/OmrikSingleton.h"
-#include "frame/RealmID.h"
+#include "base/OmrikSingleton.h"
+#include "base/RealmID.h"
 
 namespace OmrikVault {
 

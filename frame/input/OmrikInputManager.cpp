@@ -7,7 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "frame/DebugUtils.h"
+#include "base/DebugUtils.h"
 #include "frame/input/OmrikInputGestureLongTouch.h"
 
 namespace OmrikVault {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
-#include "frame/OmrikSingleton.h"
+#include "base/OmrikSingleton.h"
 #include "frame/input/OmrikInputGuestureBase.h"
 
 namespace OmrikVault {

@@ -15,7 +15,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "frame/OmrikSingleton.h"
+#include "base/OmrikSingleton.h"
 #include "frame/pool/ObjectPool.h"
 
 namespace OmrikVault::Patterns {

@@ -2,9 +2,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
-#include "frame/ActivityID.h"
-#include "frame/DebugUtils.h"
-#include "frame/RealmID.h"
+#include "base/ActivityID.h"
+#include "base/DebugUtils.h"
+#include "base/RealmID.h"
 #include "frame/contexts/RealmManager.h"
 #include "realms/activities/ActivityManager.h"
 #include "services/localization/LocalizationManager.h"

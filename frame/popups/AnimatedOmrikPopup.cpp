@@ -1,7 +1,7 @@
 #include "frame/popups/AnimatedOmrikPopup.h"
 
 #include "engine/core/GameObject.h"
-#include "frame/DebugUtils.h"
+#include "base/DebugUtils.h"
 #include "frame/popups/OmrikPopUpHandler.h"
 
 namespace OmrikVault {

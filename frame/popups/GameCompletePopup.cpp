@@ -1,6 +1,6 @@
 #include "frame/popups/GameCompletePopup.h"
 
-#include "frame/RealmID.h"
+#include "base/RealmID.h"
 #include "frame/contexts/RealmManager.h"
 
 namespace OmrikVault {

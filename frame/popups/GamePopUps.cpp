@@ -9,7 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
-#include "frame/DebugUtils.h"
+#include "base/DebugUtils.h"
 
 namespace OmrikVault {
 

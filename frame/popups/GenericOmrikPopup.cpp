@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/ui/RectTransform.h"
-#include "frame/DebugUtils.h"
+#include "base/DebugUtils.h"
 #include "frame/popups/OmrikPopUpHandler.h"
 #include "frame/popups/PopupManager.h"
 

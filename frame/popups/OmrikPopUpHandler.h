@@ -10,7 +10,7 @@
 #include <typeinfo>
 
 #include "engine/core/Object.h"
-#include "frame/OmrikSingleton.h"
+#include "base/OmrikSingleton.h"
 #include "frame/popups/GamePopUps.h"
 
 namespace OmrikVault {

@@ -5,8 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "frame/DebugUtils.h"
-#include "frame/Extensions.h"
+#include "base/DebugUtils.h"
+#include "base/Extensions.h"
 #include "services/localization/LocalizationManager.h"
 
 namespace OmrikVault {

@@ -1,8 +1,8 @@
 #include "frame/popups/PopupCallbackHandler.h"
 
 #include "engine/core/Application.h"
-#include "frame/DebugUtils.h"
-#include "frame/RealmID.h"
+#include "base/DebugUtils.h"
+#include "base/RealmID.h"
 #include "frame/contexts/RealmManager.h"
 
 namespace OmrikVault {

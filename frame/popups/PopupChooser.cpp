@@ -1,6 +1,6 @@
 #include "frame/popups/PopupChooser.h"
 
-#include "frame/DebugUtils.h"
+#include "base/DebugUtils.h"
 #include "frame/popups/PopupBasicPrefab.h"
 #include "frame/popups/PopupEmptyPrefab.h"
 #include "frame/popups/PopupManager.h"

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "frame/DebugUtils.h"
-#include "frame/OmrikSingleton.h"
+#include "base/DebugUtils.h"
+#include "base/OmrikSingleton.h"
 #include "frame/popups/GamePopUps.h"
 #include "frame/popups/GenericOmrikPopup.h"
 #include "frame/popups/PopupTypes.h"

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "engine/xml/XmlSerializer.h"
-#include "frame/DebugUtils.h"
+#include "base/DebugUtils.h"
 
 namespace OmrikVault {
 

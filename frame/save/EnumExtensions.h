@@ -11,7 +11,7 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/xml/XmlTraits.h"
-#include "frame/DebugUtils.h"
+#include "base/DebugUtils.h"
 
 namespace OmrikVault {
 

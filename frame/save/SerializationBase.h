@@ -19,7 +19,7 @@
 
 #include "engine/io/Crypto.h"
 #include "engine/xml/XmlSerializer.h"
-#include "frame/DebugUtils.h"
+#include "base/DebugUtils.h"
 #include "frame/save/SerializationResult.h"
 
 namespace OmrikVault {

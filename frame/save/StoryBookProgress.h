@@ -3,7 +3,7 @@
 // pages of each realm's book are open. A new record opens everything (99 of each).
 #include <string_view>
 
-#include "frame/RealmID.h"
+#include "base/RealmID.h"
 #include "frame/save/DictionarySerializable.h"
 
 namespace OmrikVault {

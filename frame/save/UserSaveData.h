@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "engine/xml/DateTime.h"
-#include "frame/RealmID.h"
-#include "frame/eLanguage.h"
+#include "base/RealmID.h"
+#include "base/eLanguage.h"
 #include "frame/save/DictionarySerializable.h"
 #include "frame/save/StoryBookProgress.h"
 #include "frontend/parents/ParentsCornerSettings.h"

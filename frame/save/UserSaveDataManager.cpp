@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "engine/io/Files.h"
-#include "frame/DebugUtils.h"
+#include "base/DebugUtils.h"
 #include "frame/save/FilePaths.h"
 #include "frame/save/Serialization.h"
 #include "services/localization/LocalizationManager.h"

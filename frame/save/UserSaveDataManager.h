@@ -14,9 +14,9 @@
 #include <string>
 #include <string_view>
 
-#include "frame/OmrikSingleton.h"
-#include "frame/RealmID.h"
-#include "frame/eLanguage.h"
+#include "base/OmrikSingleton.h"
+#include "base/RealmID.h"
+#include "base/eLanguage.h"
 #include "frame/save/UserSaveData.h"
 
 namespace OmrikVault {

@@ -2,8 +2,8 @@
 
 #include "engine/math/Rect.h"
 #include "engine/render/RenderTexture.h"
-#include "frame/DebugUtils.h"
-#include "frame/Extensions.h"
+#include "base/DebugUtils.h"
+#include "base/Extensions.h"
 #include "frame/save/FileNames.h"
 #include "frame/save/Serialization.h"
 

@@ -11,7 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
 #include "engine/xml/DateTime.h"
-#include "frame/OmrikSingleton.h"
+#include "base/OmrikSingleton.h"
 #include "frame/save/SerializationResult.h"
 
 namespace OmrikVault {

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/Texture2D.h"
-#include "frame/DebugUtils.h"
+#include "base/DebugUtils.h"
 
 namespace OmrikVault {
 

@@ -12,8 +12,8 @@
 
 #include "engine/io/Bundle.h"
 #include "engine/render/Sprite.h"
-#include "frame/OmrikSingleton.h"
-#include "frame/RealmID.h"
+#include "base/OmrikSingleton.h"
+#include "base/RealmID.h"
 
 namespace OmrikVault {
 

@@ -3,7 +3,7 @@
 #include <exception>
 #include <functional>
 
-#include "frame/DebugUtils.h"
+#include "base/DebugUtils.h"
 #include "frame/save/UserSaveDataManager.h"
 #include "services/analytics/OmrikAnalyticsRemoteConfigManager.h"
 #include "services/localization/LocalizationManager.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/io/Resources.h"
-#include "frame/DebugUtils.h"
+#include "base/DebugUtils.h"
 #include "frame/contexts/EventsManager.h"
 #include "frame/contexts/RealmManager.h"
 

@@ -2,7 +2,7 @@
 // The loading screen of "04_LoadingScreen": a full-screen picture chosen by the current realm,
 // kept up for more than one second however fast the load is.
 #include "engine/core/GameObject.h"
-#include "frame/OmrikSingleton.h"
+#include "base/OmrikSingleton.h"
 
 namespace OmrikVault {
 

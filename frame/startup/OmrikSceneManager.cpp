@@ -1,7 +1,7 @@
 #include "frame/startup/OmrikSceneManager.h"
 
 #include "engine/core/Application.h"
-#include "frame/DebugUtils.h"
+#include "base/DebugUtils.h"
 #include "frame/contexts/EventsManager.h"
 #include "frame/contexts/GameContextManager.h"
 #include "frame/startup/LoadingScreen.h"

@@ -9,8 +9,8 @@
 #include "engine/core/Engine.h"
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/core/Event.h"
-#include "frame/GameContextId.h"
-#include "frame/OmrikSingleton.h"
+#include "base/GameContextId.h"
+#include "base/OmrikSingleton.h"
 
 namespace OmrikVault {
 

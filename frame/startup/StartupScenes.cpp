@@ -2,8 +2,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
-#include "frame/ActivityID.h"
-#include "frame/RealmID.h"
+#include "base/ActivityID.h"
+#include "base/RealmID.h"
 #include "frame/contexts/EventsManager.h"
 #include "frame/contexts/GameContextManager.h"
 #include "frame/contexts/RealmManager.h"

@@ -2,8 +2,8 @@
 // The activity carried across scenes: the minigame being played and where to put the player back.
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "frame/ActivityID.h"
-#include "frame/OmrikSingleton.h"
+#include "base/ActivityID.h"
+#include "base/OmrikSingleton.h"
 
 namespace OmrikVault {
 

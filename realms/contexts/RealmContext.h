@@ -2,7 +2,7 @@
 // The realm context: loads the current realm's scene with its interface skin and music.
 #include <string>
 
-#include "frame/RealmID.h"
+#include "base/RealmID.h"
 #include "frame/contexts/IGameContext.h"
 
 namespace OmrikVault {

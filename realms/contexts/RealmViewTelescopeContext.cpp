@@ -1,6 +1,6 @@
 #include "realms/contexts/RealmViewTelescopeContext.h"
 
-#include "frame/DebugUtils.h"
+#include "base/DebugUtils.h"
 
 namespace OmrikVault {
 

@@ -1,6 +1,6 @@
 #include "services/analytics/EventManagers.h"
 
-#include "frame/DebugUtils.h"
+#include "base/DebugUtils.h"
 
 namespace OmrikVault {
 

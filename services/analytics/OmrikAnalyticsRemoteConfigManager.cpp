@@ -1,6 +1,6 @@
 #include "services/analytics/OmrikAnalyticsRemoteConfigManager.h"
 
-#include "frame/DebugUtils.h"
+#include "base/DebugUtils.h"
 
 namespace OmrikVault {
 

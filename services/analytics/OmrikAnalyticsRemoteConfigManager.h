@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/core/AsyncOperation.h"
-#include "frame/OmrikSingleton.h"
+#include "base/OmrikSingleton.h"
 
 namespace OmrikVault {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The audio controller of the audio scene. It hands out the title-specific handler that sits on
 // its own object.
-#include "frame/OmrikSingleton.h"
+#include "base/OmrikSingleton.h"
 
 namespace OmrikVault {
 

@@ -1,6 +1,6 @@
 #include "services/audio/ZorbelAudio.h"
 
-#include "frame/DebugUtils.h"
+#include "base/DebugUtils.h"
 
 namespace OmrikVault {
 

@@ -1,7 +1,7 @@
 #include "services/localization/LocalizationManager.h"
 
 #include "engine/core/Application.h"
-#include "frame/DebugUtils.h"
+#include "base/DebugUtils.h"
 
 namespace OmrikVault {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "frame/OmrikSingleton.h"
-#include "frame/eLanguage.h"
+#include "base/OmrikSingleton.h"
+#include "base/eLanguage.h"
 
 namespace OmrikVault {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Local notifications: one channel, pending notifications read back at start.
-#include "frame/OmrikSingleton.h"
+#include "base/OmrikSingleton.h"
 
 namespace OmrikVault {
 

@@ -13,7 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/io/Settings.h"
-#include "frame/DebugUtils.h"
+#include "base/DebugUtils.h"
 #include "frame/contexts/GameContextManager.h"
 #include "frame/startup/OmrikSceneManager.h"
 #include "frame/startup/StartupScenes.h"

@@ -2,7 +2,7 @@
 // The painting game's two scene managers: the gallery of "PaintingGameLevelSelect" and the canvas
 // of "PaintingGame".
 #include "engine/core/GameObject.h"
-#include "frame/OmrikSingleton.h"
+#include "base/OmrikSingleton.h"
 
 namespace OmrikVault {
 

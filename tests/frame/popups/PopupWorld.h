@@ -12,7 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Screen.h"
-#include "frame/DebugUtils.h"
+#include "base/DebugUtils.h"
 #include "frame/contexts/RealmManager.h"
 #include "frame/popups/AnimatedOmrikPopup.h"
 #include "frame/popups/OmrikPopUpHandler.h"

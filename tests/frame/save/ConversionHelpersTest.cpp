@@ -9,9 +9,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/xml/XmlSerializer.h"
-#include "frame/DebugUtils.h"
-#include "frame/MessageFilter.h"
-#include "frame/RealmID.h"
+#include "base/DebugUtils.h"
+#include "base/MessageFilter.h"
+#include "base/RealmID.h"
 #include "frame/save/EnumExtensions.h"
 #include "frame/save/EpochTime.h"
 #include "frame/save/JsonHelper.h"

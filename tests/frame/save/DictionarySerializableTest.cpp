@@ -6,8 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/xml/XmlSerializer.h"
-#include "frame/DebugUtils.h"
-#include "frame/RealmID.h"
+#include "base/DebugUtils.h"
+#include "base/RealmID.h"
 #include "frame/save/DictionarySerializable.h"
 
 namespace {

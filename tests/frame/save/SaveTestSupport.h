@@ -19,7 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
-#include "frame/DebugUtils.h"
+#include "base/DebugUtils.h"
 #include "frame/save/FilePaths.h"
 #include "frame/save/Serialization.h"
 #include "frame/save/UserSaveDataManager.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/StoryBookID.h"
+#include "base/StoryBookID.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ TEST(StoryBookID, TheHeaderListsTheDataFilesTitlesInOrder) {
     actual.emplace_back(entry.name);
     EXPECT_EQ(static_cast<int>(entry.value), number++) << entry.name;
   }
-  EXPECT_EQ(actual, expected) << "regenerate frame/StoryBookID.h from data/XML/StoryBookIDs.txt";
+  EXPECT_EQ(actual, expected) << "regenerate base/StoryBookID.h from data/XML/StoryBookIDs.txt";
 }
 
 TEST(StoryBookID, NamesAreFranchiseUnderscoreTitleAndStayDistinctInLowerCase) {

@@ -17,7 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
-#include "frame/DebugUtils.h"
+#include "base/DebugUtils.h"
 #include "frame/save/FilePaths.h"
 #include "frame/save/Serialization.h"
 #include "frame/screenshots/ScreenShotManager.h"

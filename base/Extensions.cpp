@@ -1,4 +1,4 @@
-#include "frame/Extensions.h"
+#include "base/Extensions.h"
 
 #include <chrono>
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "frame/MaxStack.h"
-#include "frame/OmrikSingleton.h"
+#include "base/MaxStack.h"
+#include "base/OmrikSingleton.h"
 
 using namespace engine;
 using OmrikVault::OmrikSingleton;

@@ -1,4 +1,4 @@
-#include "frame/ApplicationSettings.h"
+#include "base/ApplicationSettings.h"
 
 #include "engine/io/Settings.h"
 

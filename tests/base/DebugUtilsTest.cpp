@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
-#include "frame/DebugUtils.h"
+#include "base/DebugUtils.h"
 
 using namespace OmrikVault;
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "frame/DebugUtils.h"
+#include "base/DebugUtils.h"
 
 #include <cctype>
 #include <chrono>

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/core/Engine.h"
-#include "frame/Extensions.h"
+#include "base/Extensions.h"
 
 using namespace OmrikVault;
 using namespace engine;

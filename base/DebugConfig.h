@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/MessageFilter.h"
+#include "base/MessageFilter.h"
 
 namespace OmrikVault {
 

@@ -1,4 +1,4 @@
-#include "frame/CompositeFormat.h"
+#include "base/CompositeFormat.h"
 
 #include <cstdio>
 

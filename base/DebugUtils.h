@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/CompositeFormat.h"
-#include "frame/DebugConfig.h"
-#include "frame/MessageFilter.h"
+#include "base/CompositeFormat.h"
+#include "base/DebugConfig.h"
+#include "base/MessageFilter.h"
 
 namespace OmrikVault {
 
