@@ -13,18 +13,28 @@
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
+#include "app/GameContexts.h"
 #include "app/GlobalScenes.h"
 #include "app/PlaceholderScenes.h"
 #include "app/ScriptRunner.h"
 #include "app/ScriptSteps.h"
 #include "base/DebugUtils.h"
 #include "frame/startup/StartupScenes.h"
+#include "frontend/popups/FrontEndPopups.h"
+#include "minigames/MinigamePopups.h"
+#include "realms/RealmWorld.h"
+#include "storybook/StoryBookPopups.h"
 
 namespace zorbel {
 
 void RegisterAppContent() {
   OmrikVault::RegisterStartupScenes();
   RegisterGlobalScenes();
+  OmrikVault::RegisterFrontEndPopupTemplates();
+  OmrikVault::RegisterMinigamePopupTemplates();
+  OmrikVault::RegisterStoryBookPopupTemplates();
+  RegisterGameContexts();
+  OmrikVault::InstallRealmLookup();
   RegisterPlaceholderScenes();
   RegisterScriptSteps();
 }
