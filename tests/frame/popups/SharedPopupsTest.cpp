@@ -44,6 +44,24 @@ TEST_F(ActivityTextTest, ATouchOneSecondInDismissesTheTextFiveSecondsAfterItAppe
   EXPECT_FALSE(alive) << "hidden at the end of the slide, and destroyed by the registry";
 }
 
+TEST_F(ActivityTextTest, HidingAllPopupsDuringTheClosingSlideLeavesItAbleToCloseWhenShownAgain) {
+  ActivityTextPopUp* popup = ShowIntro();
+  engine::Handle<ActivityTextPopUp> alive(popup);
+  StepTo(1.0);
+  input.injector().Tap({300, 300});
+  StepTo(5.15);
+  ASSERT_GT(PanelY(*popup), popup->_TextAnchoredPositionY) << "sliding out";
+  OmrikPopUpHandler::HideAllPopups();
+  engine.Step();
+  ActivityTextPopUp* again = popups->ActivityTextPopUp();
+  ASSERT_EQ(again, popup) << "deactivated, not closed: the same one comes back";
+  again->Show();
+  StepTo(6.5);
+  input.injector().Tap({300, 300});
+  StepTo(12);
+  EXPECT_FALSE(alive) << "closed after its minimum time and the touch";
+}
+
 TEST_F(ActivityTextTest, WithoutATouchTheTextStays) {
   ActivityTextPopUp* popup = ShowIntro();
   StepTo(30);
