@@ -169,6 +169,26 @@ TEST_F(PagedPopupTest, SetActiveTabsKeepsTheFirstPagesAndResetPutsEveryPageBack)
   EXPECT_EQ(popup->_PaginationManager->scrollSnap()->GetChild(3)->name(), "Page_3");
 }
 
+TEST_F(PagedPopupTest, ASecondSetActiveTabsFindsEveryPageAndTheTakenOutPagesGoWithThePopup) {
+  FullscreenLayoutBlockPopup* popup = popups->FullscreenLayoutBlockPopup();
+  popup->Show();
+  engine.Step();
+  popup->SetActiveTabs(1);
+  popup->SetActiveTabs(3);
+  ASSERT_EQ(popup->Elements.size(), 3u);
+  EXPECT_EQ(popup->InactiveElements().size(), 1u);
+  EXPECT_EQ(popup->_PaginationManager->scrollSnap()->ChildCount(), 3);
+  popup->Reset();
+  EXPECT_EQ(popup->Elements.size(), 4u);
+
+  popup->SetActiveTabs(2);
+  std::vector<engine::Handle<FullscreenPopupElement>> takenOut = popup->InactiveElements();
+  ASSERT_EQ(takenOut.size(), 2u);
+  engine::GameObject::Destroy(&popup->gameObject());
+  engine.Step();
+  for (const auto& page : takenOut) EXPECT_FALSE(page) << "no page left behind in the scene";
+}
+
 TEST_F(PagedPopupTest, MorePagesThanThereAreIsAnErrorAndChangesNothing) {
   FullscreenLayoutBlockPopup* popup = popups->FullscreenLayoutBlockPopup();
   popup->SetActiveTabs(5);
