@@ -18,6 +18,8 @@
 #include "app/ScriptSteps.h"
 #include "base/DebugUtils.h"
 #include "frame/startup/StartupScenes.h"
+#include "frame/localization/LocalizationHost.h"
+#include "frame/localization/LanguagePopupTemplate.h"
 
 namespace zorbel {
 
@@ -25,6 +27,8 @@ void RegisterAppContent() {
   OmrikVault::RegisterStartupScenes();
   RegisterPlaceholderScenes();
   RegisterScriptSteps();
+  OmrikVault::RegisterLocalizationHost();
+  OmrikVault::RegisterLanguagePopupTemplate();
 }
 
 int RunApp(const AppOptions& options) {
