@@ -24,6 +24,8 @@
 #include "minigames/MinigamePopups.h"
 #include "realms/RealmWorld.h"
 #include "storybook/StoryBookPopups.h"
+#include "frame/localization/LocalizationHost.h"
+#include "frame/localization/LanguagePopupTemplate.h"
 
 namespace zorbel {
 
@@ -37,6 +39,8 @@ void RegisterAppContent() {
   OmrikVault::InstallRealmLookup();
   RegisterPlaceholderScenes();
   RegisterScriptSteps();
+  OmrikVault::RegisterLocalizationHost();
+  OmrikVault::RegisterLanguagePopupTemplate();
 }
 
 int RunApp(const AppOptions& options) {
