@@ -20,8 +20,8 @@
 #include "realms/activities/ActivityManager.h"
 #include "realms/contexts/RealmContext.h"
 #include "services/analytics/OmrikAnalyticsRemoteConfigManager.h"
-#include "services/audio/AudioController.h"
-#include "services/audio/ZorbelAudio.h"
+#include "services/audio/AudioContent.h"
+#include "services/audio/AudioHooks.h"
 #include "services/localization/LocalizationManager.h"
 #include "services/notifications/OmrikLocalNotificationManager.h"
 
@@ -65,11 +65,16 @@ void RegisterStartupScenes() {
     root->AddComponent<LoadingScreen>()->_LoadingScreenRoot = &pictures->transform();
   });
 
-  engine::SceneCatalog::Register(OmrikSceneManager::cAudio, [](Scene& s) {
-    auto* go = s.CreateObject("AudioController");
-    go->AddComponent<AudioController>();
-    go->AddComponent<ZorbelSpecificAudio>();
-  });
+  engine::SceneCatalog::Register(OmrikSceneManager::cAudio, [](Scene& s) { AudioContent::BuildAudioController(s); });
+  // What the audio asks of the frame: the current realm and the context history.
+  AudioHooks::CurrentRealm = []() -> std::optional<RealmID> {
+    if (RealmManager* realms = RealmManager::Get()) return realms->CurrentRealm();
+    return std::nullopt;
+  };
+  AudioHooks::CameFromRealmContext = [] {
+    GameContextManager* contexts = GameContextManager::Get();
+    return contexts && contexts->WasPreviousContext(GameContextId::Realm);
+  };
 
   PopupTemplates::RegisterPopupTemplates();
 
