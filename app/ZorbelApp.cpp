@@ -14,6 +14,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
+#include "app/GlobalScenes.h"
 #include "app/PlaceholderScenes.h"
 #include "app/ScriptRunner.h"
 #include "app/ScriptSteps.h"
@@ -24,6 +25,7 @@ namespace zorbel {
 
 void RegisterAppContent() {
   OmrikVault::RegisterStartupScenes();
+  RegisterGlobalScenes();
   RegisterPlaceholderScenes();
   RegisterScriptSteps();
 }

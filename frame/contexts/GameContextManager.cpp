@@ -2,7 +2,7 @@
 
 #include "devtools/DevSceneContext.h"
 #include "base/DebugUtils.h"
-#include "frame/contexts/MinigameContext.h"
+#include "minigames/MinigameContext.h"
 #include "frame/save/UserSaveDataManager.h"
 #include "frame/startup/LoadingScreen.h"
 #include "frame/startup/OmrikSceneManager.h"

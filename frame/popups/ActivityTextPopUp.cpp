@@ -5,7 +5,7 @@
 #include "base/ActivityID.h"
 #include "base/DebugUtils.h"
 #include "base/RealmID.h"
-#include "frame/contexts/RealmManager.h"
+#include "realms/contexts/RealmManager.h"
 #include "realms/activities/ActivityManager.h"
 #include "services/localization/LocalizationManager.h"
 

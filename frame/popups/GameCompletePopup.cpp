@@ -1,7 +1,7 @@
 #include "frame/popups/GameCompletePopup.h"
 
 #include "base/RealmID.h"
-#include "frame/contexts/RealmManager.h"
+#include "realms/contexts/RealmManager.h"
 
 namespace OmrikVault {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Application.h"
 #include "base/DebugUtils.h"
 #include "base/RealmID.h"
-#include "frame/contexts/RealmManager.h"
+#include "realms/contexts/RealmManager.h"
 
 namespace OmrikVault {
 

@@ -5,8 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/io/Resources.h"
 #include "base/DebugUtils.h"
-#include "frame/contexts/EventsManager.h"
-#include "frame/contexts/RealmManager.h"
+#include "services/analytics/EventsManager.h"
+#include "realms/contexts/RealmManager.h"
 
 namespace OmrikVault {
 namespace {

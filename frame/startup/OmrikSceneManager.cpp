@@ -2,7 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "base/DebugUtils.h"
-#include "frame/contexts/EventsManager.h"
+#include "services/analytics/EventsManager.h"
 #include "frame/contexts/GameContextManager.h"
 #include "frame/startup/LoadingScreen.h"
 #include "services/audio/AudioController.h"

@@ -13,13 +13,13 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Screen.h"
 #include "base/DebugUtils.h"
-#include "frame/contexts/RealmManager.h"
+#include "realms/contexts/RealmManager.h"
 #include "frame/popups/AnimatedOmrikPopup.h"
 #include "frame/popups/OmrikPopUpHandler.h"
 #include "frame/popups/PopupCanvas.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupTemplates.h"
-#include "frame/popups/ZorbelPopups.h"
+#include "app/ZorbelPopups.h"
 #include "realms/activities/ActivityManager.h"
 #include "services/localization/LocalizationManager.h"
 
@@ -52,7 +52,7 @@ class PopupWorld : public ::testing::Test {
     realms = scene->CreateObject("RealmManager")->AddComponent<OmrikVault::RealmManager>();
     activity = scene->CreateObject("ActivityManager")->AddComponent<OmrikVault::ActivityManager>();
     loc = scene->CreateObject("LocalizationManager")->AddComponent<OmrikVault::LocalizationManager>();
-    OmrikVault::PopupCanvas::Build(*scene);
+    OmrikVault::PopupCanvas::Build(*scene, [](engine::GameObject& h) { h.AddComponent<OmrikVault::ZorbelSpecificPopups>(); });
     handler = OmrikVault::OmrikPopUpHandler::Get();
     manager = OmrikVault::PopupManager::Get();
     popups = handler->GetTitleSpecificPopUps<OmrikVault::ZorbelSpecificPopups>();

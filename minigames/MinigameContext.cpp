@@ -1,9 +1,9 @@
-#include "frame/contexts/MinigameContext.h"
+#include "minigames/MinigameContext.h"
 
 #include "engine/core/GameObject.h"
-#include "frame/contexts/EventsManager.h"
+#include "services/analytics/EventsManager.h"
 #include "frame/contexts/GameContextManager.h"
-#include "frame/contexts/RealmManager.h"
+#include "realms/contexts/RealmManager.h"
 #include "frame/startup/OmrikSceneManager.h"
 #include "minigames/action/shared/GenericGameDataLoader.h"
 #include "minigames/creative/painting/PaintingGameManagers.h"
