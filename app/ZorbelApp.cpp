@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
+#include "engine/net/HttpClient.h"
 #include "engine/ui/Screen.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
@@ -77,6 +78,7 @@ int RunApp(const AppOptions& options) {
   }
   engine::Engine engine;
   engine::InputSystem input(engine);
+  engine::HttpClient http(engine);
   engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
   // The runner listens to the log from the first frame, for its log expectations.
   std::optional<ScriptRunner> runner;
