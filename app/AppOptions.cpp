@@ -43,7 +43,9 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return cli.exit(e);
+    // CLI11's own codes differ per kind of error; this app stops with 2 on any bad input.
+    const int code = cli.exit(e);
+    return code == 0 ? 0 : 2;
   }
   if (*framesOpt) out.frames = frames;
   if (*secondsOpt) out.seconds = seconds;
