@@ -2,6 +2,8 @@
 
 #include "base/RealmID.h"
 #include "frame/contexts/RealmLookup.h"
+#include "services/audio/AudioController.h"
+#include "services/audio/ZorbelAudio.h"
 
 namespace OmrikVault {
 
@@ -32,6 +34,8 @@ void GameCompletePopup::OnClickPlayAgain() {
 }
 
 engine::Routine GameCompletePopup::ShowPlayButtonLater() {
+  if (AudioController* audio = AudioController::Get())
+    if (auto* handler = audio->GetTitleSpecificAudioHandler<ZorbelSpecificAudio>()) handler->PlayFX(GameSFX::SFX::CONGRATULATIONS);
   co_await engine::Seconds(cPlayButtonDelay);
   if (engine::GameObject* play = _PlayButton.Get()) play->SetActive(true);
 }

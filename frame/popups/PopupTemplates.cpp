@@ -22,6 +22,7 @@
 #include "frame/skins/RealmUiButton.h"
 #include "frame/skins/RealmUiImage.h"
 #include "frame/skins/RealmUiText.h"
+#include "services/localization/LocalizedLabel.h"
 
 namespace OmrikVault::PopupTemplates {
 namespace {
@@ -84,14 +85,18 @@ void RegisterGenericTemplates() {
     root.AddComponent<RealmSpecificUiButton>();
     RectTransform* label = RectTransform::CreateObject("Label", &rt);
     Stretch(label->gameObject());
-    auto* text = label->gameObject().AddComponent<engine::Text>();
+    auto* text = label->gameObject().AddComponent<engine::RichTextLabel>();
     text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    text->SetFontSize(32);
+    text->SetFont(engine::FontAsset::Create(cLatinFamily));
+    text->SetFontSize(32 / kLabelScale);
+    label->gameObject().AddComponent<LocalizedLabelSkrivo>();
   });
 
   auto basicBody = [](PopupBasicPrefab& popup, RectTransform& body, float textX, float textWidth) {
-    popup.TextHeading = &AddText(body, "Heading", "", 48, {textX, kBodySize.y * 0.5f - 90}, {textWidth, 100});
-    popup.TextDescription = &AddText(body, "Description", "", 32, {textX, 40}, {textWidth, 240});
+    popup.TextHeading = &AddRichText(body, "Heading", 48, {textX, kBodySize.y * 0.5f - 90}, {textWidth, 100});
+    popup.HeadingLabel = popup.TextHeading->gameObject().AddComponent<LocalizedLabelSkrivo>();
+    popup.TextDescription = &AddRichText(body, "Description", 32, {textX, 40}, {textWidth, 240});
+    popup.DescriptionLabel = popup.TextDescription->gameObject().AddComponent<LocalizedLabelSkrivo>();
     popup.ButtonsArea = &Child(body, "ButtonsArea", {0, -kBodySize.y * 0.5f + 90}, {kBodySize.x - 100, 120});
   };
   engine::TemplateCatalog::Register("PopUps/PopupGeneric", [basicBody](GameObject& root) {
@@ -255,6 +260,19 @@ engine::Text& AddText(engine::RectTransform& parent, std::string_view name, std:
   auto* label = rt.gameObject().AddComponent<engine::Text>();
   label->SetText(text);
   label->SetFontSize(fontSize);
+  label->SetAlignment(engine::TextAnchor::MiddleCenter);
+  label->SetColor(engine::Color(0.15f, 0.15f, 0.2f, 1));
+  // A text given at build time is a text id, shown in the current language when the label starts.
+  if (!text.empty()) rt.gameObject().AddComponent<LocalizedLabel>()->TextID = std::string(text);
+  return *label;
+}
+
+engine::RichTextLabel& AddRichText(engine::RectTransform& parent, std::string_view name, float fontSize,
+                                   engine::Vector2 position, engine::Vector2 size) {
+  RectTransform& rt = Child(parent, name, position, size);
+  auto* label = rt.gameObject().AddComponent<engine::RichTextLabel>();
+  label->SetFont(engine::FontAsset::Create(cLatinFamily));
+  label->SetFontSize(fontSize / kLabelScale);
   label->SetAlignment(engine::TextAnchor::MiddleCenter);
   label->SetColor(engine::Color(0.15f, 0.15f, 0.2f, 1));
   return *label;

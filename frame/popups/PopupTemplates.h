@@ -19,6 +19,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Text.h"
 #include "frame/popups/AnimatedOmrikPopup.h"
 
@@ -32,6 +33,12 @@ inline constexpr std::string_view cBlockerSprite = "PopupBlocker";
 
 // The size of a popup body.
 inline constexpr engine::Vector2 cBodySize{900, 560};
+
+// The family of the popups' fonts; the text engine falls back per character for other scripts.
+inline constexpr std::string_view cLatinFamily = "DejaVu Sans";
+// Rich-text labels show at the font manager's scaling factor times their recorded size, so their
+// sizes are authored divided by it.
+inline constexpr float kLabelScale = 0.6f;
 
 // Lengths of the opening and closing clips.
 inline constexpr float cOpenClipLength = 0.25f;
@@ -48,8 +55,12 @@ engine::RectTransform& Stretch(engine::GameObject& go);
 // Turns root into a full-screen animated popup with a centred body of that size, wires the
 // popup's two animators and its background image (the body's picture), and returns the body.
 engine::RectTransform& BuildAnimatedShell(engine::GameObject& root, AnimatedOmrikPopup& popup, engine::Vector2 bodySize);
+// A plain text; a non-empty text is a text id, shown through a LocalizedLabel.
 engine::Text& AddText(engine::RectTransform& parent, std::string_view name, std::string_view text, int fontSize,
                       engine::Vector2 position, engine::Vector2 size);
+// A rich-text label that shows at fontSize (see kLabelScale).
+engine::RichTextLabel& AddRichText(engine::RectTransform& parent, std::string_view name, float fontSize,
+                                   engine::Vector2 position, engine::Vector2 size);
 // A skinned button with a label child; onClick becomes a persistent listener named methodName.
 engine::Button& AddButton(engine::RectTransform& parent, std::string_view name, std::string_view label,
                           engine::Vector2 position, std::function<void()> onClick, std::string_view methodName);
