@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AppFixture.h"
+#include "engine/ui/RectTransform.h"
 #include "minigames/MinigameContext.h"
 #include "realms/contexts/RealmManager.h"
 #include "frame/save/UserSaveDataManager.h"
@@ -220,6 +221,22 @@ TEST_F(LoadingScreenTest, TemplateByRealm) {
   EXPECT_EQ(screen->ShownInstance()->name(), "LoadingScreen_7");
   screen->Show(true, true);
   EXPECT_EQ(screen->ShownInstance()->name(), "LoadingScreen_0");
+}
+
+TEST_F(LoadingScreenTest, ThePictureFillsItsRootWhateverOffsetsItsTemplateHas) {
+  engine::TemplateCatalog::Register("LoadingScenes/LoadingScreen_0", [](engine::GameObject& root) {
+    engine::RectTransform& rect = engine::RectTransform::Ensure(root);
+    rect.SetAnchors(engine::Vector2(0, 0), engine::Vector2(1, 1));
+    rect.SetOffsetMin(engine::Vector2(40, 40));
+    rect.SetOffsetMax(engine::Vector2(-40, -40));
+  });
+  screen->Show(true, true);
+  ASSERT_NE(screen->ShownInstance(), nullptr);
+  engine::RectTransform* rect = engine::RectTransform::Of(*screen->ShownInstance());
+  ASSERT_NE(rect, nullptr);
+  EXPECT_EQ(rect->offsetMin(), engine::Vector2(0, 0));
+  EXPECT_EQ(rect->offsetMax(), engine::Vector2(0, 0));
+  EXPECT_EQ(rect->anchorMax(), engine::Vector2(1, 1));
 }
 
 TEST_F(LoadingScreenTest, MinimumVisibleTime) {
