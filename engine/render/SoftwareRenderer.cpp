@@ -285,7 +285,7 @@ void DrawTextBlock(FrameBuffer& fb, const ClipBox& clip, const Affine& m, const 
                    std::string_view text, float size, float lineHeight, bool wrap, TextAnchor alignment) {
   if (!(size > 0) || colour.a <= 0 || text.empty()) return;
   Scratch& w = Work();
-  const float advance = TextLayout::GlyphAdvance(size);
+  const float advance = 0.5f * size;
   TextLayoutSettings layout;
   layout.fontSize = size;
   layout.lineHeight = lineHeight;
