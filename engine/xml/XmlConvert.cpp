@@ -122,34 +122,40 @@ namespace {
 
 // Escapes for element text or (attribute) for a double-quoted attribute value. Tabs and line
 // breaks stay literal in text; in an attribute, as every other control character, they become
-// character references so that a reader's normalisation cannot change them.
+// character references so that a reader's normalisation cannot change them. Runs of characters
+// that need nothing are copied whole.
+bool NeedsEscape(unsigned char c, bool attribute) {
+  switch (c) {
+    case '&':
+    case '<':
+    case '>':
+      return true;
+    case '"':
+    case '\t':
+    case '\n':
+      return attribute;
+    default:
+      return c < 0x20;
+  }
+}
+
 void AppendEscaped(std::string& out, std::string_view text, bool attribute) {
-  for (char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    switch (ch) {
+  const char* run = text.data();
+  const char* const end = text.data() + text.size();
+  for (const char* p = run; p != end; ++p) {
+    const auto c = static_cast<unsigned char>(*p);
+    if (!NeedsEscape(c, attribute)) continue;
+    out.append(run, static_cast<std::size_t>(p - run));
+    run = p + 1;
+    switch (c) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;
       case '>': out += "&gt;"; break;
-      case '"':
-        if (attribute)
-          out += "&quot;";
-        else
-          out += ch;
-        break;
-      case '\t':
-      case '\n':
-        if (attribute)
-          AppendCharacterReference(out, c);
-        else
-          out += ch;
-        break;
-      default:
-        if (c < 0x20)
-          AppendCharacterReference(out, c);
-        else
-          out += ch;
+      case '"': out += "&quot;"; break;
+      default: AppendCharacterReference(out, c);
     }
   }
+  out.append(run, static_cast<std::size_t>(end - run));
 }
 
 }  // namespace

@@ -73,7 +73,6 @@ inline constexpr bool kAlwaysFalse = false;
 // Non-template parts, in XmlSerializer.cpp.
 // "/Root/Field/item": the element names from the root down, for error texts.
 std::string ElementPath(pugi::xml_node element);
-std::string PrintDocument(const pugi::xml_document& document, const XmlWriteOptions& options);
 // The root element of the parsed text, or a null node with `error` set.
 pugi::xml_node ParseDocument(pugi::xml_document& document, std::string_view xml, std::string& error);
 [[noreturn]] void FailEnumValue(const XmlWriter& writer, long long number, const std::string& typeName);
@@ -318,11 +317,20 @@ void XmlReader::Read(std::string_view name, T& value) const {
 template <class T>
 XmlResult<std::string> XmlSerialize(const T& value, const XmlWriteOptions& options) {
   try {
-    pugi::xml_document document;
-    XmlWriter root = XmlWriter(document).Element(XmlTypeName<T>());
-    if (options.namespaceDeclarations) root.DeclareSchemaNamespaces();
-    xml_detail::WriteLone(root, value);
-    return XmlResult<std::string>::Success(xml_detail::PrintDocument(document, options));
+    // Written straight into the text, element by element; see XmlWriter.
+    xml_detail::XmlOutput output(options.indent);
+    output.text.reserve(4096);
+    if (options.xmlDeclaration) {
+      output.text += R"(<?xml version="1.0" encoding="utf-8"?>)";
+      if (!options.indent.empty()) output.text += '\n';
+    }
+    {
+      XmlWriter root = XmlWriter(output).Element(XmlTypeName<T>());
+      if (options.namespaceDeclarations) root.DeclareSchemaNamespaces();
+      xml_detail::WriteLone(root, value);
+    }
+    output.CloseAbove(0);
+    return XmlResult<std::string>::Success(std::move(output.text));
   } catch (const std::exception& error) {
     return XmlResult<std::string>::Failure(error.what());
   } catch (...) {
