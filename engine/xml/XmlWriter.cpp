@@ -9,8 +9,13 @@ namespace engine {
 namespace xml_detail {
 
 void XmlOutput::NewLine(std::size_t depth) {
-  text += '\n';
-  for (std::size_t i = 0; i < depth; ++i) text += indent;
+  // A line break and the indentation of the deepest level so far, cut to this level's.
+  const std::size_t length = 1 + depth * indent.size();
+  if (lineStart.size() < length) {
+    lineStart = "\n";
+    for (std::size_t i = 0; i < depth * 2 + 8; ++i) lineStart += indent;
+  }
+  text.append(lineStart, 0, length);
 }
 
 // Ends the innermost open element: " />" when it got no content, else its end tag, on a line of
@@ -94,25 +99,33 @@ void XmlWriter::Attribute(std::string_view name, std::string_view value) {
   out += '"';
 }
 
+namespace {
+// The fixed attributes, escaped already (they need none).
+constexpr std::string_view kNilAttribute = " xsi:nil=\"true\"";
+constexpr std::string_view kSchemaInstanceAttribute = " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"";
+constexpr std::string_view kSchemaAttribute = " xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"";
+static_assert(kSchemaInstanceAttribute.substr(12, kXmlSchemaInstanceNamespace.size()) == kXmlSchemaInstanceNamespace);
+static_assert(kSchemaAttribute.substr(12, kXmlSchemaNamespace.size()) == kXmlSchemaNamespace);
+}  // namespace
+
 void XmlWriter::WriteNil() {
-  const bool declared = Current().schemaInstance;
-  Attribute("xsi:nil", "true");
-  if (!declared) {
-    Attribute("xmlns:xsi", kXmlSchemaInstanceNamespace);
-    Current().schemaInstance = true;
+  xml_detail::XmlOutput::Open& element = Current();
+  if (!element.startTagOpen) Fail("an attribute after the element's content");
+  output_->text += kNilAttribute;
+  if (!element.schemaInstance) {
+    output_->text += kSchemaInstanceAttribute;
+    element.schemaInstance = true;
   }
 }
 
 void XmlWriter::DeclareSchemaNamespaces() {
   // The platform's writer leaves out a declaration that an enclosing element already makes.
-  if (!Current().schemaInstance) {
-    Attribute("xmlns:xsi", kXmlSchemaInstanceNamespace);
-    Current().schemaInstance = true;
-  }
-  if (!Current().schema) {
-    Attribute("xmlns:xsd", kXmlSchemaNamespace);
-    Current().schema = true;
-  }
+  xml_detail::XmlOutput::Open& element = Current();
+  if (element.schemaInstance && element.schema) return;
+  if (!element.startTagOpen) Fail("an attribute after the element's content");
+  if (!element.schemaInstance) output_->text += kSchemaInstanceAttribute;
+  if (!element.schema) output_->text += kSchemaAttribute;
+  element.schemaInstance = element.schema = true;
 }
 
 std::string_view XmlWriter::Name() const {

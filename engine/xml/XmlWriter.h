@@ -40,6 +40,7 @@ struct XmlOutput {
   };
   std::string text;
   std::string_view indent;
+  std::string lineStart;  // "\n" and indentation, cut to the level at hand
   std::vector<Open> open;  // [0] is the document itself
   std::uint64_t nextId = 1;
 
