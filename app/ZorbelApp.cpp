@@ -9,22 +9,39 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
+#include "engine/net/HttpClient.h"
 #include "engine/ui/Screen.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
+#include "app/GameContexts.h"
+#include "app/GlobalScenes.h"
 #include "app/PlaceholderScenes.h"
 #include "app/ScriptRunner.h"
 #include "app/ScriptSteps.h"
 #include "base/DebugUtils.h"
 #include "frame/startup/StartupScenes.h"
+#include "frontend/popups/FrontEndPopups.h"
+#include "minigames/MinigamePopups.h"
+#include "realms/RealmWorld.h"
+#include "storybook/StoryBookPopups.h"
+#include "frame/localization/LocalizationHost.h"
+#include "frame/localization/LanguagePopupTemplate.h"
 
 namespace zorbel {
 
 void RegisterAppContent() {
   OmrikVault::RegisterStartupScenes();
+  RegisterGlobalScenes();
+  OmrikVault::RegisterFrontEndPopupTemplates();
+  OmrikVault::RegisterMinigamePopupTemplates();
+  OmrikVault::RegisterStoryBookPopupTemplates();
+  RegisterGameContexts();
+  OmrikVault::InstallRealmLookup();
   RegisterPlaceholderScenes();
   RegisterScriptSteps();
+  OmrikVault::RegisterLocalizationHost();
+  OmrikVault::RegisterLanguagePopupTemplate();
 }
 
 int RunApp(const AppOptions& options) {
@@ -61,6 +78,7 @@ int RunApp(const AppOptions& options) {
   }
   engine::Engine engine;
   engine::InputSystem input(engine);
+  engine::HttpClient http(engine);
   engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
   // The runner listens to the log from the first frame, for its log expectations.
   std::optional<ScriptRunner> runner;
