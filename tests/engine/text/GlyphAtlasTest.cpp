@@ -52,7 +52,8 @@ TEST(GlyphAtlasTest, ACachedTextBuildsItsRunAgainWithoutAllocatingOrUploading) {
   GlyphRun run;
   {
     const long before = engine::counting::gAllocations.load();
-    delete new int(1);
+    int* volatile escaped = new int(1);  // volatile: the pair may not be optimised away
+    delete escaped;
     ASSERT_EQ(engine::counting::gAllocations.load() - before, 1) << "the counter sees allocations";
   }
   for (const char* text : texts) {
