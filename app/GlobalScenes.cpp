@@ -18,6 +18,7 @@
 #include "services/audio/AudioController.h"
 #include "services/audio/ZorbelAudio.h"
 #include "services/localization/LocalizationManager.h"
+#include "services/localization/FontManager.h"
 #include "services/notifications/OmrikLocalNotificationManager.h"
 
 namespace zorbel {
@@ -41,6 +42,7 @@ void RegisterGlobalScenes() {
     auto* notifications = s.CreateObject("NotificationManager")->AddComponent<OmrikLocalNotificationManager>();
     auto* save = s.CreateObject("UserSaveDataManager")->AddComponent<UserSaveDataManager>();
     auto* loc = s.CreateObject("LocalizationManager")->AddComponent<LocalizationManager>();
+    s.CreateObject("FontManager")->AddComponent<FontManager>();
     auto* remote = s.CreateObject("RemoteConfigManager")->AddComponent<OmrikAnalyticsRemoteConfigManager>();
     // Last, so that every manager has registered itself before the initialiser's task starts.
     auto* init = s.CreateObject("GlobalManagersInitializer")->AddComponent<GlobalManagersInitializer>();
