@@ -203,7 +203,7 @@ void RegisterScriptSteps() {
       },
       [](const ScriptStep& s) -> std::string {
         int buttons = s.args.size() >= 2 ? static_cast<int>(Arg(s, 1)) : 1;
-        if (s.args.size() == 2) return QueueScriptPopup(*ScriptPopupKind(s.args[0]), buttons);
+        if (s.args.size() <= 2) return QueueScriptPopup(*ScriptPopupKind(s.args[0]), buttons);
         return QueueScriptPopup(*ScriptPopupKind(s.args[0]), buttons, s.args[2],
                                 s.args.size() == 4 ? s.args[3] : std::string("Script_Popup_Body"));
       });
