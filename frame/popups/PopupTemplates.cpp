@@ -22,14 +22,6 @@
 #include "frame/skins/RealmUiButton.h"
 #include "frame/skins/RealmUiImage.h"
 #include "frame/skins/RealmUiText.h"
-#include "frontend/popups/AgeVerification.h"
-#include "frontend/popups/DownloadingAssetBundlePopup.h"
-#include "frontend/popups/GoToParentsCornerPopUp.h"
-#include "frontend/popups/OnBoardingTextPopUp.h"
-#include "frontend/popups/PhotoPermissionsPopUp.h"
-#include "frontend/popups/TimeOutPopUp.h"
-#include "minigames/creative/shared/DeleteConfirmationPopUp.h"
-#include "storybook/StoryBookProgressPopup.h"
 #include "services/localization/LocalizedLabel.h"
 
 namespace OmrikVault::PopupTemplates {
@@ -39,7 +31,7 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
 
-constexpr Vector2 kBodySize{900, 560};
+constexpr Vector2 kBodySize = cBodySize;
 
 engine::Color32 DefaultColour(std::string_view name) {
   if (name == cPanelSprite) return {236, 236, 236, 255};
@@ -74,27 +66,6 @@ engine::Image& SkinnedImage(GameObject& go, std::string_view sprite) {
   image->SetSprite(DefaultSprite(sprite));
   go.AddComponent<RealmSpecificUiImage>();
   return *image;
-}
-
-engine::Text& Heading(RectTransform& body, std::string_view text) {
-  engine::Text& heading = AddText(body, "Heading", text, 48, {0, kBodySize.y * 0.5f - 90}, {kBodySize.x - 100, 100});
-  heading.gameObject().AddComponent<RealmSpecificUiText>();
-  return heading;
-}
-
-// A title popup of class T with a heading and one button; `press` is what the button does.
-template <class T>
-void RegisterSimplePopup(std::string name, std::string heading, std::string label,
-                         void (*press)(T&) = [](T& p) { p.Hide(); }) {
-  engine::TemplateCatalog::Register("PopUps/" + name, [heading, label, press](GameObject& root) {
-    auto* popup = root.AddComponent<T>();
-    RectTransform& body = BuildAnimatedShell(root, *popup, kBodySize);
-    Heading(body, heading);
-    engine::Handle<T> self(popup);
-    AddButton(body, "CloseButton", label, {0, -kBodySize.y * 0.5f + 90}, [self, press] {
-      if (T* p = self.Get()) press(*p);
-    }, "OnPressButton");
-  });
 }
 
 void RegisterGenericTemplates() {
@@ -231,28 +202,13 @@ void RegisterSharedPopups() {
   });
 }
 
-void RegisterNeighbourPopups() {
-  RegisterSimplePopup<AgeVerification>("AgeVerification", "AgeVerification_Title", "Popup_Close",
-                                       [](AgeVerification& p) { p.OnPressExit(); });
-  RegisterSimplePopup<TimeOutPopUp>("PopupTimeOut", "TimeOut_Title", "Popup_OK");
-  RegisterSimplePopup<PhotoPermissionsPopUp>("PopupPhotoPermissions", "PhotoPermissions_Title", "Popup_OK");
-  RegisterSimplePopup<GoToParentsCornerPopUp>("PopupGoToParentsCorner", "GoToParentsCorner_Title", "Popup_OK");
-  RegisterSimplePopup<OnBoardingTextPopUp>("PopupOnBoardingText", "OnBoarding_Title", "Popup_OK");
-  RegisterSimplePopup<DeleteConfirmationPopUp>("PopupDeleteConfirmation", "DeleteConfirmation_Title", "Popup_Close");
-  RegisterSimplePopup<StoryBookProgressPopup>("PopupStoryBookProgress", "StoryBookProgress_Title", "Popup_Close");
-  engine::TemplateCatalog::Register("PopUps/PopupDownloadingAssetBundle", [](GameObject& root) {
-    auto* popup = root.AddComponent<DownloadingAssetBundlePopup>();
-    RectTransform& body = BuildAnimatedShell(root, *popup, kBodySize);
-    Heading(body, "DownloadingAssetBundle_Title");
-    popup->_ErrorText = &AddText(body, "ErrorText", "", 32, {0, 0}, {kBodySize.x - 100, 120});
-    engine::Handle<DownloadingAssetBundlePopup> self(popup);
-    AddButton(body, "CloseButton", "Popup_Close", {0, -kBodySize.y * 0.5f + 90}, [self] {
-      if (DownloadingAssetBundlePopup* p = self.Get()) p->Hide();
-    }, "Hide");
-  });
-}
-
 }  // namespace
+
+engine::Text& Heading(engine::RectTransform& body, std::string_view text) {
+  engine::Text& heading = AddText(body, "Heading", text, 48, {0, kBodySize.y * 0.5f - 90}, {kBodySize.x - 100, 100});
+  heading.gameObject().AddComponent<RealmSpecificUiText>();
+  return heading;
+}
 
 engine::SpritePtr DefaultSprite(std::string_view name) {
   static std::map<std::string, engine::SpritePtr, std::less<>> sprites;
@@ -342,7 +298,6 @@ engine::Button& AddButton(engine::RectTransform& parent, std::string_view name, 
 void RegisterPopupTemplates() {
   RegisterGenericTemplates();
   RegisterSharedPopups();
-  RegisterNeighbourPopups();
 }
 
 }  // namespace OmrikVault::PopupTemplates

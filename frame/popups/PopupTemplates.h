@@ -9,10 +9,12 @@
 // interface sprites below, by name, so that the realm skins replace them.
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -28,6 +30,9 @@ inline constexpr std::string_view cPanelSprite = "PopupPanel";
 inline constexpr std::string_view cButtonSprite = "PopupButton";
 inline constexpr std::string_view cButtonPressedSprite = "PopupButton_Pressed";
 inline constexpr std::string_view cBlockerSprite = "PopupBlocker";
+
+// The size of a popup body.
+inline constexpr engine::Vector2 cBodySize{900, 560};
 
 // The family of the popups' fonts; the text engine falls back per character for other scripts.
 inline constexpr std::string_view cLatinFamily = "DejaVu Sans";
@@ -60,7 +65,31 @@ engine::RichTextLabel& AddRichText(engine::RectTransform& parent, std::string_vi
 engine::Button& AddButton(engine::RectTransform& parent, std::string_view name, std::string_view label,
                           engine::Vector2 position, std::function<void()> onClick, std::string_view methodName);
 
-// Registers every template above in the template catalog.
+// The skinned heading at the top of a body.
+engine::Text& Heading(engine::RectTransform& body, std::string_view text);
+
+// Registers "PopUps/<name>": a title popup of class T with a heading and one button labelled
+// `label`; press is what the button does (the popup's hide when null).
+template <class T>
+void RegisterSimplePopup(std::string name, std::string heading, std::string label, void (*press)(T&) = nullptr) {
+  engine::TemplateCatalog::Register("PopUps/" + name, [heading, label, press](engine::GameObject& root) {
+    auto* popup = root.AddComponent<T>();
+    engine::RectTransform& body = BuildAnimatedShell(root, *popup, cBodySize);
+    Heading(body, heading);
+    engine::Handle<T> self(popup);
+    AddButton(body, "CloseButton", label, {0, -cBodySize.y * 0.5f + 90}, [self, press] {
+      if (T* p = self.Get()) {
+        if (press)
+          press(*p);
+        else
+          p->Hide();
+      }
+    }, "OnPressButton");
+  });
+}
+
+// Registers the frame's templates above in the template catalog; the subsystems above the frame
+// register their own popups (the app calls each registration).
 void RegisterPopupTemplates();
 
 }  // namespace OmrikVault::PopupTemplates
