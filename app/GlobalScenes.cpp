@@ -19,6 +19,7 @@
 #include "services/audio/AudioContent.h"
 #include "services/audio/AudioHooks.h"
 #include "services/localization/LocalizationManager.h"
+#include "services/localization/FontManager.h"
 #include "services/notifications/OmrikLocalNotificationManager.h"
 
 namespace zorbel {
@@ -42,6 +43,7 @@ void RegisterGlobalScenes() {
     auto* notifications = s.CreateObject("NotificationManager")->AddComponent<OmrikLocalNotificationManager>();
     auto* save = s.CreateObject("UserSaveDataManager")->AddComponent<UserSaveDataManager>();
     auto* loc = s.CreateObject("LocalizationManager")->AddComponent<LocalizationManager>();
+    s.CreateObject("FontManager")->AddComponent<FontManager>();
     auto* remote = s.CreateObject("RemoteConfigManager")->AddComponent<OmrikAnalyticsRemoteConfigManager>();
     s.CreateObject("StartupMusic")->AddComponent<StartupMusic>();
     // Last, so that every manager has registered itself before the initialiser's task starts.
