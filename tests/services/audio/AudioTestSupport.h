@@ -20,12 +20,14 @@ class AudioTest : public ::testing::Test {
 
   void SetUp() override {
     OmrikVault::AudioContent::ConfigureMasterMixer(audio_.mixer());
+    engine_.BeginBuild();  // as a scene is built: everything exists before anything wakes
     root_ = engine::GameObject::Create("AudioController");
     controller_ = root_->AddComponent<OmrikVault::AudioController>();
     controller_->_MasterMixer = &audio_.mixer();
     controller_->_MusicFadeTime = 0.5f;
     controller_->_SFXFadeTime = 0.25f;
     handler_ = root_->AddComponent<OmrikVault::ZorbelSpecificAudio>();
+    engine_.EndBuild();
   }
 
   void StartUp() { engine_.Step(); }
