@@ -1,6 +1,7 @@
 #include "app/GlobalScenes.h"
 
 #include "engine/core/Engine.h"
+#include "app/StartupSteps.h"
 #include "app/ZorbelPopups.h"
 #include "base/RealmID.h"
 #include "frame/contexts/GameContextManager.h"
@@ -42,6 +43,7 @@ void RegisterGlobalScenes() {
     auto* save = s.CreateObject("UserSaveDataManager")->AddComponent<UserSaveDataManager>();
     auto* loc = s.CreateObject("LocalizationManager")->AddComponent<LocalizationManager>();
     auto* remote = s.CreateObject("RemoteConfigManager")->AddComponent<OmrikAnalyticsRemoteConfigManager>();
+    s.CreateObject("StartupMusic")->AddComponent<StartupMusic>();
     // Last, so that every manager has registered itself before the initialiser's task starts.
     auto* init = s.CreateObject("GlobalManagersInitializer")->AddComponent<GlobalManagersInitializer>();
     init->_NotificationManager = notifications;
