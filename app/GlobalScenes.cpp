@@ -16,6 +16,10 @@
 #include "services/analytics/EventsManager.h"
 #include "services/analytics/OmrikAnalyticsRemoteConfigManager.h"
 #include "services/audio/AudioController.h"
+#include "services/cloud/OmrikAWSCognitoClient.h"
+#include "services/cloud/OmrikAWSS3Client.h"
+#include "services/downloads/AssetBundleDownloader.h"
+#include "services/network/InternetMonitor.h"
 #include "services/audio/ZorbelAudio.h"
 #include "services/localization/LocalizationManager.h"
 #include "services/notifications/OmrikLocalNotificationManager.h"
@@ -41,6 +45,11 @@ void RegisterGlobalScenes() {
     auto* notifications = s.CreateObject("NotificationManager")->AddComponent<OmrikLocalNotificationManager>();
     auto* save = s.CreateObject("UserSaveDataManager")->AddComponent<UserSaveDataManager>();
     auto* loc = s.CreateObject("LocalizationManager")->AddComponent<LocalizationManager>();
+    s.CreateObject("InternetMonitor")->AddComponent<InternetMonitor>();
+    auto* cloud = s.CreateObject("CloudClients");
+    cloud->AddComponent<AWS::OmrikAWSCognitoClient>();
+    cloud->AddComponent<AWS::OmrikAWSS3Client>();
+    s.CreateObject("AssetBundleDownloader")->AddComponent<AssetBundleDownloader>();
     auto* remote = s.CreateObject("RemoteConfigManager")->AddComponent<OmrikAnalyticsRemoteConfigManager>();
     // Last, so that every manager has registered itself before the initialiser's task starts.
     auto* init = s.CreateObject("GlobalManagersInitializer")->AddComponent<GlobalManagersInitializer>();

@@ -20,6 +20,7 @@
 #include "app/ScriptSteps.h"
 #include "base/DebugUtils.h"
 #include "frame/startup/StartupScenes.h"
+#include "services/cloud/OmrikAWSConfig.h"
 
 namespace zorbel {
 
@@ -42,6 +43,11 @@ int RunApp(const AppOptions& options) {
   std::string settingsError;
   if (!engine::Settings::Load(engine::Resources::root() + "/settings.json", options.settingsFile, &settingsError)) {
     engine::Log::Error(settingsError);
+    return 1;
+  }
+
+  if (auto problems = OmrikVault::AWS::CheckNetworkSettings(); !problems.empty()) {
+    for (const auto& p : problems) engine::Log::Error(p);
     return 1;
   }
 
