@@ -6,6 +6,8 @@ packages=(
   cmake ninja-build g++ pkg-config clang libclang-rt-14-dev
   libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev openssl libcli11-dev
   libzip-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libjpeg62-turbo-dev libcpp-httplib-dev
+  nodejs
+  npm
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -79,7 +79,9 @@ engine::Routine OmrikAWSS3Client::Fetch(std::string objectKey, GetObjectOperatio
   engine::HttpRequest request;
   request.url = OmrikAWSConfig::ObjectUrl(objectKey);
   request.timeoutSeconds = OmrikAWSConfig::RequestTimeoutSeconds();
-  engine::SignV4(request, creds->keys, {identity->Region(), "s3"}, engine::Clock::Current().UtcNow());
+  // The signature's time is the machine's true time, whatever clock the app's date logic reads:
+  // the service compares it with its own.
+  engine::SignV4(request, creds->keys, {identity->Region(), "s3"}, std::chrono::system_clock::now());
   op->transfer = engine::HttpClient::SendCurrent(std::move(request));
   auto transfer = op->transfer;
   co_await transfer;
