@@ -136,7 +136,14 @@ bool Ping::isDone() {
   return done_;
 }
 
+namespace {
+int gReachableOverride = -1;
+}
+
+void SetNetworkReachableOverride(int reachable) { gReachableOverride = reachable; }
+
 bool IsNetworkReachable() {
+  if (gReachableOverride >= 0) return gReachableOverride == 1;
   const bool loopbackCounts = Settings::GetBool("net.loopback_counts_as_network", false);
   ifaddrs* list = nullptr;
   if (::getifaddrs(&list) != 0) return false;

@@ -45,5 +45,7 @@ class Ping {
 // net.loopback_counts_as_network true, loopback counts too (tests and the local content server
 // point the probe at loopback).
 bool IsNetworkReachable();
+// Replaces the platform's answer (tests of a device without network); nothing restores it.
+void SetNetworkReachableOverride(int reachable);  // 1 yes, 0 no, -1 the platform's answer
 
 }  // namespace engine
