@@ -1,6 +1,7 @@
 #include "app/GlobalScenes.h"
 
 #include "engine/core/Engine.h"
+#include "app/StartupSteps.h"
 #include "app/ZorbelPopups.h"
 #include "base/RealmID.h"
 #include "frame/contexts/GameContextManager.h"
@@ -15,12 +16,12 @@
 #include "realms/contexts/RealmManager.h"
 #include "services/analytics/EventsManager.h"
 #include "services/analytics/OmrikAnalyticsRemoteConfigManager.h"
-#include "services/audio/AudioController.h"
 #include "services/cloud/OmrikAWSCognitoClient.h"
 #include "services/cloud/OmrikAWSS3Client.h"
 #include "services/downloads/AssetBundleDownloader.h"
 #include "services/network/InternetMonitor.h"
-#include "services/audio/ZorbelAudio.h"
+#include "services/audio/AudioContent.h"
+#include "services/audio/AudioHooks.h"
 #include "services/localization/LocalizationManager.h"
 #include "services/notifications/OmrikLocalNotificationManager.h"
 
@@ -51,6 +52,7 @@ void RegisterGlobalScenes() {
     cloud->AddComponent<AWS::OmrikAWSS3Client>();
     s.CreateObject("AssetBundleDownloader")->AddComponent<AssetBundleDownloader>();
     auto* remote = s.CreateObject("RemoteConfigManager")->AddComponent<OmrikAnalyticsRemoteConfigManager>();
+    s.CreateObject("StartupMusic")->AddComponent<StartupMusic>();
     // Last, so that every manager has registered itself before the initialiser's task starts.
     auto* init = s.CreateObject("GlobalManagersInitializer")->AddComponent<GlobalManagersInitializer>();
     init->_NotificationManager = notifications;
@@ -59,11 +61,16 @@ void RegisterGlobalScenes() {
     init->_RemoteConfigManager = remote;
   });
 
-  engine::SceneCatalog::Register(OmrikSceneManager::cAudio, [](Scene& s) {
-    auto* go = s.CreateObject("AudioController");
-    go->AddComponent<AudioController>();
-    go->AddComponent<ZorbelSpecificAudio>();
-  });
+  engine::SceneCatalog::Register(OmrikSceneManager::cAudio, [](Scene& s) { AudioContent::BuildAudioController(s); });
+  // What the audio asks of the game state: the current realm and the context history.
+  AudioHooks::CurrentRealm = []() -> std::optional<RealmID> {
+    if (RealmManager* realms = RealmManager::Get()) return realms->CurrentRealm();
+    return std::nullopt;
+  };
+  AudioHooks::CameFromRealmContext = [] {
+    GameContextManager* contexts = GameContextManager::Get();
+    return contexts && contexts->WasPreviousContext(GameContextId::Realm);
+  };
 }
 
 }  // namespace zorbel

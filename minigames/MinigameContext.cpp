@@ -1,54 +1,59 @@
 #include "minigames/MinigameContext.h"
 
 #include "engine/core/GameObject.h"
-#include "services/analytics/EventsManager.h"
 #include "frame/contexts/GameContextManager.h"
-#include "realms/contexts/RealmManager.h"
+#include "frame/contexts/RealmLookup.h"
 #include "frame/startup/OmrikSceneManager.h"
 #include "minigames/action/shared/GenericGameDataLoader.h"
 #include "minigames/creative/painting/PaintingGameManagers.h"
-#include "realms/activities/ActivityManager.h"
+#include "services/analytics/EventsManager.h"
 
 namespace OmrikVault {
+namespace {
+
+RealmID CurrentRealmOrDefault() { return RealmLookup::CurrentRealm().value_or(RealmID::Sabrae); }
+ActivityID CurrentGameOrDefault() { return RealmLookup::CurrentMiniGame().value_or(ActivityID::JigsawGame); }
+
+std::string PaintingScene() {
+  if (PaintingGameLevelSelectManager* gallery = PaintingGameLevelSelectManager::Get()) gallery->Exit();
+  return PaintingGameManager::Get() ? "PaintingGame" : "PaintingGameLevelSelect";
+}
+
+}  // namespace
 
 std::string MinigameContext::GetMinigameScene() {
-  ActivityManager* activity = ActivityManager::Get();
-  ActivityID game = activity ? activity->CurrentMiniGame : ActivityID::JigsawGame;
-  if (game == ActivityID::PaintingGame) {
-    if (PaintingGameLevelSelectManager* gallery = PaintingGameLevelSelectManager::Get()) gallery->Exit();
-    return PaintingGameManager::Get() ? "PaintingGame" : "PaintingGameLevelSelect";
-  }
-  if (game == ActivityID::HiddenObjectGame) {
-    RealmManager* realms = RealmManager::Get();
-    return "HiddenObjectGame" + std::string(engine::EnumName(realms ? realms->CurrentRealm() : RealmID::Sabrae));
-  }
+  ActivityID game = CurrentGameOrDefault();
+  if (game == ActivityID::PaintingGame) return PaintingScene();
+  if (game == ActivityID::HiddenObjectGame)
+    return "HiddenObjectGame" + std::string(engine::EnumName(CurrentRealmOrDefault()));
   return std::string(engine::EnumName(game));
 }
 
 void MinigameContext::OnEnterContext() {
-  RealmManager* realms = RealmManager::Get();
-  std::string realmId(engine::EnumName(realms ? realms->CurrentRealm() : RealmID::Sabrae));
+  std::string realmId(engine::EnumName(CurrentRealmOrDefault()));
   if (EventsManager::Get()) {
-    ActivityManager* activity = ActivityManager::Get();
-    std::string game(engine::EnumName(activity ? activity->CurrentMiniGame : ActivityID::JigsawGame));
+    std::string game(engine::EnumName(CurrentGameOrDefault()));
     EventsManager::ReportScreen(realmId + "_" + game, ScreensManager::ScreenClass::Activity);
   }
   OmrikSceneManager* scenes = OmrikSceneManager::Get();
   if (!scenes) return;
-  scenes->LoadScene(GetMinigameScene(), true, true);
-  if (mDataLoaderHandler) scenes->OnChangeGameContext.Remove(mDataLoaderHandler);
-  mDataLoaderHandler = scenes->OnChangeGameContext.Add([realmId](OmrikSceneManager*, const ChangeGameContextArgs&) {
-    if (auto* loader = engine::GameObject::FindObjectOfType<GenericGameDataLoader>()) loader->LoadGameData(realmId);
-  });
+  mLoadedPainting = CurrentGameOrDefault() == ActivityID::PaintingGame;
+  mLoadedScene = GetMinigameScene();
+  scenes->LoadScene(mLoadedScene, true, true);
+  mDataLoaderHandler = engine::Subscription::To(
+      *scenes, &OmrikSceneManager::OnChangeGameContext, [realmId](OmrikSceneManager*, const ChangeGameContextArgs&) {
+        if (auto* loader = engine::GameObject::FindObjectOfType<GenericGameDataLoader>()) loader->LoadGameData(realmId);
+      });
 }
 
 void MinigameContext::OnExitContext() {
-  OmrikSceneManager* scenes = OmrikSceneManager::Get();
-  if (!scenes) return;
-  scenes->UnloadAdditiveScene(GetMinigameScene());
   // Only this context's own handler goes; other listeners (the onboarding dispatcher) stay.
-  if (mDataLoaderHandler) scenes->OnChangeGameContext.Remove(mDataLoaderHandler);
-  mDataLoaderHandler = 0;
+  mDataLoaderHandler.Reset();
+  std::string scene = mLoadedPainting ? PaintingScene() : mLoadedScene;
+  if (scene.empty()) scene = GetMinigameScene();
+  mLoadedScene.clear();
+  mLoadedPainting = false;
+  if (OmrikSceneManager* scenes = OmrikSceneManager::Get()) scenes->UnloadAdditiveScene(scene);
 }
 
 void MinigameUiHandler::OnClickExitMinigame() {

@@ -8,6 +8,8 @@ packages=(
   libzip-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libjpeg62-turbo-dev libcpp-httplib-dev
   nodejs
   npm
+  libsndfile1-dev
+  libsdl2-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -57,6 +57,17 @@ FileResult RemoveFile(const std::string& path);
 // and returns the new name; nothing is ever overwritten. Nothing when it cannot be moved.
 std::optional<std::string> MoveAside(const std::string& path, std::string_view suffix);
 
+// What identifies one version of a file on disk: a rename over it, a rewrite or a touch changes it.
+struct FileStamp {
+  unsigned long long device = 0;
+  unsigned long long inode = 0;
+  long long size = 0;
+  long long modifiedNanoseconds = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+// Nothing when no regular file has that name.
+std::optional<FileStamp> StampOf(const std::string& path);
+
 // The marker in the name of every temporary file of WriteFileAtomic.
 inline constexpr std::string_view kAtomicTemporaryMarker = ".tmp.atomic.";
 
