@@ -23,6 +23,9 @@
 #include "frame/popups/PopupChooser.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupWithImageOnLeftTextOnRightPrefab.h"
+#include "engine/net/HttpClient.h"
+#include "services/downloads/AssetBundleDownloader.h"
+#include "services/network/InternetMonitor.h"
 
 namespace zorbel {
 namespace {
@@ -153,9 +156,57 @@ std::string WriteScreenshot(const std::string& file) {
   return {};
 }
 
+// Steps frames until the condition holds; between frames it waits briefly for network activity
+// rather than spinning. False when it still does not hold after that many frames.
+template <class F>
+bool StepUntilNetwork(F&& done, int maxFrames) {
+  engine::Engine* e = engine::Engine::Current();
+  for (int i = 0; e && i < maxFrames && !done(); ++i) {
+    e->Step();
+    if (auto* http = engine::HttpClient::Current(); http && http->inFlight() && !done()) http->Pump(10);
+  }
+  return done();
+}
+
+std::string BookUsage(const ScriptStep& s, const std::string& verb) {
+  if (s.args.size() != 1 || !engine::EnumParse<StoryBookID>(s.args[0]))
+    return verb + " takes a StoryBookID member name, such as Sabrae_TheLostLantern";
+  return {};
+}
+
+// Asks the downloader for a book as the download popup does, and waits for its answer.
+std::string DownloadBook(StoryBookID id) {
+  using namespace OmrikVault;
+  AssetBundleDownloader* downloader = AssetBundleDownloader::Get();
+  if (!downloader) return "no bundle downloader is running";
+  // A player waits for the connectivity probe to decide before the first download.
+  if (InternetMonitor* monitor = InternetMonitor::Get())
+    StepUntilNetwork([&] { return monitor->InternetStatus != eInternetStatus::INTERNET_UNKNOWN; }, 25 * 60);
+  std::optional<AssetBundleDownloader::Response> result;
+  downloader->DownloadAssetBundle(id, [&](const AssetBundleDownloader::Response& r) { result = r; });
+  if (!StepUntilNetwork([&] { return result.has_value(); }, 200000)) return "the download did not finish";
+  if (!result->Data)
+    return "the download failed: Error Code: " + result->ErrorMessage.value_or("") + ". " + result->Error.value_or("");
+  engine::Log::Info("Downloaded " + std::string(engine::EnumName(id)));
+  return {};
+}
+
 }  // namespace
 
 void RegisterScriptSteps() {
+  ScriptRunner::RegisterStep(
+      "download", [](const ScriptStep& s) { return BookUsage(s, "download"); },
+      [](const ScriptStep& s) { return DownloadBook(*engine::EnumParse<StoryBookID>(s.args[0])); });
+  ScriptRunner::RegisterStep(
+      "expect-cached", [](const ScriptStep& s) { return BookUsage(s, "expect cached"); },
+      [](const ScriptStep& s) -> std::string {
+        auto* downloader = OmrikVault::AssetBundleDownloader::Get();
+        if (!downloader) return "no bundle downloader is running";
+        StoryBookID id = *engine::EnumParse<StoryBookID>(s.args[0]);
+        if (!downloader->IsAssetBundleDownloaded(id)) return "expected " + s.args[0] + " in the cache, found no file";
+        if (!downloader->GetAssetBundle(id)) return "expected " + s.args[0] + "'s cached bundle to open, it does not";
+        return {};
+      });
   ScriptRunner::RegisterStep("tap", Numbers(2, "tap takes X Y"), [](const ScriptStep& s) -> std::string {
     if (!Injector()) return "no input system is running";
     return PlayQueued(Injector()->Tap({Arg(s, 0), Arg(s, 1)}));

@@ -12,6 +12,8 @@ packages=(
   fonts-dejavu-core
   fonts-noto-cjk
   fonts-opendyslexic
+  nodejs
+  npm
   libsndfile1-dev
   libsdl2-dev
 )
