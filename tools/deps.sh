@@ -8,6 +8,7 @@ packages=(
   libzip-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libjpeg62-turbo-dev libcpp-httplib-dev
   libsndfile1-dev
   libsdl2-dev
+  libdbus-1-dev dbus
 )
 missing=()
 for p in "${packages[@]}"; do
