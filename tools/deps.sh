@@ -16,6 +16,7 @@ packages=(
   npm
   libsndfile1-dev
   libsdl2-dev
+  libdbus-1-dev dbus
 )
 missing=()
 for p in "${packages[@]}"; do
