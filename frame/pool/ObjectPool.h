@@ -64,7 +64,7 @@ struct PoolItemTraits<engine::Handle<U>> {
     }
   };
   // Freed, or marked for destruction at the end of this frame.
-  static bool IsMissing(const engine::Handle<U>& item) { return !item.IsAlive(); }
+  static bool IsMissing(const engine::Handle<U>& item) { return !item.IsAlive() || item->IsDestroyed(); }
   static std::string ToText(const engine::Handle<U>& item) {
     U* target = item.Get();
     if (!target) return "null";

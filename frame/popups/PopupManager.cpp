@@ -102,7 +102,8 @@ void PopupManager::ShowPopUp(GenericOmrikPopup* loadedPopup) {
 
 void PopupManager::ShowQueuedPopUp() {
   // Entries whose popup went with its scene are dropped rather than shown.
-  while (!PopUpQueue.empty() && !PopUpQueue.front().IsAlive()) PopUpQueue.erase(PopUpQueue.begin());
+  while (!PopUpQueue.empty() && (!PopUpQueue.front().IsAlive() || PopUpQueue.front()->IsDestroyed()))
+    PopUpQueue.erase(PopUpQueue.begin());
   if (PopUpQueue.empty()) return;
   ReadyUpPopUp(PopUpQueue.front().Get());
 }
