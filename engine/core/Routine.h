@@ -42,6 +42,9 @@ struct RoutineWaitBase {};
 template <class T>
 inline constexpr bool kIsRoutineWait =
     std::is_same_v<T, Routine> || std::is_same_v<T, AsyncOperationPtr> || std::is_base_of_v<RoutineWaitBase, T>;
+// A shared operation of a kind derived from AsyncOperation (an HTTP request, say) is awaited as one.
+template <class T>
+inline constexpr bool kIsRoutineWait<std::shared_ptr<T>> = std::is_base_of_v<AsyncOperation, T>;
 
 // Names one started routine, for stopping it. Stale handles are harmless.
 struct RoutineHandle {
