@@ -1,20 +1,18 @@
-// An animation clip's "NewEvent" plays the trigger's audio source.
+#include "frame/anim/AnimationAudioSourceTrigger.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/audio/AudioSource.h"
-#include "frame/anim/AnimationAudioSourceTrigger.h"
 #include "services/audio/AudioTestSupport.h"
-
-using namespace OmrikVault;
 
 namespace {
 
-TEST_F(AudioTest, TheClipsNewEventPlaysTheTriggersSource) {
-  engine::GameObject* go = engine::GameObject::Create("Door");
-  auto* source = go->AddComponent<engine::AudioSource>();
-  source->SetClip(Tone(200, 1, "creak"));
-  auto* trigger = go->AddComponent<AnimationAudioSourceTrigger>();
+using AnimationAudioSourceTriggerTest = AudioTest;
+
+TEST_F(AnimationAudioSourceTriggerTest, TheAnimationEventPlaysTheSource) {
+  auto* source = Source("Door", Tone(200, 1, "creak"));
+  auto* trigger = source->gameObject().AddComponent<OmrikVault::AnimationAudioSourceTrigger>();
   trigger->_AudioSource = source;
+  EXPECT_FALSE(source->isPlaying());
   EXPECT_TRUE(trigger->ReceiveAnimationEvent("NewEvent", {}));
   EXPECT_TRUE(source->isPlaying());
 }
