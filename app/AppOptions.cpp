@@ -10,7 +10,10 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
   long long frames = 0;
   double seconds = 0;
   std::string screen;
-  cli.add_flag("--headless", out.headless, "Run without a window (the default)");
+  auto* headlessOpt = cli.add_flag("--headless", out.headless, "Run without a window (the default)");
+  cli.add_flag("--window", out.window,
+               "Open a window of the --screen size and run in real time until it is closed (mouse as finger 0)")
+      ->excludes(headlessOpt);
   auto* framesOpt = cli.add_option("--frames", frames, "Run this many frames, then exit")->check(CLI::NonNegativeNumber);
   auto* secondsOpt =
       cli.add_option("--seconds", seconds, "Run this many simulated seconds (60 frames each), then exit")
@@ -30,6 +33,7 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
   } catch (const CLI::ParseError& e) {
     return cli.exit(e);
   }
+  if (out.window) out.headless = false;
   if (*framesOpt) out.frames = frames;
   if (*secondsOpt) out.seconds = seconds;
   if (!screen.empty()) {

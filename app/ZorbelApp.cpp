@@ -2,29 +2,51 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/render/GameWindow.h"
 #include "engine/input/InputSystem.h"
+#include "engine/net/HttpClient.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
+#include "app/GameContexts.h"
+#include "app/GlobalScenes.h"
 #include "app/PlaceholderScenes.h"
 #include "app/ScriptRunner.h"
 #include "app/ScriptSteps.h"
 #include "base/DebugUtils.h"
+#include "frame/save/UserSaveDataManager.h"
 #include "frame/startup/StartupScenes.h"
+#include "frontend/popups/FrontEndPopups.h"
+#include "minigames/MinigamePopups.h"
+#include "realms/RealmWorld.h"
+#include "storybook/StoryBookPopups.h"
+#include "frame/localization/LocalizationHost.h"
+#include "frame/localization/LanguagePopupTemplate.h"
 
 namespace zorbel {
 
 void RegisterAppContent() {
   OmrikVault::RegisterStartupScenes();
+  RegisterGlobalScenes();
+  OmrikVault::RegisterFrontEndPopupTemplates();
+  OmrikVault::RegisterMinigamePopupTemplates();
+  OmrikVault::RegisterStoryBookPopupTemplates();
+  RegisterGameContexts();
+  OmrikVault::InstallRealmLookup();
   RegisterPlaceholderScenes();
   RegisterScriptSteps();
+  OmrikVault::RegisterLocalizationHost();
+  OmrikVault::RegisterLanguagePopupTemplate();
 }
 
 int RunApp(const AppOptions& options) {
@@ -59,14 +81,50 @@ int RunApp(const AppOptions& options) {
       return 2;
     }
   }
-  engine::Engine engine;
+  // The window comes first: its display's rate is the engine's frame step.
+  std::unique_ptr<engine::GameWindow> window;
+  if (options.window) {
+    engine::GameWindow::Settings ws;
+    ws.width = options.screenWidth;
+    ws.height = options.screenHeight;
+    ws.processStart = options.processStart;
+    std::string windowError;
+    window = engine::GameWindow::Open(ws, windowError);
+    if (!window) engine::Log::Error(windowError + "; the app runs without drawing");
+  }
+  engine::Engine engine(window ? 1.0f / static_cast<float>(window->refreshRate()) : 1.0f / 60.0f);
   engine::InputSystem input(engine);
-  engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
+  // Unhooks the window and the quitting hook before the engine goes, however the run ends.
+  struct WindowRun {
+    engine::GameWindow* window = nullptr;
+    int saveOnQuit = 0;
+    ~WindowRun() {
+      if (window) window->Detach();
+      if (saveOnQuit) engine::Application::RemoveQuittingHook(saveOnQuit);
+    }
+  } windowRun{window.get()};
+  engine::HttpClient http(engine);
+  if (!window) engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
+  if (window) {
+    window->Attach(engine);
+    if (engine::AudioSystem* audio = engine::AudioSystem::Current()) audio->EnableDevice();
+  }
+  // The player's record is written when the app quits by closing its window.
+  windowRun.saveOnQuit = engine::Application::AddQuittingHook([] {
+    if (auto* saves = OmrikVault::UserSaveDataManager::Get()) saves->Save();
+  });
   // The runner listens to the log from the first frame, for its log expectations.
   std::optional<ScriptRunner> runner;
   if (script) runner.emplace(engine);
   engine.AddPhaseHook(engine::FramePhase::FrameEnd, [] { OmrikVault::DebugUtils::Update(); });
   if (!engine.LoadSceneNow(OmrikVault::kFirstScene)) return 1;
+  // Taps, clicks and the window's mouse reach the interface through one event system that lives
+  // as long as the run.
+  if (!engine::EventSystem::current()) {
+    engine::GameObject* events = engine::GameObject::Create("EventSystem");
+    events->AddComponent<engine::EventSystem>();
+    engine::GameObject::DontDestroyOnLoad(events);
+  }
 
   if (runner) {
     int code = runner->Run(*script);
@@ -74,10 +132,10 @@ int RunApp(const AppOptions& options) {
     return code;
   }
 
-  long long frames = 600;
+  long long frames = window ? -1 : 600;  // a window runs until it is closed
   if (options.frames) frames = *options.frames;
-  if (options.seconds) frames = static_cast<long long>(*options.seconds * 60.0 + 0.5);
-  for (long long i = 0; i < frames && !engine.quitRequested(); ++i) engine.Step();
+  if (options.seconds) frames = static_cast<long long>(*options.seconds / engine.frameStep() + 0.5);
+  for (long long i = 0; (frames < 0 || i < frames) && !engine.quitRequested(); ++i) engine.Step();
   OmrikVault::DebugUtils::Update();
   return 0;
 }

@@ -13,6 +13,8 @@ packages=(
   libsdl2-dev
   xvfb
   xdotool
+  x11-utils
+  libsndfile1-dev
 )
 missing=()
 for p in "${packages[@]}"; do

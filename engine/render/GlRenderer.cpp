@@ -182,6 +182,7 @@ struct GlState {
   GLuint dynVao = 0, dynVbo = 0;
   std::size_t uiCapacity = 0, dynCapacity = 0;
   GpuName white{GraphicsDevice::Kind::Texture};
+  std::vector<GpuName> glyphPages;
   Target screen;
 };
 
@@ -193,13 +194,11 @@ struct Scratch {
   std::vector<WorldDraw> opaque, transparent;
   std::vector<GatherEntry> gather;
   std::vector<WalkEntry> walk;
-  std::vector<TextLayoutLine> lines;
-  std::vector<GlyphQuad> glyphs;
+  GlyphRun run;
   std::vector<CameraEntry> cameras;
   std::vector<UiPass> passes;
   std::vector<WorldVertex> dynamic;
   std::vector<float> meshUpload;
-  std::string text;
   UiBatch ui;
   RenderStats stats;
 };
@@ -294,6 +293,35 @@ GLuint TextureName(const Texture2D* t) {
   return name;
 }
 
+// A page of the shared glyph atlas: 8-bit coverage read as white with that alpha.
+GLuint GlyphPageName(int page) {
+  GlState& g = Gl();
+  const GlyphAtlas& atlas = GlyphAtlas::Shared();
+  if (page < 0 || page >= atlas.pageCount()) return g.white.get();
+  while (g.glyphPages.size() <= static_cast<std::size_t>(page)) g.glyphPages.emplace_back(GraphicsDevice::Kind::Texture);
+  const GpuName& slot = g.glyphPages[static_cast<std::size_t>(page)];
+  GLuint name = slot.get();
+  if (name != 0 && slot.version() == atlas.pageVersion(page)) return name;
+  if (name == 0) {
+    glGenTextures(1, &name);
+    slot.Set(name);
+  }
+  glBindTexture(GL_TEXTURE_2D, name);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  // Row 0 of the page (its top) goes to texture row 0, so a page's v counts down from its top
+  // exactly as the glyph quads count it.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kPageSize, GlyphAtlas::kPageSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+               atlas.pagePixels(page));
+  const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+  glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  slot.SetVersion(atlas.pageVersion(page));
+  return name;
+}
+
 GLuint RenderTextureName(const RenderTexture* rt, const RenderTexture* drawingInto) {
   // A target cannot be read while it is drawn into; it shows as white then.
   if (!rt || rt == drawingInto || rt->colourTexture() == 0) return Gl().white.get();
@@ -384,38 +412,10 @@ GLuint MeshVertexArray(const Mesh& mesh) {
 // ---------------------------------------------------------------------------------------------
 // Text
 
-void AddText(UiBatch& batch, const UiAffine& m, const Rect& rect, Color32 colour, const Text& t) {
-  Scratch& w = Work();
-  std::string_view source = t.text();
-  TextLayoutResult layout = t.Layout();
-  if (layout.overflowed()) source = source.substr(0, std::min(layout.overflowAt, source.size()));
-  if (t.supportRichText()) TextLayout::StripTags(source, w.text);
-  else w.text.assign(source);
-  const float size = static_cast<float>(t.fontSizeUsedForLayout());
-  w.glyphs.clear();
-  TextGlyphs::Append(w.text, {rect, size, size * t.lineSpacing(), t.horizontalOverflow() == HorizontalWrapMode::Wrap, t.alignment()},
-                     w.lines, w.glyphs);
-  batch.AddGlyphs(m, colour, w.glyphs);
-}
-
-void AddLabel(UiBatch& batch, const UiAffine& m, const Rect& rect, Color32 colour, const RichTextLabel& label) {
-  Scratch& w = Work();
-  std::string_view all = label.text();
-  const std::size_t first = std::min(label.firstVisibleCharacter(), all.size());
-  const std::size_t overflow = label.firstOverflowCharacterIndex();
-  std::string_view source = all.substr(first);
-  if (overflow != std::string_view::npos && overflow >= first) source = source.substr(0, overflow - first);
-  if (label.richText()) TextLayout::StripTags(source, w.text);
-  else w.text.assign(source);
-  if (overflow != std::string_view::npos && label.overflowMode() == TextOverflowModes::Ellipsis) {
-    while (!w.text.empty() && (w.text.back() == ' ' || w.text.back() == '\n')) w.text.pop_back();
-    w.text += "...";
-  }
-  const float size = label.fontSizeUsed();
-  w.glyphs.clear();
-  TextGlyphs::Append(w.text, {rect, size, size * (1.0f + label.lineSpacing() / 100.0f), label.enableWordWrapping(), label.alignment()},
-                     w.lines, w.glyphs);
-  batch.AddGlyphs(m, colour, w.glyphs);
+// Pixels per local unit along the rectangle's x axis: the resolution glyphs are rasterised at.
+float PixelsPerUnit(const UiAffine& m) {
+  const float k = m.ax.magnitude();
+  return k > 1e-4f ? k : 1.0f;
 }
 
 void AddGraphic(UiBatch& batch, const Projector& p, const Graphic& g, const Matrix4x4& world, const Rect& rect) {
@@ -425,8 +425,13 @@ void AddGraphic(UiBatch& batch, const Projector& p, const Graphic& g, const Matr
   if (!MakeAffine(p, world, rect, m)) return;
   if (auto* img = dynamic_cast<const Image*>(&g)) batch.AddImage(m, rect, colour, *img);
   else if (auto* raw = dynamic_cast<const RawImage*>(&g)) batch.AddRawImage(m, rect, colour, *raw);
-  else if (auto* text = dynamic_cast<const Text*>(&g)) AddText(batch, m, rect, colour, *text);
-  else if (auto* label = dynamic_cast<const RichTextLabel*>(&g)) AddLabel(batch, m, rect, colour, *label);
+  else if (auto* text = dynamic_cast<const Text*>(&g)) {
+    TextGlyphs::Build(*text, PixelsPerUnit(m), Work().run);
+    batch.AddGlyphs(m, colour, Work().run);
+  } else if (auto* label = dynamic_cast<const RichTextLabel*>(&g)) {
+    TextGlyphs::Build(*label, PixelsPerUnit(m), Work().run);
+    batch.AddGlyphs(m, colour, Work().run);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -681,7 +686,9 @@ void DrawUiCommands(const Scratch& w, const UiPass& pass, int width, int height,
   for (std::size_t i = pass.firstCommand; i < pass.endCommand; ++i) {
     const UiCommand& c = w.ui.commands()[i];
     if (c.count == 0 || c.clip.empty()) continue;
-    const GLuint tex = c.renderTexture ? RenderTextureName(c.renderTexture, drawingInto) : TextureName(c.texture);
+    const GLuint tex = c.renderTexture ? RenderTextureName(c.renderTexture, drawingInto)
+                       : c.glyphPage >= 0  ? GlyphPageName(c.glyphPage)
+                                           : TextureName(c.texture);
     glBindTexture(GL_TEXTURE_2D, tex);
     glScissor(c.clip.x0, c.clip.y0, c.clip.x1 - c.clip.x0, c.clip.y1 - c.clip.y0);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(c.first), static_cast<GLsizei>(c.count));

@@ -1,6 +1,11 @@
 #include "engine/render/TextGlyphs.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/render/BitmapFont.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -28,19 +33,67 @@ Texture2D MakeAtlas() {
   return Texture2D("BitmapFontAtlas", kAtlasW, kAtlasH, std::move(pixels));
 }
 
-Rect GlyphUv(std::uint32_t c) {
-  if (c < kFirst || c > kLast) c = '?';
-  const int cell = static_cast<int>(c) - kFirst;
-  const float x0 = static_cast<float>((cell % kPerRow) * kCellW);
-  const float top = static_cast<float>(kAtlasH - (cell / kPerRow) * kCellH);
-  return Rect(x0 / kAtlasW, (top - BitmapFont::kRows) / kAtlasH, static_cast<float>(BitmapFont::kColumns) / kAtlasW,
-              static_cast<float>(BitmapFont::kRows) / kAtlasH);
-}
-
 std::size_t GlyphBytes(std::string_view text, std::size_t i) {
   std::size_t n = 1;
   while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
   return n;
+}
+
+struct Fallback {
+  std::vector<TextLayoutLine> lines;
+  std::string text;
+};
+
+Fallback& Work() {
+  static Fallback f;
+  return f;
+}
+
+// `text` (tags removed) in the rectangle, placed as the measurer places it: every glyph
+// advances half the size; the 5 x 7 glyph of s = size / 12 sits centred in its cell.
+void AppendBitmap(std::string_view text, const Rect& rect, float size, float lineHeight, bool wrap, TextAnchor alignment,
+                  GlyphRun& out) {
+  if (!(size > 0) || text.empty()) return;
+  Fallback& w = Work();
+  TextLayoutSettings layout;
+  layout.fontSize = size;
+  layout.lineHeight = lineHeight;
+  layout.wrap = wrap;
+  layout.width = rect.width;
+  layout.richText = false;
+  TextLayout::Measure(text, layout, &w.lines);
+  const float advance = 0.5f * size;
+  const float blockHeight = static_cast<float>(w.lines.size()) * lineHeight;
+  const float top = rect.yMax() - (rect.height - blockHeight) * VerticalFraction(alignment);
+  const float s = size / 12.0f;
+  for (std::size_t li = 0; li < w.lines.size(); ++li) {
+    const TextLayoutLine& line = w.lines[li];
+    const float glyphTop = top - static_cast<float>(li) * lineHeight - 2.5f * s;
+    float x = rect.xMin() + (rect.width - line.width) * HorizontalFraction(alignment);
+    for (std::size_t i = line.begin; i < line.end;) {
+      unsigned char c = static_cast<unsigned char>(text[i]);
+      const std::size_t bytes = GlyphBytes(text, i);
+      if (c != ' ' && c != '\t') {
+        if (c < kFirst || c > kLast) c = '?';
+        const int cell = c - kFirst;
+        const float u = static_cast<float>((cell % kPerRow) * kCellW) / kAtlasW;
+        const float vTop = static_cast<float>(kAtlasH - (cell / kPerRow) * kCellH) / kAtlasH;
+        GlyphQuad q;
+        q.x0 = x + 0.5f * s;
+        q.x1 = q.x0 + BitmapFont::kColumns * s;
+        q.y1 = glyphTop;
+        q.y0 = glyphTop - BitmapFont::kRows * s;
+        q.u0 = u;
+        q.u1 = u + static_cast<float>(BitmapFont::kColumns) / kAtlasW;
+        q.v0 = vTop;
+        q.v1 = vTop - static_cast<float>(BitmapFont::kRows) / kAtlasH;
+        q.page = TextGlyphs::kBitmapPage;
+        out.quads.push_back(q);
+      }
+      x += advance;
+      i += bytes;
+    }
+  }
 }
 
 }  // namespace
@@ -50,40 +103,39 @@ const Texture2D& TextGlyphs::BitmapAtlas() {
   return atlas;
 }
 
-void TextGlyphs::Append(std::string_view text, const TextBlock& block, std::vector<TextLayoutLine>& lines,
-                        std::vector<GlyphQuad>& out) {
-  const float size = block.fontSize;
-  if (!(size > 0) || text.empty()) return;
-  const Texture2D* page = &BitmapAtlas();
-  const float advance = TextLayout::GlyphAdvance(size);
-  TextLayoutSettings layout;
-  layout.fontSize = size;
-  layout.lineHeight = block.lineHeight;
-  layout.wrap = block.wrap;
-  layout.width = block.rect.width;
-  layout.richText = false;
-  TextLayout::Measure(text, layout, &lines);
-  const Rect& rect = block.rect;
-  const float blockHeight = static_cast<float>(lines.size()) * block.lineHeight;
-  const float top = rect.yMax() - (rect.height - blockHeight) * VerticalFraction(block.alignment);
-  // The glyph is 5 x 7 of s = size / 12, centred in its cell of half the size by one line.
-  const float s = size / 12.0f;
-  for (std::size_t li = 0; li < lines.size(); ++li) {
-    const TextLayoutLine& line = lines[li];
-    const float glyphTop = top - static_cast<float>(li) * block.lineHeight - 2.5f * s;
-    float x = rect.xMin() + (rect.width - line.width) * HorizontalFraction(block.alignment);
-    for (std::size_t i = line.begin; i < line.end;) {
-      const unsigned char c = static_cast<unsigned char>(text[i]);
-      const std::size_t bytes = GlyphBytes(text, i);
-      if (c != ' ' && c != '\t') {
-        const std::uint32_t code = c < 0x80 ? c : static_cast<std::uint32_t>('?');
-        out.push_back({Rect(x + 0.5f * s, glyphTop - BitmapFont::kRows * s, BitmapFont::kColumns * s, BitmapFont::kRows * s),
-                       GlyphUv(code), page});
-      }
-      x += advance;
-      i += bytes;
-    }
+void TextGlyphs::Build(const Text& t, float pixelsPerUnit, GlyphRun& out) {
+  t.BuildGlyphRun(out, pixelsPerUnit);
+  if (!out.quads.empty()) return;
+  Fallback& w = Work();
+  std::string_view source = t.text();
+  TextLayoutResult layout = t.Layout();
+  if (layout.overflowed()) source = source.substr(0, std::min(layout.overflowAt, source.size()));
+  if (t.supportRichText()) TextLayout::StripTags(source, w.text);
+  else w.text.assign(source);
+  const float size = static_cast<float>(t.fontSizeUsedForLayout());
+  const Rect rect = t.rectTransform().rect();
+  AppendBitmap(w.text, rect, size, size * t.lineSpacing(), t.horizontalOverflow() == HorizontalWrapMode::Wrap,
+               t.alignment(), out);
+}
+
+void TextGlyphs::Build(const RichTextLabel& label, float pixelsPerUnit, GlyphRun& out) {
+  label.BuildGlyphRun(out, pixelsPerUnit);
+  if (!out.quads.empty()) return;
+  Fallback& w = Work();
+  std::string_view all = label.text();
+  const std::size_t first = std::min(label.firstVisibleCharacter(), all.size());
+  const std::size_t overflow = label.firstOverflowCharacterIndex();
+  std::string_view source = all.substr(first);
+  if (overflow != std::string_view::npos && overflow >= first) source = source.substr(0, overflow - first);
+  if (label.richText()) TextLayout::StripTags(source, w.text);
+  else w.text.assign(source);
+  if (overflow != std::string_view::npos && label.overflowMode() == TextOverflowModes::Ellipsis) {
+    while (!w.text.empty() && (w.text.back() == ' ' || w.text.back() == '\n')) w.text.pop_back();
+    w.text += "...";
   }
+  const float size = label.fontSizeUsed();
+  AppendBitmap(w.text, label.rectTransform().rect(), size, size * (1.0f + label.lineSpacing() / 100.0f),
+               label.enableWordWrapping(), label.alignment(), out);
 }
 
 }  // namespace engine

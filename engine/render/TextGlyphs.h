@@ -1,41 +1,31 @@
 #pragma once
-// Text as glyph quads for the renderer: one small seam between laying out a text block and the
-// glyph pictures it is drawn from. Today the pictures are the built-in bitmap font in one atlas
-// page, placed by the toolkit's fixed metrics (TextLayout); a font rasteriser with its own
-// atlas pages plugs in here without the renderer changing.
-#include <string_view>
+// Text as glyph runs for the renderer: the one seam between a text component and the glyph
+// pictures it is drawn from. Texts build their runs on the shared glyph atlas
+// (engine/text/GlyphRun.h); while a text gets no glyphs from there, the built-in bitmap font
+// stands in, laid out by the toolkit's measurer, on its own atlas page (kBitmapPage).
+#include <string>
 #include <vector>
 
-#include "engine/math/Rect.h"
 #include "engine/render/Texture2D.h"
-#include "engine/ui/TextAnchor.h"
+#include "engine/text/GlyphRun.h"
 #include "engine/ui/TextLayout.h"
 
 namespace engine {
 
-// One glyph: where it goes in the text's local units and which part of which atlas page it shows
-// (uv in 0..1 of the page, y up). Its colour is the text's; the page's alpha is the coverage.
-struct GlyphQuad {
-  Rect rect;
-  Rect uv;
-  const Texture2D* page = nullptr;
-};
-
-struct TextBlock {
-  Rect rect;  // the text's box
-  float fontSize = 14.0f;
-  float lineHeight = 14.0f;
-  bool wrap = true;
-  TextAnchor alignment = TextAnchor::UpperLeft;
-};
+class Text;
+class RichTextLabel;
 
 class TextGlyphs {
  public:
-  // Appends the glyphs of `text` (tags already removed) laid out in the block. `lines` is
-  // working storage kept by the caller, so that a warmed-up call allocates nothing.
-  static void Append(std::string_view text, const TextBlock& block, std::vector<TextLayoutLine>& lines,
-                     std::vector<GlyphQuad>& out);
-  // The built-in font's atlas page: white glyphs whose alpha is the ink.
+  // The page number of the bitmap font's atlas in a glyph quad.
+  static constexpr int kBitmapPage = -1;
+
+  // The glyphs of what the text's rectangle shows, in its local units, rasterised for
+  // `pixelsPerUnit` target pixels per unit. Reuses `out`'s storage.
+  static void Build(const Text& text, float pixelsPerUnit, GlyphRun& out);
+  static void Build(const RichTextLabel& label, float pixelsPerUnit, GlyphRun& out);
+
+  // The built-in font's atlas page: white glyphs whose alpha is the ink (row 0 at the bottom).
   static const Texture2D& BitmapAtlas();
 };
 

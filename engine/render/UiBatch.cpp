@@ -126,23 +126,32 @@ void UiBatch::Clear() {
   commands_.clear();
   texture_ = nullptr;
   renderTexture_ = nullptr;
+  glyphPage_ = -1;
 }
 
 void UiBatch::SetTexture(const Texture2D* texture, const RenderTexture* renderTexture) {
   texture_ = renderTexture ? nullptr : texture;
   renderTexture_ = renderTexture;
+  glyphPage_ = -1;
+}
+
+void UiBatch::SetGlyphPage(int page) {
+  texture_ = nullptr;
+  renderTexture_ = nullptr;
+  glyphPage_ = page;
 }
 
 UiCommand& UiBatch::Current() {
   if (!commands_.empty()) {
     UiCommand& last = commands_.back();
-    if (last.texture == texture_ && last.renderTexture == renderTexture_ && last.clip == clip_ &&
+    if (last.texture == texture_ && last.renderTexture == renderTexture_ && last.glyphPage == glyphPage_ && last.clip == clip_ &&
         last.first + last.count == vertices_.size())
       return last;
   }
   UiCommand c;
   c.texture = texture_;
   c.renderTexture = renderTexture_;
+  c.glyphPage = glyphPage_;
   c.clip = clip_;
   c.first = static_cast<std::uint32_t>(vertices_.size());
   commands_.push_back(c);
@@ -287,12 +296,20 @@ void UiBatch::AddRawImage(const UiAffine& m, const Rect& rect, Color32 colour, c
             kWhole);
 }
 
-void UiBatch::AddGlyphs(const UiAffine& m, Color32 colour, const std::vector<GlyphQuad>& glyphs) {
+void UiBatch::AddGlyphs(const UiAffine& m, Color32 colour, const GlyphRun& run) {
   if (colour.a == 0) return;
-  for (const GlyphQuad& g : glyphs) {
-    SetTexture(g.page);
-    LocalQuad(m, g.rect.xMin(), g.rect.yMin(), g.rect.xMax(), g.rect.yMax(), g.uv.xMin(), g.uv.yMin(), g.uv.xMax(),
-              g.uv.yMax(), colour);
+  for (const GlyphQuad& g : run.quads) {
+    if (g.page == TextGlyphs::kBitmapPage) SetTexture(&TextGlyphs::BitmapAtlas());
+    else SetGlyphPage(g.page);
+    const Color32 c((colour.r * g.color.r + 127) / 255, (colour.g * g.color.g + 127) / 255,
+                    (colour.b * g.color.b + 127) / 255, (colour.a * g.color.a + 127) / 255);
+    auto corner = [&](float x, float y, float u, float v) {
+      const Vector2 p = m.At(x, y);
+      return UiVertex{p.x, p.y, u, v, 0, 0, 0, 0, c};
+    };
+    // (u0, v0) is the texel at the upper-left corner, (u1, v1) the one at the lower right.
+    Quad(corner(g.x0, g.y0, g.u0, g.v1), corner(g.x1, g.y0, g.u1, g.v1), corner(g.x1, g.y1, g.u1, g.v0),
+         corner(g.x0, g.y1, g.u0, g.v0));
   }
 }
 

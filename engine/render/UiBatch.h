@@ -40,6 +40,7 @@ struct UiClip {
 struct UiCommand {
   const Texture2D* texture = nullptr;           // null and no render texture: white
   const RenderTexture* renderTexture = nullptr;  // shown instead of a texture
+  int glyphPage = -1;                            // a page of the shared glyph atlas instead
   UiClip clip;
   std::uint32_t first = 0;  // vertices
   std::uint32_t count = 0;
@@ -60,13 +61,15 @@ class UiBatch {
   // --- what the interface draws, in a rectangle's local coordinates ---
   void AddImage(const UiAffine& m, const Rect& rect, Color32 colour, const Image& image);
   void AddRawImage(const UiAffine& m, const Rect& rect, Color32 colour, const RawImage& image);
-  void AddGlyphs(const UiAffine& m, Color32 colour, const std::vector<GlyphQuad>& glyphs);
+  // Each glyph's coverage times its colour times `colour`.
+  void AddGlyphs(const UiAffine& m, Color32 colour, const GlyphRun& run);
   // A sprite over `local`, mirrored as asked.
   void AddSprite(const UiAffine& m, const Rect& local, Color32 colour, const Sprite& sprite, bool flipX, bool flipY);
   void AddSolid(const UiAffine& m, const Rect& rect, Color32 colour);
 
   // --- raw geometry ---
   void SetTexture(const Texture2D* texture, const RenderTexture* renderTexture = nullptr);
+  void SetGlyphPage(int page);
   // Corners counter-clockwise: (x0, y0), (x1, y0), (x1, y1), (x0, y1).
   void Quad(const UiVertex& a, const UiVertex& b, const UiVertex& c, const UiVertex& d);
   void Triangle(const UiVertex& a, const UiVertex& b, const UiVertex& c);
@@ -86,6 +89,7 @@ class UiBatch {
   UiClip clip_;
   const Texture2D* texture_ = nullptr;
   const RenderTexture* renderTexture_ = nullptr;
+  int glyphPage_ = -1;
 };
 
 }  // namespace engine

@@ -246,4 +246,9 @@ Vector2 RichTextLabel::GetPreferredValues(std::string_view text, float width) co
   return Vector2(r.width, r.height);
 }
 
+void RichTextLabel::BuildGlyphRun(GlyphRun& out, float pixelsPerUnit) const {
+  out.Clear();
+  (void)pixelsPerUnit;
+}
+
 }  // namespace engine

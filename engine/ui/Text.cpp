@@ -99,4 +99,10 @@ float Text::preferredHeight() const {
   return TextLayout::Measure(text_, s).height;
 }
 
+void Text::BuildGlyphRun(GlyphRun& out, float pixelsPerUnit) const {
+  TextLayoutSettings s = SettingsFor(fontSizeUsedForLayout(), true);
+  s.pixelsPerUnit = pixelsPerUnit;
+  TextLayout::BuildGlyphRun(text_, s, rectTransform().rect(), alignment_, out);
+}
+
 }  // namespace engine

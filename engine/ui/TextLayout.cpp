@@ -55,7 +55,7 @@ TextLayoutResult TextLayout::Measure(std::string_view text, const TextLayoutSett
                                      std::vector<TextLayoutLine>* out) {
   TextLayoutResult r;
   if (out) out->clear();
-  const float advance = GlyphAdvance(s.fontSize);
+  const float advance = 0.5f * s.fontSize;
   const bool wrap = s.wrap && s.width > 0;
   if (text.empty()) return r;
 
@@ -167,4 +167,10 @@ TextLayoutResult TextLayout::Measure(std::string_view text, const TextLayoutSett
   return r;
 }
 
+}  // namespace engine
+
+namespace engine {
+void TextLayout::BuildGlyphRun(std::string_view, const TextLayoutSettings&, const Rect&, TextAnchor, GlyphRun& out) {
+  out.Clear();
+}
 }  // namespace engine

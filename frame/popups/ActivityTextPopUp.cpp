@@ -5,8 +5,7 @@
 #include "base/ActivityID.h"
 #include "base/DebugUtils.h"
 #include "base/RealmID.h"
-#include "frame/contexts/RealmManager.h"
-#include "realms/activities/ActivityManager.h"
+#include "frame/contexts/RealmLookup.h"
 #include "services/localization/LocalizationManager.h"
 
 namespace OmrikVault {
@@ -20,11 +19,11 @@ void ActivityTextPopUp::Update() {
 }
 
 std::string ActivityTextPopUp::IntroTextId() {
-  ActivityManager* activity = ActivityManager::Get();
-  if (!activity) return {};
-  std::string id = std::string(cLocPrefix) + std::string(engine::EnumName(activity->CurrentMiniGame));
-  if (activity->CurrentMiniGame == ActivityID::DressingUpGame)
-    if (RealmManager* realms = RealmManager::Get()) id += "_" + std::string(engine::EnumName(realms->CurrentRealm()));
+  std::optional<ActivityID> game = RealmLookup::CurrentMiniGame();
+  if (!game) return {};
+  std::string id = std::string(cLocPrefix) + std::string(engine::EnumName(*game));
+  if (*game == ActivityID::DressingUpGame)
+    if (std::optional<RealmID> realm = RealmLookup::CurrentRealm()) id += "_" + std::string(engine::EnumName(*realm));
   return id;
 }
 

@@ -33,7 +33,8 @@ SerializationResult<bool> FolderOperations::CreateDirectory(const std::string& p
   std::error_code error;
   if (fs::is_directory(path, error)) return SerializationResult<bool>::Success(false);
   fs::create_directories(path, error);
-  if (error || !fs::is_directory(path))
+  std::error_code check;
+  if (error || !fs::is_directory(path, check))
     return SerializationResult<bool>::Failure(SerializationErrorKind::Io,
                                               "cannot create folder " + path + ": " +
                                                   (error ? error.message() : std::string("a file is in the way")));
@@ -105,10 +106,16 @@ SerializationResult<std::vector<std::string>> FolderOperations::GetDirectories(c
 
 SerializationResult<std::string> FolderOperations::ReadAllBytes(const std::string& path) {
   using Result = SerializationResult<std::string>;
-  if (!engine::FileExists(path)) return Result::Failure(SerializationErrorKind::Missing, "no file " + path);
-  std::optional<std::string> bytes = engine::ReadWholeFile(path);
-  if (!bytes) return Result::Failure(SerializationErrorKind::Io, "cannot read " + path);
-  return Result::Success(std::move(*bytes));
+  engine::FileRead read = engine::ReadFile(path);
+  switch (read.status) {
+    case engine::FileRead::Status::Ok:
+      return Result::Success(std::move(read.bytes));
+    case engine::FileRead::Status::Missing:
+      return Result::Failure(SerializationErrorKind::Missing, "no file " + path);
+    case engine::FileRead::Status::Failed:
+      break;
+  }
+  return Result::Failure(SerializationErrorKind::Io, read.error);
 }
 
 SerializationStatus FolderOperations::WriteAllBytes(const std::string& path, std::string_view bytes) {

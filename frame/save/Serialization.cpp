@@ -11,6 +11,17 @@
 
 namespace OmrikVault {
 namespace fs = std::filesystem;
+namespace {
+
+// A version folder's name is the stem followed by the version's four digits, nothing else.
+bool IsVersionFolderName(std::string_view name, std::string_view stem) {
+  if (name.size() != stem.size() + 4 || name.substr(0, stem.size()) != stem) return false;
+  for (char c : name.substr(stem.size()))
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+}  // namespace
 
 std::string Serialization::EncryptedFileName(std::string_view name) {
   if (SerializationBase::UseEncryption()) return CryptographyUtils::Encrypt(name);
@@ -41,7 +52,7 @@ bool Serialization::PreviousVersionsExist() {
   std::error_code error;
   for (fs::directory_iterator it(engine::Application::persistentDataPath(), error), end; !error && it != end;
        it.increment(error))
-    if (it->is_directory(error) && it->path().filename().string().find(stem) != std::string::npos) return true;
+    if (it->is_directory(error) && IsVersionFolderName(it->path().filename().string(), stem)) return true;
   return false;
 }
 
@@ -54,7 +65,7 @@ SerializationStatus Serialization::RemoveNonCurrentVersionFolders() {
   for (fs::directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
     if (!it->is_directory(error) || it->is_symlink(error)) continue;
     const std::string name = it->path().filename().string();
-    if (name.find(stem) != std::string::npos && it->path().string().find(current) == std::string::npos)
+    if (IsVersionFolderName(name, stem) && name != current)
       stale.push_back(it->path());
   }
   if (error && error != std::errc::no_such_file_or_directory)

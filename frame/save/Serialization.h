@@ -55,6 +55,18 @@ class Serialization {
     return SerializationBase::WriteResolvedToXML(object, AddFullPath(relative), creatorType, comment);
   }
 
+  // The same, skipped when the record and the file are as the last write through `last` left
+  // them: true when written, false when already up to date.
+  template <class T>
+  static SerializationResult<bool> WriteFileToXMLIfChanged(const T& object, std::string_view relative,
+                                                           SerializationBase::WrittenFile& last,
+                                                           std::string_view creatorType = {},
+                                                           std::string_view comment = {}) {
+    SerializationResult<std::string> path = AddFullPath(relative);
+    if (!path) return SerializationResult<bool>::FailureOf(path);
+    return SerializationBase::WriteFileWithFullPathToXMLIfChanged(object, *path, last, creatorType, comment);
+  }
+
   // Writes the record fetched from the cloud over the local file unless the file already holds
   // the same record. "The same" compares the two records' serialised forms.
   template <class T>
@@ -112,10 +124,12 @@ class Serialization {
   static SerializationResult<std::string> GetVersionFolderPathAndName();
   static bool CurrentVersionFolderExists();
   static SerializationStatus CreateCurrentVersionFolder();
-  // Whether any folder directly in the persistent data folder has the version stem in its name.
+  // Whether any folder directly in the persistent data folder is named as a version folder: the
+  // version stem followed by four digits.
   static bool PreviousVersionsExist();
-  // Deletes every folder directly in the persistent data folder whose name holds the version
-  // stem, except the current version's; the unversioned folder never holds the stem.
+  // Deletes every folder directly in the persistent data folder named as a version folder (the
+  // stem and four digits, nothing more), except the current version's. A folder whose name
+  // merely contains the stem is the user's and stays.
   static SerializationStatus RemoveNonCurrentVersionFolders();
 
  private:

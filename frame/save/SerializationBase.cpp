@@ -182,6 +182,26 @@ void SerializationBase::LogWrite(std::string_view objectText, const std::string&
                          objectText, fullPath);
 }
 
+SerializationResult<bool> SerializationBase::WriteBodyIfChanged(std::string&& body, const std::string& fullPath,
+                                                               std::string_view typeName,
+                                                               std::string_view creatorType, std::string_view comment,
+                                                               bool encrypt, WrittenFile& last) {
+  using Result = SerializationResult<bool>;
+  if (last.stamp && last.path == fullPath && last.encrypted == encrypt && last.body == body &&
+      engine::StampOf(fullPath) == last.stamp)
+    return Result::Success(false);
+  LogWrite(typeName, fullPath);
+  last.stamp.reset();
+  SerializationResult<std::string> bytes = EncodeDocument(body, fullPath, creatorType, comment, encrypt);
+  if (!bytes) return Result::FailureOf(bytes);
+  if (SerializationStatus written = WriteBytes(fullPath, *bytes); !written) return Result::FailureOf(written);
+  last.path = fullPath;
+  last.body = std::move(body);
+  last.encrypted = encrypt;
+  last.stamp = engine::StampOf(fullPath);
+  return Result::Success(true);
+}
+
 SerializationStatus SerializationBase::WriteBytes(const std::string& fullPath, std::string_view bytes) {
   return FolderOperations::WriteAllBytes(fullPath, bytes);
 }

@@ -13,11 +13,13 @@
 // renamed over the old one), so a crash at any moment leaves the old or the new file whole.
 // A file written by one kind of build cannot be read by the other.
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/io/Crypto.h"
+#include "engine/io/Files.h"
 #include "engine/xml/XmlSerializer.h"
 #include "base/DebugUtils.h"
 #include "frame/save/SerializationResult.h"
@@ -42,6 +44,21 @@ class SerializationBase {
   static SerializationStatus WriteFileWithFullPathToXML(const T& object, const std::string& fullPath,
                                                         std::string_view creatorType = {},
                                                         std::string_view comment = {});
+  // What the last write of one file left, so that a save that would write the same record again
+  // to an untouched file can be skipped.
+  struct WrittenFile {
+    std::string path;
+    std::string body;  // the record text
+    bool encrypted = false;
+    std::optional<engine::FileStamp> stamp;
+  };
+  // The same, but nothing is written when the record text equals `last.body` and the file is
+  // as `last` left it. True when the file was written, false when it was already up to date.
+  template <class T>
+  static SerializationResult<bool> WriteFileWithFullPathToXMLIfChanged(const T& object, const std::string& fullPath,
+                                                                       WrittenFile& last,
+                                                                       std::string_view creatorType = {},
+                                                                       std::string_view comment = {});
   // Reads a T from `fullPath` in the current build's form. Missing: no file; Unreadable: the
   // bytes do not decrypt or do not hold a T; Unavailable: no usable key or cipher.
   template <class T>
@@ -88,6 +105,9 @@ class SerializationBase {
 
  private:
   static void LogWrite(std::string_view objectText, const std::string& fullPath);
+  static SerializationResult<bool> WriteBodyIfChanged(std::string&& body, const std::string& fullPath,
+                                                      std::string_view typeName, std::string_view creatorType,
+                                                      std::string_view comment, bool encrypt, WrittenFile& last);
   static SerializationStatus WriteBytes(const std::string& fullPath, std::string_view bytes);
   static SerializationResult<std::string> ReadBytes(const std::string& fullPath);
 };
@@ -105,6 +125,21 @@ SerializationStatus SerializationBase::WriteFileWithFullPathToXML(const T& objec
   SerializationResult<std::string> bytes = EncodeDocument(*body, fullPath, creatorType, comment, encrypt);
   if (!bytes) return SerializationStatus::FailureOf(bytes);
   return WriteBytes(fullPath, *bytes);
+}
+
+template <class T>
+SerializationResult<bool> SerializationBase::WriteFileWithFullPathToXMLIfChanged(const T& object,
+                                                                                 const std::string& fullPath,
+                                                                                 WrittenFile& last,
+                                                                                 std::string_view creatorType,
+                                                                                 std::string_view comment) {
+  const bool encrypt = UseEncryption();
+  engine::XmlResult<std::string> body = engine::XmlSerialize(object, WriteOptions(encrypt));
+  if (!body)
+    return SerializationResult<bool>::Failure(SerializationErrorKind::Invalid,
+                                              "cannot write " + fullPath + ": " + body.Error());
+  return WriteBodyIfChanged(std::move(body).Value(), fullPath, engine::XmlTypeName<T>(), creatorType, comment,
+                            encrypt, last);
 }
 
 template <class T>

@@ -10,6 +10,12 @@
 #include "services/notifications/OmrikLocalNotificationManager.h"
 
 namespace OmrikVault {
+namespace {
+UserSaveRunStats sProcessStats;
+}  // namespace
+
+UserSaveRunStats UserSaveDataManager::ProcessSaveStats() { return sProcessStats; }
+void UserSaveDataManager::ResetProcessSaveStats() { sProcessStats = {}; }
 
 void UserSaveDataManager::Initialize() {
   DebugUtils::LogMessage(MessageFilter::System, "UserSaveDataManager.Initialize");
@@ -25,20 +31,25 @@ void UserSaveDataManager::LoadSaveData() {
   if (Serialization::FileExists(mFilePath)) {
     SerializationResult<::OmrikVault::UserSaveData> read =
         Serialization::ReadFileFromXML<::OmrikVault::UserSaveData>(mFilePath);
-    if (read) {
+    if (read && read->Version == CURRENT_USER_SAVEDATA_VERSION) {
       mUserSaveData = MigrateLoadedRecord(*read);
       SavePlayerData();
-      if (mUserSaveData->Version == CURRENT_USER_SAVEDATA_VERSION) return;
-      DebugUtils::LogMessage(MessageFilter::System,
-                             "UserSaveDataManager: the save file has layout version {0}; a fresh record replaces it",
-                             mUserSaveData->Version);
-    } else if (read.Kind() == SerializationErrorKind::Unavailable) {
-      // Without the key nothing says the file is damaged: leave it, and let the saves of this
-      // run fail for the same reason rather than replace it.
+      return;
+    }
+    if (read) {
+      // The record of another layout version is replaced by a fresh one; the player's file is
+      // kept beside it.
+      KeepFileAside(std::string(OTHER_VERSION_SUFFIX) + std::to_string(read->Version),
+                    "the save file has layout version " + std::to_string(read->Version) + ", not " +
+                        std::to_string(CURRENT_USER_SAVEDATA_VERSION));
+    } else if (read.Kind() == SerializationErrorKind::Unavailable || read.Kind() == SerializationErrorKind::Io) {
+      // Nothing says the file is damaged (no key, or its bytes could not be read): leave it, and
+      // refuse to replace it in this run.
       DebugUtils::LogError("UserSaveDataManager: the save file cannot be read now ({0}); it is left as it is",
                            read.Error());
+      RefuseSaves("the save file could not be read (" + read.Error() + ") and is left as it is");
     } else if (read.Kind() != SerializationErrorKind::Missing) {
-      KeepUnreadableFileAside(read.Error());
+      KeepFileAside(UNREADABLE_SUFFIX, "the save file could not be read (" + read.Error() + ")");
     }
   }
   StartFreshRecord();
@@ -54,15 +65,20 @@ void UserSaveDataManager::StartFreshRecord() {
   }
 }
 
-void UserSaveDataManager::KeepUnreadableFileAside(const std::string& reason) {
+void UserSaveDataManager::KeepFileAside(std::string_view suffix, const std::string& why) {
   SerializationResult<std::string> path = Serialization::AddFullPath(mFilePath);
-  std::optional<std::string> kept = path ? engine::MoveAside(*path, UNREADABLE_SUFFIX) : std::nullopt;
-  if (kept)
-    DebugUtils::LogWarning("The save file could not be read ({0}); it is kept as {1} and a fresh record is started",
-                           reason, *kept);
-  else
-    DebugUtils::LogError("The save file could not be read ({0}) nor moved aside; a fresh record is started", reason);
+  std::optional<std::string> kept = path ? engine::MoveAside(*path, suffix) : std::nullopt;
+  if (kept) {
+    DebugUtils::LogWarning("The save file was set aside: {0}; it is kept as {1} and a fresh record is started", why,
+                           *kept);
+    return;
+  }
+  DebugUtils::LogError("The save file could not be set aside ({0}); a fresh record is started and it is left as it is",
+                       why);
+  RefuseSaves(why + " and could not be moved aside");
 }
+
+void UserSaveDataManager::RefuseSaves(std::string reason) { mSaveRefusal = std::move(reason); }
 
 ::OmrikVault::UserSaveData UserSaveDataManager::MigrateLoadedRecord(const ::OmrikVault::UserSaveData& loaded) {
   ::OmrikVault::UserSaveData record = ::OmrikVault::UserSaveData::CreateNewSaveData();
@@ -105,12 +121,21 @@ void UserSaveDataManager::SavePlayerData() {
     DebugUtils::LogWarning("SavePlayerData: no save record is loaded; nothing is written");
     return;
   }
-  SerializationStatus written = Serialization::WriteFileToXML(*mUserSaveData, mFilePath, CREATOR_TYPE);
-  if (!written) {
-    DebugUtils::LogError("Can't save player data: {0}", written.Error());
+  if (!mSaveRefusal.empty()) {
+    DebugUtils::LogError("Can't save player data: {0}", mSaveRefusal);
+    ++sProcessStats.failed;
     return;
   }
+  SerializationResult<bool> written =
+      Serialization::WriteFileToXMLIfChanged(*mUserSaveData, mFilePath, mLastWritten, CREATOR_TYPE);
+  if (!written) {
+    DebugUtils::LogError("Can't save player data: {0}", written.Error());
+    ++sProcessStats.failed;
+    return;
+  }
+  if (*written) ++mWriteCount;
   ++mSaveCount;
+  ++sProcessStats.succeeded;
 }
 
 void UserSaveDataManager::Save() {

@@ -4,11 +4,19 @@
 // version, answers the rest of the app's questions about it, and writes the file after every
 // change, at every context change and when it is destroyed.
 //
-// The file is "UserSaveData/UserSaveData.xml" in the versioned save folder. A file that exists
-// but cannot be read (damaged, truncated, written with another key) is never overwritten: it is
-// renamed aside with ".unreadable" in its name, once, with one warning, and a fresh record
-// starts. When the file key or the cipher is unavailable nothing can be judged, so the file is
-// left where it is and the saves of the run fail (each logged) rather than replace it.
+// The file is "UserSaveData/UserSaveData.xml" in the versioned save folder. The player's file is
+// never overwritten by a fresh record:
+// - a file whose bytes were read but are not a record (damaged, truncated, written with another
+//   key) is renamed aside as "UserSaveData.xml.unreadable" (a number added when that name is
+//   taken by anything), once, with one warning, and a fresh record starts;
+// - a record of another layout version is renamed aside as "UserSaveData.xml.version<N>"
+//   (numbered the same way), with a warning, before the fresh record is saved;
+// - a file that cannot be read at all (an I/O error, no permission), or cannot be judged (no
+//   file key or cipher), or cannot be moved aside, is left where it is: the run goes on with a
+//   fresh record in memory and every save of the run is refused (each logged) rather than
+//   replace it.
+// A save whose record text equals the one last written, to a file nobody has touched since,
+// writes nothing.
 #include <map>
 #include <optional>
 #include <string>
@@ -17,9 +25,15 @@
 #include "base/OmrikSingleton.h"
 #include "base/RealmID.h"
 #include "base/eLanguage.h"
+#include "frame/save/SerializationBase.h"
 #include "frame/save/UserSaveData.h"
 
 namespace OmrikVault {
+
+struct UserSaveRunStats {
+  int succeeded = 0;
+  int failed = 0;
+};
 
 class UserSaveDataManager : public OmrikSingleton<UserSaveDataManager> {
  public:
@@ -30,6 +44,8 @@ class UserSaveDataManager : public OmrikSingleton<UserSaveDataManager> {
   static constexpr std::string_view CREATOR_TYPE = "OmrikVault.UserSaveDataManager";
   // Added to the name of a save file that could not be read when it is moved aside.
   static constexpr std::string_view UNREADABLE_SUFFIX = ".unreadable";
+  // Added, with the layout version, to the name of a save of another version moved aside.
+  static constexpr std::string_view OTHER_VERSION_SUFFIX = ".version";
 
   // Loads the save, or creates a fresh one.
   void Initialize();
@@ -82,15 +98,29 @@ class UserSaveDataManager : public OmrikSingleton<UserSaveDataManager> {
   // Saves (when a record is loaded), then the base's destroy step.
   void OnDestroy() override;
 
-  // How many times the file has been written in this run.
+  // How many saves of this run succeeded (written, or already on disk as they stand).
   int saveCount() const { return mSaveCount; }
+  // How many times the file was actually written in this run.
+  int writeCount() const { return mWriteCount; }
+  // Why the saves of this run are refused; empty while they are not.
+  const std::string& saveRefusal() const { return mSaveRefusal; }
+
+  // Counts over every manager of the process, for the app's exit code: a run in which saves
+  // were attempted and none succeeded has lost the player's progress.
+  static UserSaveRunStats ProcessSaveStats();
+  static void ResetProcessSaveStats();
 
  private:
   void StartFreshRecord();
-  void KeepUnreadableFileAside(const std::string& reason);
+  // Moves the file aside under the suffix; on failure the saves of the run are refused.
+  void KeepFileAside(std::string_view suffix, const std::string& why);
+  void RefuseSaves(std::string reason);
 
   std::optional<::OmrikVault::UserSaveData> mUserSaveData;
   int mSaveCount = 0;
+  int mWriteCount = 0;
+  std::string mSaveRefusal;
+  SerializationBase::WrittenFile mLastWritten;
 };
 
 }  // namespace OmrikVault

@@ -62,8 +62,8 @@ void PrintTo(const IntroCase& c, std::ostream* os) { *os << c.id; }
 class IntroTextIdTest : public ActivityTextTest, public ::testing::WithParamInterface<IntroCase> {};
 
 TEST_P(IntroTextIdTest, NamesTheMinigameAndForDressingUpTheRealm) {
-  activity->CurrentMiniGame = GetParam().activity;
-  realms->SetCurrentRealm(GetParam().realm);
+  state.game = GetParam().activity;
+  state.realm = GetParam().realm;
   loc->mMainDictionary = {{GetParam().id, "Let's play!"}};
   ActivityTextPopUp* popup = ShowIntro();
   EXPECT_EQ(ActivityTextPopUp::IntroTextId(), GetParam().id);
@@ -76,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                       IntroCase{ActivityID::JigsawGame, RealmID::Ulvenne, "Activity_Intro_JigsawGame"},
                       IntroCase{ActivityID::JigsawGame, RealmID::Maxovars, "Activity_Intro_JigsawGame"}));
 
-TEST_F(ActivityTextTest, WithoutAnActivityManagerTheTextIsEmptyRatherThanAPlaceholder) {
-  engine::GameObject::DestroyImmediate(&activity->gameObject());
+TEST_F(ActivityTextTest, WithoutAKnownMinigameTheTextIsEmptyRatherThanAPlaceholder) {
+  state.game.reset();
   ActivityTextPopUp* popup = ShowIntro();
   EXPECT_EQ(popup->_Text->text(), "");
   EXPECT_TRUE(popup->IsOpen());
@@ -105,7 +105,7 @@ TEST_F(GameCompleteTest, PlayAgainHidesThePopupFirstAndThenRunsTheMinigamesActio
 
 TEST_F(GameCompleteTest, HeartsInTheZintobo2RealmAndStarsElsewhere) {
   for (RealmID realm : {RealmID::Zintobo2, RealmID::Sabrae}) {
-    realms->SetCurrentRealm(realm);
+    state.realm = realm;
     GameCompletePopup* popup = popups->GameCompletePopup();
     popup->Show();
     const bool hearts = realm == RealmID::Zintobo2;

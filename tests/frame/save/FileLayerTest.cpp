@@ -109,8 +109,16 @@ TEST_F(SaveFolderTest, TheFirstPathOfARunDeletesTheFoldersOfOtherVersionsOnly) {
     const std::string stem = FilePaths::USER_DATA_VERSION();
     const std::string otherKindStem = release ? "UserDataVersion" : CryptographyUtils::Encrypt("UserDataVersion");
     const fs::path old = root_ / (stem + "0056");
-    const std::vector<fs::path> kept = {VersionFolder(), root_ / FilePaths::PERSISTENT(),
-                                        root_ / (otherKindStem + "0056"), root_ / "Screenshots"};
+    // Only the stem followed by the four digits of a version names a version folder.
+    const std::vector<fs::path> kept = {VersionFolder(),
+                                        root_ / FilePaths::PERSISTENT(),
+                                        root_ / (otherKindStem + "0056"),
+                                        root_ / "Screenshots",
+                                        root_ / ("Notes about " + stem + " history"),
+                                        root_ / (stem + "56"),
+                                        root_ / (stem + "0056 copy"),
+                                        root_ / ("My" + stem + "0056"),
+                                        root_ / (stem + "00x6")};
     WriteFile(old / "UserSaveData" / "UserSaveData.xml", "old");
     for (const fs::path& folder : kept) WriteFile(folder / "keep.txt", "keep");
 

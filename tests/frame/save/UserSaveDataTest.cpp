@@ -10,6 +10,7 @@
 
 #include "SaveTestSupport.h"
 #include "engine/io/Crypto.h"
+#include "engine/io/Files.h"
 #include "services/notifications/OmrikLocalNotificationManager.h"
 
 namespace savetest {
@@ -135,22 +136,97 @@ TEST_F(UserSaveDataTest, LaterLaunchesCountSessionsKeepFlagsAndReopenTheStoryboo
   }
 }
 
-TEST_F(UserSaveDataTest, ARecordOfAnotherVersionIsReplacedByAFreshOne) {
-  UserSaveData old = UserSaveData::CreateNewSaveData();
-  old.Version = 17;
-  old.SessionCount = 5;
-  old.HighScores.Set("LongJump", 12);
-  WriteRecord(old);
+TEST_F(UserSaveDataTest, ARecordOfAnotherVersionIsKeptAsideAndReplacedByAFreshOne) {
+  struct Case {
+    const char* name;
+    std::string file;
+    int version;
+  };
+  UserSaveData newer = UserSaveData::CreateNewSaveData();
+  newer.Version = 19;
+  newer.SessionCount = 5;
+  newer.HighScores.Set("LongJump", 12);
+  const std::string newerText = *engine::XmlSerialize(newer);
+  // A file without a Version element reads as version 4, also another version.
+  const Case cases[] = {{"from a newer build", newerText, 19},
+                        {"without a version", "<UserSaveData><SessionCount>8</SessionCount></UserSaveData>", 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path aside = SaveFile().string() + ".version" + std::to_string(c.version);
+    for (const char* copy : {"", ".2"}) {
+      Quit();
+      WriteFile(SaveFile(), c.file);
+      log_.Clear();
+      UserSaveDataManager& save = Launch();
+      EXPECT_EQ(save.UserSaveData().Version, 18);
+      EXPECT_EQ(save.UserSaveData().SessionCount, 0);
+      EXPECT_TRUE(save.UserSaveData().HighScores.empty());
+      // Kept before anything is saved, numbered so that an earlier copy is never overwritten.
+      EXPECT_EQ(ReadFile(aside.string() + copy), c.file);
+      EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "kept as " + aside.string() + copy));
+      EXPECT_FALSE(fs::exists(UnreadableCopy()));
+      save.SavePlayerData();
+      EXPECT_EQ(Launch().UserSaveData().SessionCount, 1);
+    }
+    EXPECT_EQ(ReadFile(aside), c.file);
+  }
+}
+
+TEST_F(UserSaveDataTest, AFileThatCannotBeReadIsLeftAndNeverSavedOver) {
+  UserSaveData earned = UserSaveData::CreateNewSaveData();
+  earned.SessionCount = 41;
+  WriteRecord(earned);
+  const std::string good = ReadFile(SaveFile());
+
+  engine::SetFileFaultForTesting(engine::FileCall::Read, EIO);
+  log_.Clear();
   UserSaveDataManager& save = Launch();
-  EXPECT_EQ(save.UserSaveData().Version, 18);
+  engine::SetFileFaultForTesting(engine::FileCall::Read, 0);
   EXPECT_EQ(save.UserSaveData().SessionCount, 0);
-  EXPECT_TRUE(save.UserSaveData().HighScores.empty());
+  EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "Input/output error"));
+  EXPECT_FALSE(save.saveRefusal().empty());
+  save.OnBoardingFinished();
+  save.SavePlayerData();
+  EXPECT_EQ(log_.Count("Can't save player data: the save file could not be read"), 2);
+  EXPECT_EQ(save.saveCount(), 0);
+  Quit();  // the last save of the run is refused too
+  EXPECT_EQ(ReadFile(SaveFile()), good);
   EXPECT_FALSE(fs::exists(UnreadableCopy()));
 
-  // A file without a Version element reads as version 4, also another version.
-  Quit();
-  WriteFile(SaveFile(), "<UserSaveData><SessionCount>8</SessionCount></UserSaveData>");
-  EXPECT_EQ(Launch().UserSaveData().SessionCount, 0);
+  // Once it reads again, nothing was lost.
+  EXPECT_EQ(Launch().UserSaveData().SessionCount, 42);
+}
+
+TEST_F(UserSaveDataTest, AnUnreadableCopyNeverReplacesWhatHasItsName) {
+  // The first name for the copy is taken by a folder of the user's.
+  WriteFile(UnreadableCopy() / "note.txt", "mine");
+  WriteFile(SaveFile(), "<UserSaveData><Version>18</Vers");
+  UserSaveDataManager& save = Launch();
+  EXPECT_EQ(save.UserSaveData().SessionCount, 0);
+  EXPECT_EQ(ReadFile(UnreadableCopy().string() + ".2"), "<UserSaveData><Version>18</Vers");
+  EXPECT_EQ(ReadFile(UnreadableCopy() / "note.txt"), "mine");
+  EXPECT_TRUE(save.saveRefusal().empty());
+}
+
+TEST_F(UserSaveDataTest, AnUnchangedRecordIsNotWrittenAgain) {
+  UserSaveDataManager& save = Launch();
+  save.SavePlayerData();
+  EXPECT_EQ(save.writeCount(), 1);
+  const auto stamp = engine::StampOf(SaveFile().string());
+  clock_->Advance(std::chrono::seconds(5));  // a later header time alone is no change
+  save.SavePlayerData();
+  save.Save();
+  EXPECT_EQ(save.writeCount(), 1);
+  EXPECT_EQ(save.saveCount(), 3);
+  EXPECT_EQ(engine::StampOf(SaveFile().string()), stamp);
+
+  save.OnBoardingFinished();
+  EXPECT_EQ(save.writeCount(), 2);
+  // A file changed behind the manager's back is written again.
+  WriteFile(SaveFile(), "someone else's bytes");
+  save.SavePlayerData();
+  EXPECT_EQ(save.writeCount(), 3);
+  EXPECT_TRUE(Launch().UserSaveData().IsUserFinishHubOnBoarding);
 }
 
 TEST_F(UserSaveDataTest, AFileInThePlatformSerialisersOwnFormLoads) {

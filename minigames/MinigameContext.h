@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 #include "frame/contexts/IGameContext.h"
 
 namespace OmrikVault {
@@ -16,12 +16,16 @@ class MinigameContext : public IGameContext {
   void OnExitContext() override;
   GameContextId GetContextId() const override { return GameContextId::Minigame; }
 
-  // The scene of the current activity (worked out anew on exit too, so the unloaded scene
-  // matches the painting state at that moment).
+  // The scene of the current activity.
   static std::string GetMinigameScene();
 
  private:
-  engine::EventToken mDataLoaderHandler = 0;
+  // The scene this context loaded: a change of the current activity while the minigame is up
+  // (one minigame straight to another) must not make the exit unload some other scene. The
+  // painting game swaps its own two scenes, so for it the scene is worked out anew on exit.
+  std::string mLoadedScene;
+  bool mLoadedPainting = false;
+  engine::Subscription mDataLoaderHandler;
 };
 
 // The exit button of a minigame's interface.

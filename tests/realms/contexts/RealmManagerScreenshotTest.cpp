@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
-#include "frame/contexts/RealmManager.h"
+#include "realms/contexts/RealmManager.h"
 
 using namespace engine;
 using OmrikVault::RealmManager;

@@ -1,4 +1,4 @@
-#include "frame/contexts/EventsManager.h"
+#include "services/analytics/EventsManager.h"
 
 #include "engine/core/GameObject.h"
 

@@ -1,4 +1,4 @@
-#include "frame/contexts/RealmManager.h"
+#include "realms/contexts/RealmManager.h"
 
 #include "engine/math/Rect.h"
 #include "engine/ui/Screen.h"

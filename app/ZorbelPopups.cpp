@@ -1,4 +1,4 @@
-#include "frame/popups/ZorbelPopups.h"
+#include "app/ZorbelPopups.h"
 
 #include "frame/popups/ActivityTextPopUp.h"
 #include "frame/popups/FullscreenLayoutBlockPopup.h"

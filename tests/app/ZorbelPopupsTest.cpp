@@ -2,18 +2,26 @@
 // them closed, and the realm popups' properties templated on their class.
 #include <gtest/gtest.h>
 
+#include "app/ZorbelPopups.h"
 #include "frame/popups/GameCompletePopup.h"
-#include "frontend/popups/AgeVerification.h"
-#include "frontend/popups/TimeOutPopUp.h"
 #include "frame/popups/PopupWorld.h"
+#include "frontend/popups/AgeVerification.h"
+#include "frontend/popups/FrontEndPopups.h"
+#include "frontend/popups/TimeOutPopUp.h"
+#include "storybook/StoryBookPopups.h"
 #include "storybook/StoryBookProgressPopup.h"
 
 using namespace OmrikVault;
-using popuptest::PopupWorld;
 
 namespace {
 
-class PopupRegistryTest : public PopupWorld {};
+class PopupRegistryTest : public popuptest::PopupWorldOf<ZorbelSpecificPopups> {
+ protected:
+  PopupRegistryTest() {
+    RegisterFrontEndPopupTemplates();
+    RegisterStoryBookPopupTemplates();
+  }
+};
 
 TEST_F(PopupRegistryTest, AReadIsCachedUntilAHideClearsItAndTheNextReadMakesANewOne) {
   GameCompletePopup* first = popups->GameCompletePopup();
