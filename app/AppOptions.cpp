@@ -1,7 +1,11 @@
 #include "app/AppOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
+#include <cstdlib>
 #include <regex>
+
+#include "app/ScriptRunner.h"
 
 namespace zorbel {
 
@@ -14,10 +18,21 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
   cli.add_flag("--window", out.window,
                "Open a window of the --screen size and run in real time until it is closed (mouse as finger 0)")
       ->excludes(headlessOpt);
-  auto* framesOpt = cli.add_option("--frames", frames, "Run this many frames, then exit")->check(CLI::NonNegativeNumber);
+  // The same limits as a script's frames and wait steps.
+  auto* framesOpt = cli.add_option("--frames", frames, "Run this many frames, then exit")
+                        ->check(CLI::Range(0LL, kMaxRunFrames));
   auto* secondsOpt =
       cli.add_option("--seconds", seconds, "Run this many simulated seconds (60 frames each), then exit")
-          ->check(CLI::NonNegativeNumber);
+          ->check(CLI::Validator(
+              [](std::string& text) -> std::string {
+                char* end = nullptr;
+                const double value = std::strtod(text.c_str(), &end);
+                if (end == text.c_str() || *end != '\0' || !std::isfinite(value) || value < 0 || value > kMaxRunSeconds)
+                  return "expected a number of seconds from 0 to " + std::to_string(static_cast<long long>(kMaxRunSeconds)) +
+                         ", got " + text;
+                return {};
+              },
+              "SECONDS"));
   cli.add_option("--data-dir", out.dataDir, "Persistent data folder (default $ZORBEL_DATA_DIR or ~/.local/share/zorbel)");
   cli.add_option("--screen", screen, "Screen size as WIDTHxHEIGHT (default 1024x768)");
   cli.add_flag("--quiet", out.quiet, "Print only warnings and errors");
@@ -31,7 +46,9 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return cli.exit(e);
+    // CLI11's own codes differ per kind of error; this app stops with 2 on any bad input.
+    const int code = cli.exit(e);
+    return code == 0 ? 0 : 2;
   }
   if (out.window) out.headless = false;
   if (*framesOpt) out.frames = frames;

@@ -37,6 +37,8 @@ std::optional<double> Number(const std::string& text) {
   }
 }
 
+std::string FormatLimit(double limit) { return std::to_string(static_cast<long long>(limit)); }
+
 std::string Trim(const std::string& s) {
   auto b = s.find_first_not_of(" \t\r");
   if (b == std::string::npos) return {};
@@ -57,8 +59,16 @@ ScriptStep AsExtraExpectation(const ScriptStep& step) {
 // Checks a step's arguments when the script is read, so that a typo fails before the run.
 std::string Validate(const ScriptStep& step) {
   const auto& a = step.args;
-  if (step.verb == "wait" || step.verb == "frames") {
-    if (a.size() != 1 || !Number(a[0])) return step.verb + " takes one non-negative number";
+  if (step.verb == "wait") {
+    if (a.size() != 1 || !Number(a[0])) return "wait takes one non-negative number of seconds";
+    if (*Number(a[0]) > kMaxRunSeconds) return "wait takes at most " + FormatLimit(kMaxRunSeconds) + " seconds";
+    return {};
+  }
+  if (step.verb == "frames") {
+    if (a.size() != 1 || !Number(a[0]) || *Number(a[0]) != std::floor(*Number(a[0])))
+      return "frames takes one whole non-negative number";
+    if (*Number(a[0]) > static_cast<double>(kMaxRunFrames))
+      return "frames takes at most " + std::to_string(kMaxRunFrames) + " frames";
     return {};
   }
   if (step.verb == "back") return a.empty() ? std::string() : "back takes no arguments";
@@ -151,7 +161,8 @@ std::string ScriptRunner::RunStep(const ScriptStep& step) {
   using OmrikVault::GameContextManager;
   const auto& a = step.args;
   if (step.verb == "wait") {
-    engine_.StepFrames(static_cast<int>(std::lround(*Number(a[0]) / engine_.frameStep())));
+    // Within the limits checked when the script was read, so the count fits.
+    engine_.StepFrames(static_cast<int>(std::llround(*Number(a[0]) / engine_.frameStep())));
     return {};
   }
   if (step.verb == "frames") {

@@ -13,6 +13,10 @@
 // The app adds the input and screen steps (tap, hold, drag, swipe, pinch, press, popup,
 // expect popup, screenshot; app/ScriptSteps.cpp).
 //
+// Numbers have stated limits, and a script or flag beyond them is refused before anything runs
+// (exit code 2, with the line number): a run or a wait lasts at most kMaxRunSeconds of simulated
+// time (kMaxRunFrames frames), a gesture at most kMaxGestureSeconds; frame counts are whole.
+//
 // Blank lines and lines starting with '#' are skipped. A failed expectation prints what was
 // expected and what was found, and the run ends with a non-zero exit code.
 #include <functional>
@@ -25,6 +29,10 @@
 #include "engine/core/Log.h"
 
 namespace zorbel {
+
+inline constexpr double kMaxRunSeconds = 86400;  // one simulated day
+inline constexpr long long kMaxRunFrames = 86400LL * 60;
+inline constexpr double kMaxGestureSeconds = 3600;
 
 struct ScriptStep {
   int line = 0;

@@ -1,6 +1,8 @@
 #include "app/ScriptSteps.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -40,12 +42,26 @@ std::optional<float> Num(const std::string& text) {
   }
 }
 
-// A validator for steps that take `count` numbers.
-ScriptRunner::StepHandler Numbers(std::size_t count, std::string usage) {
-  return [count, usage](const ScriptStep& step) -> std::string {
+// Screen coordinates and distances beyond this are refused as typing errors.
+constexpr float kMaxCoordinate = 1e6f;
+
+// A validator for steps that take `count` numbers; with `lastIsSeconds` the last one is the
+// gesture's length, 0 to kMaxGestureSeconds.
+ScriptRunner::StepHandler Numbers(std::size_t count, std::string usage, bool lastIsSeconds = false) {
+  return [count, usage, lastIsSeconds](const ScriptStep& step) -> std::string {
     if (step.args.size() != count) return usage;
-    for (const auto& a : step.args)
-      if (!Num(a)) return usage + " (\"" + a + "\" is not a number)";
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::string& a = step.args[i];
+      std::optional<float> value = Num(a);
+      if (!value) return usage + " (\"" + a + "\" is not a number)";
+      if (lastIsSeconds && i + 1 == count) {
+        if (*value < 0 || *value > kMaxGestureSeconds)
+          return usage + " (a gesture lasts 0 to " + std::to_string(static_cast<int>(kMaxGestureSeconds)) +
+                 " seconds, not " + a + ")";
+      } else if (std::fabs(*value) > kMaxCoordinate) {
+        return usage + " (" + a + " is beyond the limit of " + std::to_string(static_cast<int>(kMaxCoordinate)) + ")";
+      }
+    }
     return {};
   };
 }
@@ -53,12 +69,19 @@ ScriptRunner::StepHandler Numbers(std::size_t count, std::string usage) {
 float Arg(const ScriptStep& step, std::size_t i) { return *Num(step.args[i]); }
 
 // Steps the frames until the queued input has been played, and one more so that what it set
-// off has been seen by the per-frame code.
-std::string PlayQueued() {
+// off has been seen by the per-frame code. The gesture plays whole or the step fails: it may
+// take the frames up to its last change plus one frame per change that had to wait.
+std::string PlayQueued(std::int64_t lastFrame) {
   engine::InputSystem* input = engine::InputSystem::Current();
   engine::Engine* engine = engine::Engine::Current();
   if (!input || !engine) return "no input system is running";
-  for (int guard = 0; !input->injector().Idle() && guard < 100000; ++guard) engine->Step();
+  const std::int64_t budget = std::max<std::int64_t>(0, lastFrame - engine->time().frameCount) +
+                              static_cast<std::int64_t>(input->pendingEventCount()) + 2;
+  for (std::int64_t step = 0; !input->injector().Idle() && step < budget; ++step) engine->Step();
+  if (!input->injector().Idle()) {
+    input->injector().Clear();
+    return "the gesture did not finish playing";
+  }
   engine->Step();
   return {};
 }
@@ -136,18 +159,15 @@ std::string WriteScreenshot(const std::string& file) {
 void RegisterScriptSteps() {
   ScriptRunner::RegisterStep("tap", Numbers(2, "tap takes X Y"), [](const ScriptStep& s) -> std::string {
     if (!Injector()) return "no input system is running";
-    Injector()->Tap({Arg(s, 0), Arg(s, 1)});
-    return PlayQueued();
+    return PlayQueued(Injector()->Tap({Arg(s, 0), Arg(s, 1)}));
   });
-  ScriptRunner::RegisterStep("hold", Numbers(3, "hold takes X Y SECONDS"), [](const ScriptStep& s) -> std::string {
+  ScriptRunner::RegisterStep("hold", Numbers(3, "hold takes X Y SECONDS", true), [](const ScriptStep& s) -> std::string {
     if (!Injector()) return "no input system is running";
-    Injector()->Hold({Arg(s, 0), Arg(s, 1)}, Arg(s, 2));
-    return PlayQueued();
+    return PlayQueued(Injector()->Hold({Arg(s, 0), Arg(s, 1)}, Arg(s, 2)));
   });
-  ScriptRunner::RegisterStep("drag", Numbers(5, "drag takes X1 Y1 X2 Y2 SECONDS"), [](const ScriptStep& s) -> std::string {
+  ScriptRunner::RegisterStep("drag", Numbers(5, "drag takes X1 Y1 X2 Y2 SECONDS", true), [](const ScriptStep& s) -> std::string {
     if (!Injector()) return "no input system is running";
-    Injector()->Drag({Arg(s, 0), Arg(s, 1)}, {Arg(s, 2), Arg(s, 3)}, Arg(s, 4));
-    return PlayQueued();
+    return PlayQueued(Injector()->Drag({Arg(s, 0), Arg(s, 1)}, {Arg(s, 2), Arg(s, 3)}, Arg(s, 4)));
   });
   ScriptRunner::RegisterStep(
       "swipe",
@@ -159,13 +179,11 @@ void RegisterScriptSteps() {
       [](const ScriptStep& s) -> std::string {
         if (!Injector()) return "no input system is running";
         engine::Vector2 centre(engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f);
-        Injector()->Swipe(centre, *engine::InputInjector::DirectionNamed(s.args[0]) * kSwipeLength);
-        return PlayQueued();
+        return PlayQueued(Injector()->Swipe(centre, *engine::InputInjector::DirectionNamed(s.args[0]) * kSwipeLength));
       });
-  ScriptRunner::RegisterStep("pinch", Numbers(5, "pinch takes CX CY FROM TO SECONDS"), [](const ScriptStep& s) -> std::string {
+  ScriptRunner::RegisterStep("pinch", Numbers(5, "pinch takes CX CY FROM TO SECONDS", true), [](const ScriptStep& s) -> std::string {
     if (!Injector()) return "no input system is running";
-    Injector()->Pinch({Arg(s, 0), Arg(s, 1)}, Arg(s, 2), Arg(s, 3), Arg(s, 4));
-    return PlayQueued();
+    return PlayQueued(Injector()->Pinch({Arg(s, 0), Arg(s, 1)}, Arg(s, 2), Arg(s, 3), Arg(s, 4)));
   });
   ScriptRunner::RegisterStep(
       "screenshot",

@@ -49,38 +49,11 @@ void RegisterAppContent() {
   OmrikVault::RegisterLanguagePopupTemplate();
 }
 
-int RunApp(const AppOptions& options) {
-  engine::Log::EnableConsole(options.quiet ? engine::LogLevel::Warning : engine::LogLevel::Info);
-  engine::Application::SetPersistentDataPath(options.dataDir.empty() ? engine::Application::DefaultPersistentDataPath()
-                                                                     : options.dataDir);
-  if (!options.buildKind.empty()) engine::Application::SetDevelopmentBuild(options.buildKind == "development");
-  if (auto r = engine::EnsureDirectory(engine::Application::persistentDataPath()); !r) {
-    engine::Log::Error(r.error);
-    return 1;
-  }
-  std::string settingsError;
-  if (!engine::Settings::Load(engine::Resources::root() + "/settings.json", options.settingsFile, &settingsError)) {
-    engine::Log::Error(settingsError);
-    return 1;
-  }
+namespace {
 
-  try {
-    OmrikVault::DebugUtils::Initialise();
-  } catch (const std::exception& e) {
-    engine::Log::Error(std::string("Debug configuration not applied: ") + e.what());
-  }
-
-  RegisterAppContent();
-  std::optional<Script> script;
-  if (!options.scriptFile.empty()) {
-    auto text = engine::ReadWholeFile(options.scriptFile);
-    std::string error = "cannot read " + options.scriptFile;
-    if (text) script = ParseScript(options.scriptFile, *text, &error);
-    if (!script) {
-      std::fprintf(stderr, "%s\n", error.c_str());
-      return 2;
-    }
-  }
+// Steps the app from its first scene for the requested time or script. The engine and every
+// manager are gone when it returns, so their last saves have been made.
+int RunFrames(const AppOptions& options, const std::optional<Script>& script) {
   // The window comes first: its display's rate is the engine's frame step.
   std::unique_ptr<engine::GameWindow> window;
   if (options.window) {
@@ -138,6 +111,69 @@ int RunApp(const AppOptions& options) {
   for (long long i = 0; (frames < 0 || i < frames) && !engine.quitRequested(); ++i) engine.Step();
   OmrikVault::DebugUtils::Update();
   return 0;
+}
+
+}  // namespace
+
+int RunApp(const AppOptions& options) {
+  engine::Log::EnableConsole(options.quiet ? engine::LogLevel::Warning : engine::LogLevel::Info);
+  engine::Application::SetPersistentDataPath(options.dataDir.empty() ? engine::Application::DefaultPersistentDataPath()
+                                                                     : options.dataDir);
+  if (!options.buildKind.empty()) engine::Application::SetDevelopmentBuild(options.buildKind == "development");
+  const std::string dataFolder = engine::Application::persistentDataPath();
+  if (auto r = engine::EnsureDirectory(dataFolder); !r) {
+    engine::Log::Error(r.error);
+    return 1;
+  }
+  // One instance per data folder: a second one would lose the first one's saves or its own.
+  std::string lockError;
+  bool heldElsewhere = false;
+  std::optional<engine::FolderLock> lock = engine::FolderLock::TryAcquire(dataFolder, &lockError, &heldElsewhere);
+  if (!lock) {
+    if (heldElsewhere) {
+      std::fprintf(stderr, "zorbel: the data folder %s is in use by another instance of zorbel\n", dataFolder.c_str());
+      return kExitDataFolderInUse;
+    }
+    std::fprintf(stderr, "zorbel: %s\n", lockError.c_str());
+    return 1;
+  }
+  if (!engine::DirectoryExists(engine::Resources::root())) {
+    std::fprintf(stderr, "zorbel: the resources folder %s does not exist (set by ZORBEL_RESOURCES_DIR or the build)\n",
+                 engine::Resources::root().c_str());
+    return 1;
+  }
+  std::string settingsError;
+  if (!engine::Settings::Load(engine::Resources::root() + "/settings.json", options.settingsFile, &settingsError)) {
+    std::fprintf(stderr, "zorbel: %s\n", settingsError.c_str());
+    return 1;
+  }
+
+  try {
+    OmrikVault::DebugUtils::Initialise();
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("Debug configuration not applied: ") + e.what());
+  }
+
+  RegisterAppContent();
+  std::optional<Script> script;
+  if (!options.scriptFile.empty()) {
+    auto text = engine::ReadWholeFile(options.scriptFile);
+    std::string error = "cannot read " + options.scriptFile;
+    if (text) script = ParseScript(options.scriptFile, *text, &error);
+    if (!script) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 2;
+    }
+  }
+  OmrikVault::UserSaveDataManager::ResetProcessSaveStats();
+  const int code = RunFrames(options, script);
+  const OmrikVault::UserSaveRunStats saves = OmrikVault::UserSaveDataManager::ProcessSaveStats();
+  if (saves.failed > 0 && saves.succeeded == 0) {
+    std::fprintf(stderr, "zorbel: every save of this run failed (%d attempts); the player's progress was not written\n",
+                 saves.failed);
+    if (code == 0) return kExitSavesFailed;
+  }
+  return code;
 }
 
 }  // namespace zorbel

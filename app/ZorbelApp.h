@@ -8,6 +8,13 @@ namespace zorbel {
 // Registers every scene and template of the app in the catalogs.
 void RegisterAppContent();
 
+// Exit codes: 0 success; 1 a failure of the run (start-up, a failed script expectation, a
+// missing settings or resources folder); 2 bad input (flags or script);
+// kExitDataFolderInUse another instance holds the data folder; kExitSavesFailed every save of the
+// run failed.
+inline constexpr int kExitDataFolderInUse = 3;
+inline constexpr int kExitSavesFailed = 4;
+
 int RunApp(const AppOptions& options);
 
 }  // namespace zorbel

@@ -67,8 +67,13 @@ bool InputSystem::touchSupported() const {
 std::int64_t InputSystem::nextFrame() const { return engine_.time().frameCount + 1; }
 
 void InputSystem::Post(const InputEvent& event) {
-  // Stable insertion: after every change queued for the same frame.
-  auto at = std::upper_bound(queue_.begin(), queue_.end(), event.frame,
+  // Stable insertion: after every change queued for the same frame. Gestures post in frame
+  // order, so this is nearly always the end of the list.
+  if (queue_.size() == head_ || queue_.back().frame <= event.frame) {
+    queue_.push_back(event);
+    return;
+  }
+  auto at = std::upper_bound(queue_.begin() + static_cast<std::ptrdiff_t>(head_), queue_.end(), event.frame,
                              [](std::int64_t frame, const InputEvent& e) { return frame < e.frame; });
   queue_.insert(at, event);
 }
@@ -92,20 +97,34 @@ void InputSystem::Update() {
   keyChanged_.reset();
   scroll_ = Vector2::zero;
 
-  // Apply what is due; what has to wait moves to the next frame, ahead of that frame's own
+  // Apply what is due, from the front of the queue only: the queue is sorted by frame, so the
+  // first change of a later frame ends the walk and a long gesture costs nothing per frame
+  // beyond its own changes. What has to wait moves to the next frame, ahead of that frame's own
   // changes, and takes every later change of this frame with it to keep their order.
-  std::size_t kept = 0;
+  std::size_t i = head_;
+  std::size_t kept = head_;
   bool deferRest = false;
-  for (std::size_t i = 0; i < queue_.size(); ++i) {
+  for (; i < queue_.size() && queue_[i].frame <= frame; ++i) {
     InputEvent e = queue_[i];
-    if (e.frame <= frame) {
-      if (!deferRest && Apply(e, now)) continue;
-      deferRest = true;
-      e.frame = frame + 1;
-    }
+    if (!deferRest && Apply(e, now)) continue;
+    deferRest = true;
+    e.frame = frame + 1;
     queue_[kept++] = e;
   }
-  queue_.resize(kept);
+  // The deferred changes sit at [head_, kept); slide them up against the first change not yet
+  // due, so that the applied ones before them drop out.
+  const std::size_t deferred = kept - head_;
+  std::move_backward(queue_.begin() + static_cast<std::ptrdiff_t>(head_),
+                     queue_.begin() + static_cast<std::ptrdiff_t>(kept), queue_.begin() + static_cast<std::ptrdiff_t>(i));
+  head_ = i - deferred;
+  if (head_ == queue_.size()) {
+    queue_.clear();
+    head_ = 0;
+  } else if (head_ >= kQueueCapacity && head_ * 2 >= queue_.size()) {
+    // Drop the played part once it is at least half of the list: amortised, never per frame.
+    queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(head_));
+    head_ = 0;
+  }
 
   ReportTouches(now);
   SimulateMouse();

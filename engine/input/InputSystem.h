@@ -100,9 +100,13 @@ class InputSystem {
   // The frame number the next input phase will have.
   std::int64_t nextFrame() const;
   // The frame of the last queued change, or 0 when nothing is queued.
-  std::int64_t lastQueuedFrame() const { return queue_.empty() ? 0 : queue_.back().frame; }
-  bool HasPendingEvents() const { return !queue_.empty(); }
-  void ClearPendingEvents() { queue_.clear(); }
+  std::int64_t lastQueuedFrame() const { return HasPendingEvents() ? queue_.back().frame : 0; }
+  bool HasPendingEvents() const { return queue_.size() > head_; }
+  std::size_t pendingEventCount() const { return queue_.size() - head_; }
+  void ClearPendingEvents() {
+    queue_.clear();
+    head_ = 0;
+  }
 
   // Plays whole gestures into the queue (headless runs, tests, scripts).
   InputInjector& injector() { return *injector_; }
@@ -143,7 +147,9 @@ class InputSystem {
   int hookId_ = 0;
   std::unique_ptr<InputInjector> injector_;
 
-  std::vector<InputEvent> queue_;  // sorted by frame, in posting order within a frame
+  // Sorted by frame, in posting order within a frame; [0, head_) has been played.
+  std::vector<InputEvent> queue_;
+  std::size_t head_ = 0;
   std::vector<Finger> fingers_;    // in landing order
   std::vector<Touch> touches_;
 

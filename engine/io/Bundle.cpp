@@ -238,20 +238,37 @@ BundleResult<std::shared_ptr<Bundle>> Bundle::Open(const std::string& path, cons
   std::shared_ptr<Bundle> bundle(new Bundle());
   bundle->name_ = name;
   bundle->path_ = path;
+  // Several assets may name one entry: it is inflated and hashed once, and every asset's copy
+  // counts against the limit, so a small manifest cannot multiply one entry into gigabytes.
+  struct Inflated {
+    Bytes bytes;
+    std::string sha256;
+  };
+  std::map<zip_uint64_t, Inflated> inflated;
+  std::uint64_t held = 0;
   for (auto& entry : manifest.value.assets) {
     auto file = entries.find(entry.file);
     if (file == entries.end())
       return fail(BundleErrorCode::FileMissing,
                   "the asset \"" + entry.name + "\" names the file \"" + entry.file + "\", which is not in the archive");
-    auto bytes = ReadEntry(archive.zip, file->first, file->second);
-    if (!bytes) return fail(bytes.Code(), bytes.Message());
-    if (Sha256Hex(bytes.value) != entry.sha256)
+    if (file->second.size > limits.maxTotalBytes - held)
+      return fail(BundleErrorCode::LimitExceeded, "its assets hold more than the limit of " +
+                                                      std::to_string(limits.maxTotalBytes) + " uncompressed bytes");
+    held += file->second.size;
+    auto done = inflated.find(file->second.index);
+    if (done == inflated.end()) {
+      auto bytes = ReadEntry(archive.zip, file->first, file->second);
+      if (!bytes) return fail(bytes.Code(), bytes.Message());
+      std::string digest = Sha256Hex(bytes.value);
+      done = inflated.emplace(file->second.index, Inflated{std::move(bytes.value), std::move(digest)}).first;
+    }
+    if (done->second.sha256 != entry.sha256)
       return fail(BundleErrorCode::HashMismatch,
                   "the bytes of the asset \"" + entry.name + "\" (" + entry.file + ") do not match their SHA-256");
     auto asset = std::make_shared<BundleAsset>();
     asset->name = std::move(entry.name);
     asset->kind = std::move(entry.kind);
-    asset->bytes = std::move(bytes.value);
+    asset->bytes = done->second.bytes;
     bundle->index_.emplace(asset->name, bundle->assets_.size());
     bundle->assets_.push_back(std::move(asset));
   }

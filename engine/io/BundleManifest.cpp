@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 
 namespace engine {
 namespace {
@@ -43,8 +44,10 @@ bool IsValidBundleName(std::string_view name) {
 }
 
 BundleResult<BundleManifest> BundleManifest::Parse(std::string_view json) {
-  Json root = Json::parse(json.begin(), json.end(), nullptr, /*allow_exceptions=*/false);
-  if (root.is_discarded()) return Invalid("not JSON");
+  std::string problem;
+  std::optional<Json> parsed = ParseJsonLimited(json, &problem);
+  if (!parsed) return Invalid(problem);
+  const Json& root = *parsed;
   if (!root.is_object()) return Invalid("not a JSON object");
 
   BundleManifest manifest;

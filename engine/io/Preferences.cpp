@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 
 namespace engine {
 namespace {
@@ -28,9 +29,9 @@ nlohmann::json& Values() {
   s.path = path;
   s.values = nlohmann::json::object();
   if (auto text = ReadWholeFile(path)) {
-    auto parsed = nlohmann::json::parse(*text, nullptr, false);
-    if (parsed.is_object()) {
-      s.values = std::move(parsed);
+    auto parsed = ParseJsonLimited(*text);
+    if (parsed && parsed->is_object()) {
+      s.values = std::move(*parsed);
     } else {
       auto aside = MoveAside(path, ".unreadable");
       Log::Warning("Preferences file could not be read; kept as " + aside.value_or(path) + " and started empty");

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/io/Resources.h"
 
 namespace engine {
@@ -29,19 +30,31 @@ std::string ToText(const nlohmann::json& v) {
   return v.dump();
 }
 
+// A file that is named but missing is an error too: a typing error in a path must not run the
+// app on other settings than the ones asked for.
 bool MergeFile(const std::string& path, bool secretsAllowed, std::string* error) {
-  auto text = ReadWholeFile(path);
-  if (!text) return true;  // an absent file adds nothing
-  auto doc = nlohmann::json::parse(*text, nullptr, false);
-  if (!doc.is_object()) {
+  FileRead read = ReadFile(path);
+  if (!read) {
+    if (error)
+      *error = read.status == FileRead::Status::Missing ? "settings file " + path + " does not exist"
+                                                         : "settings file " + path + ": " + read.error;
+    return false;
+  }
+  std::string problem;
+  auto doc = ParseJsonLimited(read.bytes, &problem);
+  if (!doc) {
+    if (error) *error = "settings file " + path + ": " + problem;
+    return false;
+  }
+  if (!doc->is_object()) {
     if (error) *error = "settings file " + path + " is not a JSON object";
     return false;
   }
   auto& s = State();
-  if (auto it = doc.find("values"); it != doc.end() && it->is_object())
+  if (auto it = doc->find("values"); it != doc->end() && it->is_object())
     for (auto& [k, v] : it->items()) s.values[k] = ToText(v);
   if (secretsAllowed)
-    if (auto it = doc.find("secret_keys"); it != doc.end() && it->is_array())
+    if (auto it = doc->find("secret_keys"); it != doc->end() && it->is_array())
       for (auto& k : *it)
         if (k.is_string()) s.secrets.insert(k.get<std::string>());
   return true;

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/io/Json.h"
 
 #include "frame/save/SerializationResult.h"
 
@@ -18,8 +21,10 @@ class JsonHelper {
   template <class T>
   static SerializationResult<std::vector<T>> JsonArray(std::string_view json) {
     using Result = SerializationResult<std::vector<T>>;
-    nlohmann::json parsed = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
-    if (parsed.is_discarded()) return Result::Failure(SerializationErrorKind::Unreadable, "the text is not JSON");
+    std::string problem;
+    std::optional<nlohmann::json> read = engine::ParseJsonLimited(json, &problem);
+    if (!read) return Result::Failure(SerializationErrorKind::Unreadable, "the text is not usable JSON: " + problem);
+    const nlohmann::json& parsed = *read;
     if (parsed.is_null()) return Result::Success({});
     if (!parsed.is_array()) return Result::Failure(SerializationErrorKind::Unreadable, "the JSON is not an array");
     std::vector<T> items;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/io/Json.h"
 #include "frame/skins/RealmUiLoader.h"
 
 namespace OmrikVault {
@@ -14,7 +15,9 @@ void RealmSpecificUiText::Awake() {
 std::optional<engine::Color> RealmSpecificUiText::TextExampleColor(const engine::Bundle& bundle) {
   auto asset = bundle.LoadAsset(cTextExample);
   if (!asset) return std::nullopt;
-  nlohmann::json doc = nlohmann::json::parse(asset.value->Text(), nullptr, false);
+  std::optional<nlohmann::json> parsed = engine::ParseJsonLimited(asset.value->Text());
+  if (!parsed) return std::nullopt;
+  nlohmann::json& doc = *parsed;
   if (!doc.is_object() || !doc.contains("components") || !doc["components"].is_array()) return std::nullopt;
   for (const auto& component : doc["components"]) {
     if (!component.is_object() || component.value("type", "") != "Text") continue;

@@ -117,6 +117,37 @@ TEST_F(InjectorTest, PinchSpreadsTwoFingersAboutTheCentre) {
   EXPECT_TRUE(inject.Idle());
 }
 
+// Ten minutes of dragging: every move in a frame of its own, in order, and the queue drains;
+// frames only look at the changes due, however long the rest of the gesture is.
+TEST_F(InjectorTest, ALongDragPlaysEveryMoveInItsOwnFrame) {
+  input.SetTouchSupported(true);
+  const int moves = inject.FramesFor(600.0f);
+  const std::int64_t last = inject.Drag({0, 0}, {float(moves), 0}, 600.0f);
+  inject.Tap({5, 5});  // queued behind it
+  int moved = 0;
+  float x = 0;
+  bool inOrder = true;
+  std::int64_t ended = 0;
+  while (engine.time().frameCount < last) {
+    engine.Step();
+    if (Input::touchCount() == 0) continue;
+    const Touch t = Input::GetTouch(0);
+    if (t.phase == TouchPhase::Moved) {
+      ++moved;
+      inOrder = inOrder && t.position.x > x;
+      x = t.position.x;
+    }
+    if (t.phase == TouchPhase::Ended) ended = engine.time().frameCount;
+  }
+  EXPECT_EQ(moved, moves);
+  EXPECT_TRUE(inOrder);
+  EXPECT_EQ(ended, last);
+  EXPECT_FALSE(inject.Idle());  // the tap is still to come
+  engine.StepFrames(3);
+  EXPECT_TRUE(inject.Idle());
+  EXPECT_EQ(input.pendingEventCount(), 0u);
+}
+
 TEST(InjectorHelpers, CompassNamesAndFrameCounts) {
   Engine engine;
   InputSystem input(engine);

@@ -244,6 +244,12 @@ TEST_F(BundleTest, DamagedOrHostileFilesDoNotOpen) {
   const std::vector<TestAsset> padded{{"Fill", "data", "fill.bin", zeros}};
   const Bytes paddedArchive = ArchiveOf(ManifestFor("filler", padded), padded);
 
+  // One entry of the archive under many asset names: small to carry, large once inflated per name.
+  const Bytes kilobyte(1000, 7);
+  std::vector<TestAsset> aliases;
+  for (int i = 0; i < 10; ++i) aliases.push_back({"Alias" + std::to_string(i), "data", "one.bin", kilobyte});
+  const Bytes aliasArchive = ArchiveOf(ManifestFor("aliases", aliases), {aliases[0]});
+
   auto manifestWith = [&](const std::string& file) {
     return ArchiveOf("{\"format\":1,\"name\":\"b\",\"assets\":[{\"name\":\"X\",\"kind\":\"data\",\"file\":\"" + file +
                          "\",\"sha256\":\"" + engine::Sha256Hex(png) + "\"}]}",
@@ -307,6 +313,10 @@ TEST_F(BundleTest, DamagedOrHostileFilesDoNotOpen) {
        BundleErrorCode::SizeMismatch, "fill.bin"},
       {"more entries than the limit", valid, BundleErrorCode::LimitExceeded, "entries", fewEntries},
       {"more bytes than the limit", paddedArchive, BundleErrorCode::LimitExceeded, "4096", fewBytes},
+      {"one entry under more names than the limit holds", aliasArchive, BundleErrorCode::LimitExceeded, "4096",
+       fewBytes},
+      {"manifest nested too deeply", ArchiveOf(std::string(100000, '[') + std::string(100000, ']'), {}),
+       BundleErrorCode::ManifestInvalid, "nested"},
   };
 
   for (const auto& c : cases) {
@@ -331,6 +341,10 @@ TEST_F(BundleTest, DamagedOrHostileFilesDoNotOpen) {
   EXPECT_TRUE(Bundle::LoadFromFile(file.string()));
   WriteBytes(file, paddedArchive);
   EXPECT_TRUE(Bundle::LoadFromFile(file.string()));
+  WriteBytes(file, aliasArchive);
+  auto shared = Bundle::LoadFromFile(file.string());
+  ASSERT_TRUE(shared) << shared.Message();
+  EXPECT_EQ(shared.value->LoadAsset("Alias9").value->bytes, kilobyte);
   EXPECT_EQ(Bundle::LoadFromFile((dir_ / "absent.bundle").string()).Code(), BundleErrorCode::CannotOpen);
 }
 
