@@ -175,6 +175,7 @@ void GraphicsDevice::Shutdown() {
   s.ready = false;
   s.external = false;
   s.tried = false;
+  s.failure.clear();
 }
 
 void GraphicsDevice::Disable(std::string reason) {
