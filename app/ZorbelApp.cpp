@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <filesystem>
 #include <optional>
 #include <string>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -26,6 +28,7 @@
 #include "base/DebugUtils.h"
 #include "frame/save/UserSaveDataManager.h"
 #include "frame/startup/StartupScenes.h"
+#include "services/cloud/OmrikAWSConfig.h"
 #include "frontend/popups/FrontEndPopups.h"
 #include "minigames/MinigamePopups.h"
 #include "realms/RealmWorld.h"
@@ -78,14 +81,27 @@ int RunFrames(const AppOptions& options, const std::optional<Script>& script) {
   } windowRun{window.get()};
   engine::HttpClient http(engine);
   if (!window) engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
-  if (window) {
-    window->Attach(engine);
-    if (engine::AudioSystem* audio = engine::AudioSystem::Current()) audio->EnableDevice();
-  }
+  if (window) window->Attach(engine);
   // The player's record is written when the app quits by closing its window.
   windowRun.saveOnQuit = engine::Application::AddQuittingHook([] {
     if (auto* saves = OmrikVault::UserSaveDataManager::Get()) saves->Save();
   });
+  // Sound: mixed in simulated time into a silent sink, or kept for --audio-out, or played through
+  // the device (AudioSystem::EnableDevice, the one call a windowed run makes too).
+  engine::AudioSystem audio(engine);
+  if (!options.audioOut.empty()) audio.StartCapture();
+  if (options.audio || window) audio.EnableDevice();
+  auto finishAudio = [&](int code) {
+    if (options.audioOut.empty()) return code;
+    std::error_code ec;
+    const std::string path = std::filesystem::absolute(options.audioOut, ec).string();
+    std::string error;
+    if (ec || !audio.WriteCapture(path, &error)) {
+      std::fprintf(stderr, "cannot write the sound to %s: %s\n", options.audioOut.c_str(), ec ? ec.message().c_str() : error.c_str());
+      return code == 0 ? 1 : code;
+    }
+    return code;
+  };
   // The runner listens to the log from the first frame, for its log expectations.
   std::optional<ScriptRunner> runner;
   if (script) runner.emplace(engine);
@@ -102,7 +118,7 @@ int RunFrames(const AppOptions& options, const std::optional<Script>& script) {
   if (runner) {
     int code = runner->Run(*script);
     OmrikVault::DebugUtils::Update();
-    return code;
+    return finishAudio(code);
   }
 
   long long frames = window ? -1 : 600;  // a window runs until it is closed
@@ -110,7 +126,7 @@ int RunFrames(const AppOptions& options, const std::optional<Script>& script) {
   if (options.seconds) frames = static_cast<long long>(*options.seconds / engine.frameStep() + 0.5);
   for (long long i = 0; (frames < 0 || i < frames) && !engine.quitRequested(); ++i) engine.Step();
   OmrikVault::DebugUtils::Update();
-  return 0;
+  return finishAudio(0);
 }
 
 }  // namespace
@@ -145,6 +161,10 @@ int RunApp(const AppOptions& options) {
   std::string settingsError;
   if (!engine::Settings::Load(engine::Resources::root() + "/settings.json", options.settingsFile, &settingsError)) {
     std::fprintf(stderr, "zorbel: %s\n", settingsError.c_str());
+    return 1;
+  }
+  if (auto problems = OmrikVault::AWS::CheckNetworkSettings(); !problems.empty()) {
+    for (const auto& p : problems) std::fprintf(stderr, "zorbel: %s\n", p.c_str());
     return 1;
   }
 

@@ -15,6 +15,17 @@ packages=(
   xdotool
   x11-utils
   libsndfile1-dev
+  libfreetype-dev
+  libharfbuzz-dev
+  libfontconfig-dev
+  fonts-dejavu-core
+  fonts-noto-cjk
+  fonts-opendyslexic
+  nodejs
+  npm
+  libsndfile1-dev
+  libsdl2-dev
+  libdbus-1-dev dbus
 )
 missing=()
 for p in "${packages[@]}"; do

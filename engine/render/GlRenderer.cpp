@@ -412,10 +412,10 @@ GLuint MeshVertexArray(const Mesh& mesh) {
 // ---------------------------------------------------------------------------------------------
 // Text
 
-// Pixels per local unit along the rectangle's x axis: the resolution glyphs are rasterised at.
+// Target pixels per local unit of a mapping: the resolution to rasterise glyphs at.
 float PixelsPerUnit(const UiAffine& m) {
-  const float k = m.ax.magnitude();
-  return k > 1e-4f ? k : 1.0f;
+  const float ppu = std::max(m.ax.magnitude(), m.ay.magnitude());
+  return ppu > 0 && std::isfinite(ppu) ? ppu : 1.0f;
 }
 
 void AddGraphic(UiBatch& batch, const Projector& p, const Graphic& g, const Matrix4x4& world, const Rect& rect) {

@@ -299,8 +299,8 @@ void UiBatch::AddRawImage(const UiAffine& m, const Rect& rect, Color32 colour, c
 void UiBatch::AddGlyphs(const UiAffine& m, Color32 colour, const GlyphRun& run) {
   if (colour.a == 0) return;
   for (const GlyphQuad& g : run.quads) {
-    if (g.page == TextGlyphs::kBitmapPage) SetTexture(&TextGlyphs::BitmapAtlas());
-    else SetGlyphPage(g.page);
+    if (g.page < 0) continue;
+    SetGlyphPage(g.page);
     const Color32 c((colour.r * g.color.r + 127) / 255, (colour.g * g.color.g + 127) / 255,
                     (colour.b * g.color.b + 127) / 255, (colour.a * g.color.a + 127) / 255);
     auto corner = [&](float x, float y, float u, float v) {
