@@ -23,6 +23,7 @@
 #include "services/audio/AudioContent.h"
 #include "services/audio/AudioHooks.h"
 #include "services/localization/LocalizationManager.h"
+#include "services/localization/FontManager.h"
 #include "services/notifications/OmrikLocalNotificationManager.h"
 
 namespace zorbel {
@@ -46,6 +47,7 @@ void RegisterGlobalScenes() {
     auto* notifications = s.CreateObject("NotificationManager")->AddComponent<OmrikLocalNotificationManager>();
     auto* save = s.CreateObject("UserSaveDataManager")->AddComponent<UserSaveDataManager>();
     auto* loc = s.CreateObject("LocalizationManager")->AddComponent<LocalizationManager>();
+    s.CreateObject("FontManager")->AddComponent<FontManager>();
     s.CreateObject("InternetMonitor")->AddComponent<InternetMonitor>();
     auto* cloud = s.CreateObject("CloudClients");
     cloud->AddComponent<AWS::OmrikAWSCognitoClient>();

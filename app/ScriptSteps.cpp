@@ -95,16 +95,18 @@ std::optional<OmrikVault::PopupChooser::PopupType> ScriptPopupKind(const std::st
   return kind;
 }
 
-// Queues a generic popup of the kind with that many buttons (texts are ids of the script's own);
-// each button logs its press.
-std::string QueueScriptPopup(OmrikVault::PopupChooser::PopupType kind, int buttons) {
+// Queues a generic popup of the kind with that many buttons and the header and body text ids
+// (by default the script's own); each button logs its press.
+std::string QueueScriptPopup(OmrikVault::PopupChooser::PopupType kind, int buttons,
+                             const std::string& header = "Script_Popup_Header",
+                             const std::string& body = "Script_Popup_Body") {
   using namespace OmrikVault;
   PopupManager* manager = PopupManager::Get();
   if (!manager) return "no popup manager is running";
   std::vector<std::string> labels;
   for (int i = 0; i < buttons; ++i) labels.push_back("Script_Popup_Button" + std::to_string(i));
   PopupTypes::PopupWithImageOnLeftTextOnRight options;
-  static_cast<PopupTypes::PopupBasic&>(options) = PopupCanvas::BasicDescriptor("Script_Popup_Header", "Script_Popup_Body", labels);
+  static_cast<PopupTypes::PopupBasic&>(options) = PopupCanvas::BasicDescriptor(header, body, labels);
   for (int i = 0; i < buttons; ++i)
     options.Buttons[static_cast<std::size_t>(i)].Callback.AddPersistentListener(
         [i] { DebugUtils::LogMessage(MessageFilter::Gui, "Script popup button {0} pressed", i); }, "LogPress");
@@ -259,18 +261,20 @@ void RegisterScriptSteps() {
       "popup",
       [](const ScriptStep& s) -> std::string {
         const std::string usage =
-            "popup takes a kind (PopupBasic, PopupWithInsideImage or PopupWithImageOnLeftTextOnRight) and an optional "
-            "number of buttons, 1 to 4";
-        if (s.args.empty() || s.args.size() > 2 || !ScriptPopupKind(s.args[0])) return usage;
-        if (s.args.size() == 2) {
+            "popup takes a kind (PopupBasic, PopupWithInsideImage or PopupWithImageOnLeftTextOnRight), an optional "
+            "number of buttons, 1 to 4, and optional text ids of the header and the body";
+        if (s.args.empty() || s.args.size() > 4 || !ScriptPopupKind(s.args[0])) return usage;
+        if (s.args.size() >= 2) {
           auto n = Num(s.args[1]);
           if (!n || *n != std::floor(*n) || *n < 1 || *n > 4) return usage;
         }
         return {};
       },
       [](const ScriptStep& s) -> std::string {
-        int buttons = s.args.size() == 2 ? static_cast<int>(Arg(s, 1)) : 1;
-        return QueueScriptPopup(*ScriptPopupKind(s.args[0]), buttons);
+        int buttons = s.args.size() >= 2 ? static_cast<int>(Arg(s, 1)) : 1;
+        if (s.args.size() <= 2) return QueueScriptPopup(*ScriptPopupKind(s.args[0]), buttons);
+        return QueueScriptPopup(*ScriptPopupKind(s.args[0]), buttons, s.args[2],
+                                s.args.size() == 4 ? s.args[3] : std::string("Script_Popup_Body"));
       });
   ScriptRunner::RegisterStep(
       "expect-popup",
