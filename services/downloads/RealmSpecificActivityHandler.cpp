@@ -56,7 +56,7 @@ engine::Routine RealmSpecificActivityHandler::Load(std::string key, std::functio
   } else {
     DebugUtils::LogMessage(MessageFilter::Network, "{0} doesnt exist, downloading ", path);
     auto request = engine::HttpClient::SendCurrent({.url = engine::Settings::Get("content.activity_endpoint") + key});
-    co_await request;
+    co_await engine::Await(request);
     if (!request->response().ok()) {
       DebugUtils::LogMessage(MessageFilter::Network, "Error loading assets: {0}", request->response().errorText);
       fail();
