@@ -39,9 +39,16 @@ struct RoutineWaitBase {};
 
 // What a routine may await: the engine's waits, an asynchronous operation and another routine.
 // Anything else is refused when the routine is compiled, as it would leave the routine hanging.
+namespace detail {
+template <class T>
+struct IsOperationPtr : std::false_type {};
+template <class U>
+struct IsOperationPtr<std::shared_ptr<U>> : std::bool_constant<std::is_base_of_v<AsyncOperation, U>> {};
+}  // namespace detail
+
 template <class T>
 inline constexpr bool kIsRoutineWait =
-    std::is_same_v<T, Routine> || std::is_same_v<T, AsyncOperationPtr> || std::is_base_of_v<RoutineWaitBase, T>;
+    std::is_same_v<T, Routine> || detail::IsOperationPtr<T>::value || std::is_base_of_v<RoutineWaitBase, T>;
 
 // Names one started routine, for stopping it. Stale handles are harmless.
 struct RoutineHandle {
@@ -84,11 +91,15 @@ class Routine {
     void unhandled_exception() { error = std::current_exception(); }
 
     template <class A>
-    A&& await_transform(A&& wait) noexcept {
-      static_assert(kIsRoutineWait<std::remove_cvref_t<A>>,
+    decltype(auto) await_transform(A&& wait) {
+      using T = std::remove_cvref_t<A>;
+      static_assert(kIsRoutineWait<T>,
                     "a routine awaits NextFrame, EndOfFrame, Seconds, RealSeconds, Until, Await, an "
-                    "AsyncOperationPtr or another Routine (or a wait deriving from RoutineWaitBase)");
-      return std::forward<A>(wait);
+                    "asynchronous operation or another Routine (or a wait deriving from RoutineWaitBase)");
+      if constexpr (detail::IsOperationPtr<T>::value)
+        return Await(AsyncOperationPtr(wait));
+      else
+        return std::forward<A>(wait);
     }
   };
 
