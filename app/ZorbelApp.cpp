@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/net/HttpClient.h"
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
@@ -31,7 +31,21 @@
 
 namespace zorbel {
 
+void ConfigureEngineNames() {
+  engine::ProductIdentity id;
+  id.dataFolderName = "zorbel";
+  id.environmentPrefix = "ZORBEL_";
+  id.languages = {{"en", "English"},  {"fr", "French"},    {"it", "Italian"},
+                  {"de", "German"},   {"es", "Spanish"},   {"pt", "Portuguese"},
+                  {"ru", "Russian"},  {"nl", "Dutch"},     {"ja", "Japanese"},
+                  {"zh", "ChineseSimplified"},  {"zh_TW", "ChineseTraditional"},
+                  {"zh_HK", "ChineseTraditional"}, {"zh_Hant", "ChineseTraditional"}};
+  id.fallbackLanguage = "English";
+  engine::Application::Configure(std::move(id));
+}
+
 void RegisterAppContent() {
+  ConfigureEngineNames();
   OmrikVault::RegisterStartupScenes();
   RegisterGlobalScenes();
   OmrikVault::RegisterFrontEndPopupTemplates();
@@ -77,6 +91,7 @@ int RunFrames(const AppOptions& options, const std::optional<Script>& script) {
 }  // namespace
 
 int RunApp(const AppOptions& options) {
+  ConfigureEngineNames();
   engine::Log::EnableConsole(options.quiet ? engine::LogLevel::Warning : engine::LogLevel::Info);
   engine::Application::SetPersistentDataPath(options.dataDir.empty() ? engine::Application::DefaultPersistentDataPath()
                                                                      : options.dataDir);

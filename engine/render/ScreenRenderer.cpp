@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/SoftwareRenderer.h"
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 
 namespace engine {
 

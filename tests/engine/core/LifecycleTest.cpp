@@ -341,9 +341,10 @@ TEST_F(LifecycleTest, ANewcomerBelowTheObjectItReplacesSurvivesItsOwnWake) {
   auto* newcomer = below->AddComponent<Single>();
   EXPECT_TRUE(newcomer->finishedAwake);
   EXPECT_TRUE(newcomer->IsDestroyed());
-  EXPECT_NE(Object::Resolve(newcomer->Id()), nullptr) << "freed only at the end of the frame";
+  const ObjectId id = newcomer->Id();
+  EXPECT_EQ(Object::Resolve(id), newcomer) << "freed only at the end of the frame";
   engine.Step();
-  EXPECT_EQ(Object::Resolve(newcomer->Id()), nullptr);
+  EXPECT_EQ(Object::Resolve(id), nullptr);
   Single::instance = nullptr;
 }
 
