@@ -9,7 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Layers.h"
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 #include "frame/UiExtensions.h"
 
 using namespace engine;
