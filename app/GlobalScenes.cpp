@@ -4,8 +4,11 @@
 #include "app/StartupSteps.h"
 #include "app/ZorbelPopups.h"
 #include "base/RealmID.h"
+#include "frame/OmrikUtils.h"
+#include "frame/anim/OmrikUIAnimator.h"
 #include "frame/contexts/GameContextManager.h"
 #include "frame/input/OmrikInputManager.h"
+#include "frame/pool/OmrikPoolManager.h"
 #include "frame/popups/PopupCanvas.h"
 #include "frame/save/UserSaveDataManager.h"
 #include "frame/screenshots/ScreenShotManager.h"
@@ -16,9 +19,14 @@
 #include "realms/contexts/RealmManager.h"
 #include "services/analytics/EventsManager.h"
 #include "services/analytics/OmrikAnalyticsRemoteConfigManager.h"
+#include "services/cloud/OmrikAWSCognitoClient.h"
+#include "services/cloud/OmrikAWSS3Client.h"
+#include "services/downloads/AssetBundleDownloader.h"
+#include "services/network/InternetMonitor.h"
 #include "services/audio/AudioContent.h"
 #include "services/audio/AudioHooks.h"
 #include "services/localization/LocalizationManager.h"
+#include "services/localization/FontManager.h"
 #include "services/notifications/OmrikLocalNotificationManager.h"
 
 namespace zorbel {
@@ -37,11 +45,20 @@ void RegisterGlobalScenes() {
     s.CreateObject("ActivityManager")->AddComponent<ActivityManager>();
     s.CreateObject("InputManager")->AddComponent<OmrikInputManager>();
     s.CreateObject("ScreenShotManager")->AddComponent<ScreenShotManager>();
+    s.CreateObject("UIAnimator")->AddComponent<OmrikUIAnimator>();
+    s.CreateObject("PoolManager")->AddComponent<Patterns::OmrikPoolManager>();
+    s.CreateObject("Utils")->AddComponent<OmrikUtils>();
     PopupCanvas::Build(s, [](engine::GameObject& handler) { handler.AddComponent<ZorbelSpecificPopups>(); });
     s.CreateObject("RealmSpecificUiLoader")->AddComponent<RealmSpecificUiLoader>();
     auto* notifications = s.CreateObject("NotificationManager")->AddComponent<OmrikLocalNotificationManager>();
     auto* save = s.CreateObject("UserSaveDataManager")->AddComponent<UserSaveDataManager>();
     auto* loc = s.CreateObject("LocalizationManager")->AddComponent<LocalizationManager>();
+    s.CreateObject("FontManager")->AddComponent<FontManager>();
+    s.CreateObject("InternetMonitor")->AddComponent<InternetMonitor>();
+    auto* cloud = s.CreateObject("CloudClients");
+    cloud->AddComponent<AWS::OmrikAWSCognitoClient>();
+    cloud->AddComponent<AWS::OmrikAWSS3Client>();
+    s.CreateObject("AssetBundleDownloader")->AddComponent<AssetBundleDownloader>();
     auto* remote = s.CreateObject("RemoteConfigManager")->AddComponent<OmrikAnalyticsRemoteConfigManager>();
     s.CreateObject("StartupMusic")->AddComponent<StartupMusic>();
     // Last, so that every manager has registered itself before the initialiser's task starts.

@@ -39,16 +39,15 @@ struct RoutineWaitBase {};
 
 // What a routine may await: the engine's waits, an asynchronous operation and another routine.
 // Anything else is refused when the routine is compiled, as it would leave the routine hanging.
-namespace detail {
+// Any asynchronous operation, held by a shared pointer to its own class (an HTTP request, a load).
 template <class T>
-struct IsOperationPtr : std::false_type {};
-template <class U>
-struct IsOperationPtr<std::shared_ptr<U>> : std::bool_constant<std::is_base_of_v<AsyncOperation, U>> {};
-}  // namespace detail
+struct IsOperationPointer : std::false_type {};
+template <class T>
+struct IsOperationPointer<std::shared_ptr<T>> : std::bool_constant<std::is_base_of_v<AsyncOperation, T>> {};
 
 template <class T>
 inline constexpr bool kIsRoutineWait =
-    std::is_same_v<T, Routine> || detail::IsOperationPtr<T>::value || std::is_base_of_v<RoutineWaitBase, T>;
+    std::is_same_v<T, Routine> || IsOperationPointer<T>::value || std::is_base_of_v<RoutineWaitBase, T>;
 
 // Names one started routine, for stopping it. Stale handles are harmless.
 struct RoutineHandle {
@@ -91,16 +90,18 @@ class Routine {
     void unhandled_exception() { error = std::current_exception(); }
 
     template <class A>
-    decltype(auto) await_transform(A&& wait) {
-      using T = std::remove_cvref_t<A>;
-      static_assert(kIsRoutineWait<T>,
+    decltype(auto) await_transform(A&& wait) noexcept {
+      using W = std::remove_cvref_t<A>;
+      static_assert(kIsRoutineWait<W>,
                     "a routine awaits NextFrame, EndOfFrame, Seconds, RealSeconds, Until, Await, an "
-                    "asynchronous operation or another Routine (or a wait deriving from RoutineWaitBase)");
-      if constexpr (detail::IsOperationPtr<T>::value)
-        return Await(AsyncOperationPtr(wait));
-      else
+                    "AsyncOperationPtr or another Routine (or a wait deriving from RoutineWaitBase)");
+      if constexpr (IsOperationPointer<W>::value && !std::is_same_v<W, AsyncOperationPtr>) {
+        return MakeAwait(AsyncOperationPtr(std::forward<A>(wait)));
+      } else {
         return std::forward<A>(wait);
+      }
     }
+    static Await MakeAwait(AsyncOperationPtr op) noexcept;
   };
 
   Routine() = default;
@@ -198,4 +199,5 @@ struct Await : RoutineWaitBase {
 namespace engine {
 // `co_await operation` for an asynchronous operation.
 inline Await operator co_await(AsyncOperationPtr op) { return Await(std::move(op)); }
+inline Await Routine::promise_type::MakeAwait(AsyncOperationPtr op) noexcept { return Await(std::move(op)); }
 }  // namespace engine

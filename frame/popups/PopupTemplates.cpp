@@ -23,6 +23,7 @@
 #include "frame/skins/RealmUiImage.h"
 #include "frame/skins/RealmUiText.h"
 #include "services/localization/LocalizedLabel.h"
+#include "services/audio/components/ButtonSfx.h"
 
 namespace OmrikVault::PopupTemplates {
 namespace {
@@ -83,6 +84,7 @@ void RegisterGenericTemplates() {
     state.pressedSprite = DefaultSprite(cButtonPressedSprite);
     button->SetSpriteState(state);
     root.AddComponent<RealmSpecificUiButton>();
+    root.AddComponent<ButtonSfx>();
     RectTransform* label = RectTransform::CreateObject("Label", &rt);
     Stretch(label->gameObject());
     auto* text = label->gameObject().AddComponent<engine::RichTextLabel>();
@@ -291,6 +293,7 @@ engine::Button& AddButton(engine::RectTransform& parent, std::string_view name, 
   button->SetSpriteState(state);
   button->onClick.AddPersistentListener(std::move(onClick), methodName);
   rt.gameObject().AddComponent<RealmSpecificUiButton>();
+  rt.gameObject().AddComponent<ButtonSfx>();
   AddText(rt, "Label", label, 32, {0, 0}, {240, 90}).SetColor(engine::Color::white);
   return *button;
 }
