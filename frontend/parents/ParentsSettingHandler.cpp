@@ -39,6 +39,18 @@ ParentsSettingHandler::EmailRegistration ParentsSettingHandler::SubmitEmailAddre
   return mRegistration;
 }
 
+std::string_view ParentsSettingHandler::RegistrationTextId(EmailRegistration registration) {
+  switch (registration) {
+    case EmailRegistration::None: return {};
+    case EmailRegistration::Invalid: return "ParentsCorner_EmailInvalid";
+    case EmailRegistration::NotSent: return "ParentsCorner_EmailOffline";
+    case EmailRegistration::Pending: return "ParentsCorner_EmailPending";
+    case EmailRegistration::Registered: return "ParentsCorner_EmailRegistered";
+    case EmailRegistration::Failed: return "ParentsCorner_EmailFailed";
+  }
+  return {};
+}
+
 void ParentsSettingHandler::OnRegistrationAnswered(WebError error) {
   mRegistrationError = error;
   mRegistration = error == WebError::NotSet ? EmailRegistration::Registered : EmailRegistration::Failed;

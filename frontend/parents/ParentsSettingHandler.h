@@ -28,6 +28,8 @@ class ParentsSettingHandler : public engine::Component {
 
   EmailRegistration SubmitEmailAddress(std::string_view address);
   EmailRegistration Registration() const { return mRegistration; }
+  // The text id of what to tell the parent about the registration (empty for None).
+  static std::string_view RegistrationTextId(EmailRegistration registration);
   WebError RegistrationError() const { return mRegistrationError; }
 
  private:
