@@ -16,7 +16,7 @@
 #include "engine/io/Settings.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 #include "frame/popups/GamePopUps.h"
 #include "frame/popups/OmrikPopUpHandler.h"
 #include "frame/popups/PopupCanvas.h"
