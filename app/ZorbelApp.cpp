@@ -20,6 +20,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
+#include "engine/platform/UrlOpener.h"
 #include "app/GameContexts.h"
 #include "app/GlobalScenes.h"
 #include "app/PlaceholderScenes.h"
@@ -78,6 +79,8 @@ int RunFrames(const AppOptions& options, const std::optional<Script>& script) {
     std::string windowError;
     window = engine::GameWindow::Open(ws, windowError);
     if (!window) engine::Log::Error(windowError + "; the app runs without drawing");
+    // A windowed run hands links to the desktop's opener; headless runs only record them.
+    if (window) engine::UrlOpener::SetMode(engine::UrlOpener::Mode::Launch);
   }
   engine::Engine engine(window ? 1.0f / static_cast<float>(window->refreshRate()) : 1.0f / 60.0f);
   engine::InputSystem input(engine);
