@@ -45,8 +45,9 @@ void RegisterGlobalScenes() {
     s.CreateObject("RealmManager")->AddComponent<RealmManager>()->ActiveRealms = {
         RealmID::Sabrae, RealmID::Ulvenne, RealmID::Zintobo2, RealmID::Kestrow4, RealmID::Maxovars,
         RealmID::Ulvenne2, RealmID::Sarandor, RealmID::Orvessa, RealmID::Zamirel};
-    s.CreateObject("EventsManager")->AddComponent<EventsManager>()->CreateSubManagers();
+    // Before the events hub, so that it is still there when the hub reports at teardown.
     s.CreateObject("AnalyticsManager")->AddComponent<OmrikAnalaticsManager>();
+    s.CreateObject("EventsManager")->AddComponent<EventsManager>()->CreateSubManagers();
     s.CreateObject("ActivityManager")->AddComponent<ActivityManager>();
     s.CreateObject("InputManager")->AddComponent<OmrikInputManager>();
     s.CreateObject("ScreenShotManager")->AddComponent<ScreenShotManager>();
