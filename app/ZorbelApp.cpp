@@ -36,6 +36,7 @@ namespace zorbel {
 
 void ConfigureEngineNames() {
   engine::ProductIdentity id;
+  id.appName = "zorbel";
   id.dataFolderName = "zorbel";
   id.environmentPrefix = "ZORBEL_";
   id.languages = {{"en", "English"},  {"fr", "French"},    {"it", "Italian"},
