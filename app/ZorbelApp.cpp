@@ -20,6 +20,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
+#include "engine/platform/UrlOpener.h"
 #include "app/GameContexts.h"
 #include "app/GlobalScenes.h"
 #include "app/PlaceholderScenes.h"
@@ -34,6 +35,7 @@
 #include "realms/RealmWorld.h"
 #include "storybook/StoryBookPopups.h"
 #include "frame/localization/LocalizationHost.h"
+#include "services/localization/LocalizationManager.h"
 #include "frame/localization/LanguagePopupTemplate.h"
 
 namespace zorbel {
@@ -43,11 +45,7 @@ void ConfigureEngineNames() {
   id.appName = "zorbel";
   id.dataFolderName = "zorbel";
   id.environmentPrefix = "ZORBEL_";
-  id.languages = {{"en", "English"},  {"fr", "French"},    {"it", "Italian"},
-                  {"de", "German"},   {"es", "Spanish"},   {"pt", "Portuguese"},
-                  {"ru", "Russian"},  {"nl", "Dutch"},     {"ja", "Japanese"},
-                  {"zh", "ChineseSimplified"},  {"zh_TW", "ChineseTraditional"},
-                  {"zh_HK", "ChineseTraditional"}, {"zh_Hant", "ChineseTraditional"}};
+  id.languages = OmrikVault::LocalizationManager::LocaleLanguages();
   id.fallbackLanguage = "English";
   engine::Application::Configure(std::move(id));
 }
@@ -82,6 +80,8 @@ int RunFrames(const AppOptions& options, const std::optional<Script>& script) {
     std::string windowError;
     window = engine::GameWindow::Open(ws, windowError);
     if (!window) engine::Log::Error(windowError + "; the app runs without drawing");
+    // A windowed run hands links to the desktop's opener; headless runs only record them.
+    if (window) engine::UrlOpener::SetMode(engine::UrlOpener::Mode::Launch);
   }
   engine::Engine engine(window ? 1.0f / static_cast<float>(window->refreshRate()) : 1.0f / 60.0f);
   engine::InputSystem input(engine);

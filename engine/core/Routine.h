@@ -89,10 +89,20 @@ class Routine {
     void return_void() const noexcept {}
     void unhandled_exception() { error = std::current_exception(); }
 
-    // Defined below, once every wait is a complete type.
     template <class A>
-    decltype(auto) await_transform(A&& wait) noexcept;
-    static Await MakeAwait(AsyncOperationPtr op) noexcept;
+    decltype(auto) await_transform(A&& wait) noexcept {
+      using W = std::remove_cvref_t<A>;
+      static_assert(kIsRoutineWait<W>,
+                    "a routine awaits NextFrame, EndOfFrame, Seconds, RealSeconds, Until, Await, an "
+                    "AsyncOperationPtr or another Routine (or a wait deriving from RoutineWaitBase)");
+      if constexpr (IsOperationPointer<W>::value && !std::is_same_v<W, AsyncOperationPtr>) {
+        // Named through the argument's type, so that the wait is complete when this is instantiated.
+        using AwaitOperation = std::conditional_t<sizeof(W) != 0, Await, void>;
+        return AwaitOperation(AsyncOperationPtr(std::forward<A>(wait)));
+      } else {
+        return std::forward<A>(wait);
+      }
+    }
   };
 
   Routine() = default;
@@ -190,18 +200,4 @@ struct Await : RoutineWaitBase {
 namespace engine {
 // `co_await operation` for an asynchronous operation.
 inline Await operator co_await(AsyncOperationPtr op) { return Await(std::move(op)); }
-inline Await Routine::promise_type::MakeAwait(AsyncOperationPtr op) noexcept { return Await(std::move(op)); }
-
-template <class A>
-decltype(auto) Routine::promise_type::await_transform(A&& wait) noexcept {
-  using W = std::remove_cvref_t<A>;
-  static_assert(kIsRoutineWait<W>,
-                "a routine awaits NextFrame, EndOfFrame, Seconds, RealSeconds, Until, Await, an "
-                "AsyncOperationPtr or another Routine (or a wait deriving from RoutineWaitBase)");
-  if constexpr (IsOperationPointer<W>::value && !std::is_same_v<W, AsyncOperationPtr>) {
-    return MakeAwait(AsyncOperationPtr(std::forward<A>(wait)));
-  } else {
-    return std::forward<A>(wait);
-  }
-}
 }  // namespace engine
