@@ -46,6 +46,7 @@ namespace zorbel {
 
 void ConfigureEngineNames() {
   engine::ProductIdentity id;
+  id.appName = "zorbel";
   id.dataFolderName = "zorbel";
   id.environmentPrefix = "ZORBEL_";
   id.languages = OmrikVault::LocalizationManager::LocaleLanguages();
