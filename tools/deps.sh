@@ -17,6 +17,8 @@ packages=(
   libsndfile1-dev
   libsdl2-dev
   libdbus-1-dev dbus
+  libbullet-dev
+  librecast-dev
 )
 missing=()
 for p in "${packages[@]}"; do
