@@ -14,7 +14,10 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
   long long frames = 0;
   double seconds = 0;
   std::string screen;
-  cli.add_flag("--headless", out.headless, "Run without a window (the default)");
+  auto* headlessOpt = cli.add_flag("--headless", out.headless, "Run without a window (the default)");
+  cli.add_flag("--window", out.window,
+               "Open a window of the --screen size and run in real time until it is closed (mouse as finger 0)")
+      ->excludes(headlessOpt);
   // The same limits as a script's frames and wait steps.
   auto* framesOpt = cli.add_option("--frames", frames, "Run this many frames, then exit")
                         ->check(CLI::Range(0LL, kMaxRunFrames));
@@ -51,6 +54,7 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
     const int code = cli.exit(e);
     return code == 0 ? 0 : 2;
   }
+  if (out.window) out.headless = false;
   if (*framesOpt) out.frames = frames;
   if (*secondsOpt) out.seconds = seconds;
   if (!screen.empty()) {

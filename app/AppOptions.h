@@ -1,5 +1,6 @@
 #pragma once
 // The command line of zorbel.
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,9 @@ namespace zorbel {
 
 struct AppOptions {
   bool headless = true;
+  bool window = false;  // a window of the screen size, in real time (see --window)
+  // When main() began, for the log line of the window's first presented frame.
+  std::chrono::steady_clock::time_point processStart = std::chrono::steady_clock::now();
   std::optional<long long> frames;
   std::optional<double> seconds;
   std::string dataDir;   // empty: the default persistent folder

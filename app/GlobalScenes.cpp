@@ -4,8 +4,11 @@
 #include "app/StartupSteps.h"
 #include "app/ZorbelPopups.h"
 #include "base/RealmID.h"
+#include "frame/OmrikUtils.h"
+#include "frame/anim/OmrikUIAnimator.h"
 #include "frame/contexts/GameContextManager.h"
 #include "frame/input/OmrikInputManager.h"
+#include "frame/pool/OmrikPoolManager.h"
 #include "frame/popups/PopupCanvas.h"
 #include "frame/save/UserSaveDataManager.h"
 #include "frame/screenshots/ScreenShotManager.h"
@@ -42,6 +45,9 @@ void RegisterGlobalScenes() {
     s.CreateObject("ActivityManager")->AddComponent<ActivityManager>();
     s.CreateObject("InputManager")->AddComponent<OmrikInputManager>();
     s.CreateObject("ScreenShotManager")->AddComponent<ScreenShotManager>();
+    s.CreateObject("UIAnimator")->AddComponent<OmrikUIAnimator>();
+    s.CreateObject("PoolManager")->AddComponent<Patterns::OmrikPoolManager>();
+    s.CreateObject("Utils")->AddComponent<OmrikUtils>();
     PopupCanvas::Build(s, [](engine::GameObject& handler) { handler.AddComponent<ZorbelSpecificPopups>(); });
     s.CreateObject("RealmSpecificUiLoader")->AddComponent<RealmSpecificUiLoader>();
     auto* notifications = s.CreateObject("NotificationManager")->AddComponent<OmrikLocalNotificationManager>();

@@ -11,9 +11,11 @@
 #include "engine/input/InputInjector.h"
 #include "engine/input/InputSystem.h"
 #include "engine/io/Files.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/ScreenRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
 #include "base/DebugUtils.h"
@@ -143,6 +145,7 @@ std::string WriteScreenshot(const std::string& file) {
   std::filesystem::path path(file);
   if (path.is_relative()) path = std::filesystem::current_path(ec) / path;
   if (ec) return "cannot find the working directory: " + ec.message();
+  if (!engine::ScreenRenderer::available()) return engine::GraphicsDevice::failure();
   const engine::FrameBuffer& frame = engine::ScreenRenderer::Frame();
   engine::Texture2D picture(frame.width(), frame.height(), engine::TextureFormat::RGB24, false);
   picture.SetName("Screenshot");
@@ -253,6 +256,27 @@ void RegisterScriptSteps() {
           if (b->gameObject().name() != s.args[0] || !b->isActiveAndEnabled()) continue;
           b->Press();
           e->Step();
+          return {};
+        }
+        return "expected an active button named " + s.args[0] + ", found none";
+      });
+  ScriptRunner::RegisterStep(
+      "locate",
+      [](const ScriptStep& s) -> std::string { return s.args.size() == 1 ? "" : "locate takes the name of a button's object"; },
+      [](const ScriptStep& s) -> std::string {
+        engine::Engine* e = engine::Engine::Current();
+        if (!e) return "no engine";
+        std::vector<engine::Button*> buttons;
+        e->FindObjectsOfType(buttons, false);
+        for (engine::Button* b : buttons) {
+          if (b->gameObject().name() != s.args[0] || !b->isActiveAndEnabled()) continue;
+          engine::RectTransform* rt = engine::RectTransform::Of(b->gameObject());
+          if (!rt) break;
+          engine::Vector3 corners[4];
+          rt->GetWorldCorners(corners);
+          const float x = (corners[0].x + corners[2].x) * 0.5f, y = (corners[0].y + corners[2].y) * 0.5f;
+          engine::Log::Info("Script locate " + s.args[0] + " at " + std::to_string(static_cast<int>(std::lround(x))) + " " +
+                            std::to_string(static_cast<int>(std::lround(y))));
           return {};
         }
         return "expected an active button named " + s.args[0] + ", found none";

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,8 +11,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/render/GameWindow.h"
 #include "engine/input/InputSystem.h"
 #include "engine/net/HttpClient.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
@@ -53,14 +57,40 @@ namespace {
 // Steps the app from its first scene for the requested time or script. The engine and every
 // manager are gone when it returns, so their last saves have been made.
 int RunFrames(const AppOptions& options, const std::optional<Script>& script) {
-  engine::Engine engine;
+  // The window comes first: its display's rate is the engine's frame step.
+  std::unique_ptr<engine::GameWindow> window;
+  if (options.window) {
+    engine::GameWindow::Settings ws;
+    ws.width = options.screenWidth;
+    ws.height = options.screenHeight;
+    ws.processStart = options.processStart;
+    std::string windowError;
+    window = engine::GameWindow::Open(ws, windowError);
+    if (!window) engine::Log::Error(windowError + "; the app runs without drawing");
+  }
+  engine::Engine engine(window ? 1.0f / static_cast<float>(window->refreshRate()) : 1.0f / 60.0f);
   engine::InputSystem input(engine);
+  // Unhooks the window and the quitting hook before the engine goes, however the run ends.
+  struct WindowRun {
+    engine::GameWindow* window = nullptr;
+    int saveOnQuit = 0;
+    ~WindowRun() {
+      if (window) window->Detach();
+      if (saveOnQuit) engine::Application::RemoveQuittingHook(saveOnQuit);
+    }
+  } windowRun{window.get()};
   engine::HttpClient http(engine);
+  if (!window) engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
+  if (window) window->Attach(engine);
+  // The player's record is written when the app quits by closing its window.
+  windowRun.saveOnQuit = engine::Application::AddQuittingHook([] {
+    if (auto* saves = OmrikVault::UserSaveDataManager::Get()) saves->Save();
+  });
   // Sound: mixed in simulated time into a silent sink, or kept for --audio-out, or played through
   // the device (AudioSystem::EnableDevice, the one call a windowed run makes too).
   engine::AudioSystem audio(engine);
   if (!options.audioOut.empty()) audio.StartCapture();
-  if (options.audio) audio.EnableDevice();
+  if (options.audio || window) audio.EnableDevice();
   auto finishAudio = [&](int code) {
     if (options.audioOut.empty()) return code;
     std::error_code ec;
@@ -72,12 +102,18 @@ int RunFrames(const AppOptions& options, const std::optional<Script>& script) {
     }
     return code;
   };
-  engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
   // The runner listens to the log from the first frame, for its log expectations.
   std::optional<ScriptRunner> runner;
   if (script) runner.emplace(engine);
   engine.AddPhaseHook(engine::FramePhase::FrameEnd, [] { OmrikVault::DebugUtils::Update(); });
   if (!engine.LoadSceneNow(OmrikVault::kFirstScene)) return 1;
+  // Taps, clicks and the window's mouse reach the interface through one event system that lives
+  // as long as the run.
+  if (!engine::EventSystem::current()) {
+    engine::GameObject* events = engine::GameObject::Create("EventSystem");
+    events->AddComponent<engine::EventSystem>();
+    engine::GameObject::DontDestroyOnLoad(events);
+  }
 
   if (runner) {
     int code = runner->Run(*script);
@@ -85,10 +121,10 @@ int RunFrames(const AppOptions& options, const std::optional<Script>& script) {
     return finishAudio(code);
   }
 
-  long long frames = 600;
+  long long frames = window ? -1 : 600;  // a window runs until it is closed
   if (options.frames) frames = *options.frames;
-  if (options.seconds) frames = static_cast<long long>(*options.seconds * 60.0 + 0.5);
-  for (long long i = 0; i < frames && !engine.quitRequested(); ++i) engine.Step();
+  if (options.seconds) frames = static_cast<long long>(*options.seconds / engine.frameStep() + 0.5);
+  for (long long i = 0; (frames < 0 || i < frames) && !engine.quitRequested(); ++i) engine.Step();
   OmrikVault::DebugUtils::Update();
   return finishAudio(0);
 }

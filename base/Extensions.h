@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
@@ -17,6 +18,13 @@
 #include "engine/math/Vector3.h"
 
 namespace OmrikVault {
+
+struct AnimatorExtensions {
+  // True when the animator has a parameter of exactly that name (of any type).
+  static bool ContainsParameter(const engine::Animator& animator, std::string_view name) {
+    return animator.HasParameter(name);
+  }
+};
 
 struct TransformExtentions {
   // Destroys the object of every child (at the end of the frame) and returns the transform.

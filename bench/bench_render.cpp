@@ -1,8 +1,12 @@
-// Cost of drawing a 1024 x 768 screen with the software renderer: a full-screen backdrop, 300
-// sprite images (some faded by a canvas group, some filled radially), 40 text labels; of
-// encoding it; and of a headless frame once the screen has been read, which only marks the
-// picture out of date. "allocs/iter" counts heap allocations per iteration once warmed up: a
-// draw should need none.
+// Cost of drawing with the GL renderer (llvmpipe when headless):
+//  - a 1024 x 768 screen of a full-screen backdrop, 300 sprite images (some faded by a canvas
+//    group, some filled radially) and 40 text labels: the game thread's time to build and submit
+//    a frame, the time to a finished frame (glFinish), and a frame read back into memory;
+//  - 200 lit meshes (50,000 triangles) seen by one camera, plus one camera drawing the same world
+//    into a render texture, to a finished frame;
+//  - encoding the screen, and a headless frame once the screen has been read, which only marks
+//    the picture out of date.
+// "allocs/iter" counts heap allocations per iteration once warmed up: a draw should need none.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -11,7 +15,14 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlRenderer.h"
 #include "engine/render/ImageConversion.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ScreenRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -114,6 +125,80 @@ void BM_RenderScreen1024x768(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_RenderScreen1024x768)->Unit(benchmark::kMillisecond);
+
+void BM_SubmitScreen1024x768(benchmark::State& state) {
+  RenderScreen screen;
+  GlRenderer::DrawScreen();
+  GlRenderer::Finish();
+  long before = gAllocations.load();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(GlRenderer::DrawScreen());
+    state.PauseTiming();
+    GlRenderer::Finish();  // the card's work is not the game thread's
+    state.ResumeTiming();
+  }
+  state.counters["allocs/iter"] =
+      benchmark::Counter(static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations()));
+  state.counters["draws"] = GlRenderer::lastStats().drawCalls;
+}
+BENCHMARK(BM_SubmitScreen1024x768)->Unit(benchmark::kMillisecond);
+
+void BM_FinishedScreen1024x768(benchmark::State& state) {
+  RenderScreen screen;
+  GlRenderer::DrawScreen();
+  GlRenderer::Finish();
+  for (auto _ : state) {
+    GlRenderer::DrawScreen();
+    GlRenderer::Finish();
+  }
+}
+BENCHMARK(BM_FinishedScreen1024x768)->Unit(benchmark::kMillisecond);
+
+struct LitWorld {
+  Engine engine;
+  Camera* reflection = nullptr;
+
+  LitWorld() {
+    Screen::SetResolution(1024, 768);
+    engine.CreateScene("World");
+    GameObject* cam = GameObject::Create("Camera");
+    cam->transform().SetPosition(Vector3(0, 5, -30));
+    cam->AddComponent<Camera>()->SetClearFlags(CameraClearFlags::SolidColor);
+    GameObject* mirror = GameObject::Create("Reflection");
+    mirror->transform().SetPosition(Vector3(0, -5, -30));
+    reflection = mirror->AddComponent<Camera>();
+    reflection->SetTargetTexture(RenderTexture::Create(512, 512));
+    GameObject::Create("Sun")->AddComponent<Light>();
+    mirror->transform().SetRotation(Quaternion::Euler(30, 0, 0));
+    MeshPtr sphere = Mesh::CreateSphere(16, 8);  // 250 triangles
+    auto material = Material::Create("Lit");
+    for (int i = 0; i < 200; ++i) {
+      GameObject* go = GameObject::Create("Ball");
+      go->transform().SetPosition(Vector3(static_cast<float>(i % 20) * 2.0f - 19.0f, static_cast<float>(i / 20) * 2.0f - 9.0f, 10));
+      go->AddComponent<MeshFilter>()->SetSharedMesh(sphere);
+      go->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+    }
+    Material::SetGlobalTexture("_Reflection", reflection->targetTexture());
+    engine.StepFrames(2);
+  }
+};
+
+void BM_LitMeshesAndARenderTexturePass(benchmark::State& state) {
+  LitWorld world;
+  world.reflection->Render();
+  GlRenderer::DrawScreen();
+  GlRenderer::Finish();
+  int triangles = 0;
+  for (auto _ : state) {
+    world.reflection->Render();
+    triangles = GlRenderer::lastStats().triangles;
+    GlRenderer::DrawScreen();
+    triangles += GlRenderer::lastStats().triangles;
+    GlRenderer::Finish();
+  }
+  state.counters["triangles"] = triangles;
+}
+BENCHMARK(BM_LitMeshesAndARenderTexturePass)->Unit(benchmark::kMillisecond);
 
 void BM_HeadlessFrameAfterARead(benchmark::State& state) {
   RenderScreen screen;

@@ -10,7 +10,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/FrameBuffer.h"
-#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/GlRenderer.h"
 #include "engine/text/TextShaper.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -86,11 +86,11 @@ void BM_DrawLabel(benchmark::State& state) {
   text->SetFont(Font::Create(kFont[script]));
   text->SetFontSize(22);
   text->SetText(Paragraph(script));
-  FrameBuffer frame;
-  SoftwareRenderer::RenderScreen(frame);
+  GlRenderer::DrawScreen();
+  GlRenderer::Finish();
   for (auto _ : state) {
-    SoftwareRenderer::RenderScreen(frame);
-    benchmark::DoNotOptimize(frame.width());
+    GlRenderer::DrawScreen();
+    GlRenderer::Finish();
   }
   state.SetLabel(kScriptName[script]);
   Screen::Reset();

@@ -6,6 +6,15 @@ packages=(
   cmake ninja-build g++ pkg-config clang libclang-rt-14-dev
   libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev openssl libcli11-dev
   libzip-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libjpeg62-turbo-dev libcpp-httplib-dev
+  libepoxy-dev
+  libegl-dev
+  libegl-mesa0
+  libgl1-mesa-dri
+  libsdl2-dev
+  xvfb
+  xdotool
+  x11-utils
+  libsndfile1-dev
   libfreetype-dev
   libharfbuzz-dev
   libfontconfig-dev

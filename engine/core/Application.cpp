@@ -1,10 +1,14 @@
 #include "engine/core/Application.h"
 
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -105,6 +109,45 @@ void Application::SetSystemLanguage(std::string language) { State().language = s
 
 void Application::Quit() {
   if (Engine* e = Engine::Current()) e->RequestQuit();
+}
+
+namespace {
+struct QuittingHooks {
+  std::vector<std::pair<int, std::function<void()>>> hooks;
+  int nextId = 1;
+};
+QuittingHooks& Quitting() {
+  static QuittingHooks q;
+  return q;
+}
+}  // namespace
+
+int Application::AddQuittingHook(std::function<void()> hook) {
+  QuittingHooks& q = Quitting();
+  q.hooks.emplace_back(q.nextId, std::move(hook));
+  return q.nextId++;
+}
+
+void Application::RemoveQuittingHook(int id) {
+  auto& hooks = Quitting().hooks;
+  for (auto it = hooks.begin(); it != hooks.end(); ++it)
+    if (it->first == id) {
+      hooks.erase(it);
+      return;
+    }
+}
+
+void Application::RunQuittingHooks() {
+  // Taken out first, so that each runs once even when a hook quits again.
+  auto hooks = std::move(Quitting().hooks);
+  Quitting().hooks.clear();
+  for (auto& [id, hook] : hooks) {
+    try {
+      if (hook) hook();
+    } catch (const std::exception& e) {
+      Log::Error(std::string("A quitting hook failed: ") + e.what());
+    }
+  }
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Facts about the running application and the device, as app code asks for them. Each can be
 // set, so that tests and the command line choose the build kind, the platform and the data folder.
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -39,6 +40,13 @@ class Application {
   static void SetSystemLanguage(std::string language);  // empty: from the environment
 
   static void Quit();
+
+  // Work that must happen before the app goes (the window closed, Quit() in a windowed run):
+  // hooks run once, in the order added, when RunQuittingHooks() is called; a hook that throws is
+  // logged and the others still run.
+  static int AddQuittingHook(std::function<void()> hook);
+  static void RemoveQuittingHook(int id);
+  static void RunQuittingHooks();
 };
 
 }  // namespace engine

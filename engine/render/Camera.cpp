@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/ScreenRenderer.h"
-#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/GlRenderer.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {
@@ -150,7 +150,7 @@ float Camera::ViewHeightAt(float distance) const {
 
 void Camera::Render() {
   if (target_) {
-    SoftwareRenderer::RenderCamera(*this, target_->colourBuffer());
+    GlRenderer::RenderCamera(*this);
     return;
   }
   // The screen is composed from every screen camera when it is next read.

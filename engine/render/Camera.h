@@ -5,9 +5,9 @@
 // across the camera's viewport rectangle; the z of a screen or viewport point is the distance in
 // front of the camera along its forward axis.
 //
-// Rendering is the software renderer's: clearing by the clear flags, then the screen-space-camera
-// canvases that name this camera, then its world-space canvases and sprite renderers (see
-// SoftwareRenderer). A camera with a target texture draws into it when rendered; cameras without
+// Rendering is the GL renderer's: clearing by the clear flags, then the world's meshes, lines
+// and particles, then the screen-space-camera canvases that name this camera, its world-space
+// canvases and sprite renderers (see GlRenderer). A camera with a target texture draws into it when rendered; cameras without
 // one make up the screen, in depth order, below the overlay canvases.
 #include <cstdint>
 #include <vector>

@@ -4,7 +4,7 @@ namespace engine {
 
 bool Material::HasProperty(std::string_view name) const {
   return colors_.find(name) != colors_.end() || floats_.find(name) != floats_.end() ||
-         textures_.find(name) != textures_.end();
+         textures_.find(name) != textures_.end() || renderTextures_.find(name) != renderTextures_.end();
 }
 
 Color Material::GetColor(std::string_view name) const {
@@ -20,6 +20,50 @@ float Material::GetFloat(std::string_view name) const {
 Texture2DPtr Material::GetTexture(std::string_view name) const {
   auto it = textures_.find(name);
   return it == textures_.end() ? Texture2DPtr{} : it->second;
+}
+
+RenderTexturePtr Material::GetRenderTexture(std::string_view name) const {
+  auto it = renderTextures_.find(name);
+  return it == renderTextures_.end() ? RenderTexturePtr{} : it->second;
+}
+
+namespace {
+struct Globals {
+  std::map<std::string, Texture2DPtr, std::less<>> textures;
+  std::map<std::string, RenderTexturePtr, std::less<>> renderTextures;
+};
+Globals& GlobalStore() {
+  static Globals g;
+  return g;
+}
+template <class Map, class Ptr>
+void Publish(Map& map, std::string_view name, Ptr t) {
+  if (!t) {
+    auto it = map.find(name);
+    if (it != map.end()) map.erase(it);
+    return;
+  }
+  map[std::string(name)] = std::move(t);
+}
+}  // namespace
+
+void Material::SetGlobalTexture(std::string_view name, Texture2DPtr t) { Publish(GlobalStore().textures, name, std::move(t)); }
+void Material::SetGlobalTexture(std::string_view name, RenderTexturePtr t) {
+  Publish(GlobalStore().renderTextures, name, std::move(t));
+}
+Texture2DPtr Material::GetGlobalTexture(std::string_view name) {
+  auto& m = GlobalStore().textures;
+  auto it = m.find(name);
+  return it == m.end() ? Texture2DPtr{} : it->second;
+}
+RenderTexturePtr Material::GetGlobalRenderTexture(std::string_view name) {
+  auto& m = GlobalStore().renderTextures;
+  auto it = m.find(name);
+  return it == m.end() ? RenderTexturePtr{} : it->second;
+}
+void Material::ClearGlobalTextures() {
+  GlobalStore().textures.clear();
+  GlobalStore().renderTextures.clear();
 }
 
 }  // namespace engine

@@ -3,12 +3,20 @@
 // which is what interface and effect code sets. Materials are shared assets; a renderer's
 // material() gives it a copy of its own on first use, so that changing it does not change every
 // object that shares the original.
+//
+// How the renderer draws a mesh with it: "_Color" times the vertex colours times the main texture
+// ("_MainTex": the material's own texture or render texture of that name, else the global one
+// published under that name, else white). Shaders whose name starts with "Unlit" are drawn as
+// that colour; all others are lit by the main directional light and the ambient colour, with
+// fog. A render queue above 2500 (transparent) draws after the opaque queue, far to near,
+// blended over what is there and without writing depth.
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/math/Color.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -38,6 +46,28 @@ class Material {
   float GetFloat(std::string_view name) const;
   void SetTexture(std::string_view name, Texture2DPtr t) { textures_[std::string(name)] = std::move(t); }
   Texture2DPtr GetTexture(std::string_view name) const;
+  // A render texture as a texture property; it takes the place of a texture of the same name.
+  void SetTexture(std::string_view name, RenderTexturePtr t) { renderTextures_[std::string(name)] = std::move(t); }
+  RenderTexturePtr GetRenderTexture(std::string_view name) const;
+
+  // "_MainTex".
+  Texture2DPtr mainTexture() const { return GetTexture("_MainTex"); }
+  void SetMainTexture(Texture2DPtr t) { SetTexture("_MainTex", std::move(t)); }
+
+  static constexpr int kGeometryQueue = 2000;
+  static constexpr int kTransparentQueue = 3000;
+  int renderQueue() const { return renderQueue_; }
+  void SetRenderQueue(int queue) { renderQueue_ = queue; }
+  bool transparent() const { return renderQueue_ > 2500; }
+  bool lit() const { return shader_.rfind("Unlit", 0) != 0; }
+
+  // Textures every material sees under that name unless it sets its own (a reflection drawn by
+  // a camera into a render texture, shown by every water material). Null removes the name.
+  static void SetGlobalTexture(std::string_view name, Texture2DPtr t);
+  static void SetGlobalTexture(std::string_view name, RenderTexturePtr t);
+  static Texture2DPtr GetGlobalTexture(std::string_view name);
+  static RenderTexturePtr GetGlobalRenderTexture(std::string_view name);
+  static void ClearGlobalTextures();
 
  private:
   std::string name_;
@@ -45,6 +75,8 @@ class Material {
   std::map<std::string, Color, std::less<>> colors_;
   std::map<std::string, float, std::less<>> floats_;
   std::map<std::string, Texture2DPtr, std::less<>> textures_;
+  std::map<std::string, RenderTexturePtr, std::less<>> renderTextures_;
+  int renderQueue_ = kGeometryQueue;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

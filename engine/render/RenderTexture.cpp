@@ -1,6 +1,10 @@
 #include "engine/render/RenderTexture.h"
 
+#include <epoxy/gl.h>
+
 #include <algorithm>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -15,17 +19,95 @@ RenderTexture::RenderTexture(int width, int height, int depth)
     : width_(std::max(1, width)), height_(std::max(1, height)), depth_(std::max(0, depth)) {}
 
 bool RenderTexture::Create() {
-  if (!IsCreated()) {
+  if (!created_) {
+    created_ = true;
     colour_.Resize(width_, height_);
     colour_.Clear(Color32(0, 0, 0, 0));
+    mirrorStale_ = false;
+    if (GraphicsDevice::ready()) MakeTarget();
   }
   return true;
 }
 
-void RenderTexture::Release() { colour_.Release(); }
+void RenderTexture::Release() {
+  colour_.Release();
+  framebuffer_.Reset();
+  colourTex_.Reset();
+  depthBuffer_.Reset();
+  created_ = false;
+  mirrorStale_ = false;
+  mirrorUsed_ = false;
+}
+
+bool RenderTexture::MakeTarget() {
+  GLint previous = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+  GLuint tex = 0, fbo = 0, depth = 0;
+  glGenTextures(1, &tex);
+  glBindTexture(GL_TEXTURE_2D, tex);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  colourTex_.Set(tex);
+  glGenFramebuffers(1, &fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
+  framebuffer_.Set(fbo);
+  if (depth_ > 0) {
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width_, height_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    depthBuffer_.Set(depth);
+  }
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (complete) {
+    // A new target starts as the memory copy does: transparent black.
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glDepthMask(GL_TRUE);
+    glClearDepth(1.0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+  if (!complete) {
+    Log::Error("RenderTexture " + name_ + ": the framebuffer of " + std::to_string(width_) + " x " +
+               std::to_string(height_) + " cannot be made");
+    Release();
+    return false;
+  }
+  return true;
+}
+
+bool RenderTexture::BindForDrawing() {
+  if (!GraphicsDevice::Ensure()) return false;
+  Create();
+  if (framebuffer_.get() == 0 && !MakeTarget()) return false;
+  if (!created_) return false;
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.get());
+  return true;
+}
+
+void RenderTexture::MarkDrawn() {
+  mirrorStale_ = true;
+  if (mirrorUsed_) colourBuffer();
+}
 
 FrameBuffer& RenderTexture::colourBuffer() {
   Create();
+  mirrorUsed_ = true;
+  if (mirrorStale_ && framebuffer_.get() != 0 && GraphicsDevice::Ensure()) {
+    GLint previous = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.get());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, colour_.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
+  }
+  mirrorStale_ = false;
   return colour_;
 }
 

@@ -3,7 +3,8 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
-#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {
@@ -12,7 +13,9 @@ namespace {
 
 struct ScreenState {
   FrameBuffer picture;
-  bool dirty = true;
+  bool dirty = true;     // the framebuffer is out of date
+  bool readBack = false;  // the picture holds what the framebuffer holds
+  int drawnWidth = 0, drawnHeight = 0;
   std::uint64_t renders = 0;
   // Lives exactly as long as the hook in the engine that marks the picture out of date: once
   // that engine is gone the token expires, and the next read hooks the current engine.
@@ -41,15 +44,34 @@ bool EnsureHooked() {
 
 }  // namespace
 
-const FrameBuffer& ScreenRenderer::Frame() {
+bool ScreenRenderer::available() { return GraphicsDevice::Ensure(); }
+
+bool ScreenRenderer::Draw() {
   ScreenState& s = State();
   const bool hooked = EnsureHooked();
-  const bool sizeChanged = s.picture.width() != Screen::width() || s.picture.height() != Screen::height();
-  if (s.dirty || sizeChanged || !hooked) {
-    SoftwareRenderer::RenderScreen(s.picture);
-    ++s.renders;
-    // Without an engine nothing tells us about changes, so every read draws.
-    s.dirty = !hooked;
+  const bool sizeChanged = s.drawnWidth != Screen::width() || s.drawnHeight != Screen::height();
+  if (!s.dirty && !sizeChanged && hooked) return true;
+  if (!GlRenderer::DrawScreen()) return false;
+  ++s.renders;
+  s.drawnWidth = Screen::width();
+  s.drawnHeight = Screen::height();
+  s.readBack = false;
+  // Without an engine nothing tells us about changes, so every use draws.
+  s.dirty = !hooked;
+  return true;
+}
+
+const FrameBuffer& ScreenRenderer::Frame() {
+  ScreenState& s = State();
+  if (!Draw()) {
+    s.picture.Resize(Screen::width(), Screen::height());
+    s.picture.Clear(Color32(0, 0, 0, 255));
+    s.readBack = false;
+    return s.picture;
+  }
+  if (!s.readBack) {
+    GlRenderer::ReadScreen(s.picture);
+    s.readBack = true;
   }
   return s.picture;
 }
@@ -60,6 +82,7 @@ std::uint64_t ScreenRenderer::renderCount() { return State().renders; }
 
 void ScreenRenderer::Release() {
   State().picture.Release();
+  State().readBack = false;
   State().dirty = true;
 }
 

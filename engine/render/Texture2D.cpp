@@ -1,5 +1,7 @@
 #include "engine/render/Texture2D.h"
 
+#include "engine/render/GraphicsDevice.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -42,6 +44,7 @@ bool Texture2D::Reinitialize(int width, int height, TextureFormat format, bool m
   height_ = height;
   format_ = format;
   mipChain_ = mipChain;
+  ++version_;
   pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), FreshPixel(format));
   return true;
 }
@@ -63,6 +66,7 @@ void Texture2D::SetPixel(int x, int y, Color32 c) {
   if (pixels_.empty() || x < 0 || y < 0 || x >= width_ || y >= height_) return;
   if (!hasAlpha()) c.a = 255;
   pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] = c;
+  ++version_;
 }
 
 bool Texture2D::SetPixels32(std::vector<Color32> pixels) {
@@ -71,6 +75,7 @@ bool Texture2D::SetPixels32(std::vector<Color32> pixels) {
   if (!hasAlpha())
     for (Color32& p : pixels) p.a = 255;
   pixels_ = std::move(pixels);
+  ++version_;
   return true;
 }
 
@@ -80,6 +85,10 @@ bool Texture2D::ReadPixels(Rect source, int destX, int destY, bool /*recalculate
     return false;
   }
   RenderTexturePtr target = RenderTexture::active();
+  if (!GraphicsDevice::Ensure()) {
+    Log::Error("ReadPixels: " + GraphicsDevice::failure());
+    return false;
+  }
   const FrameBuffer& from = target ? target->colourBuffer() : ScreenRenderer::Frame();
 
   // Whole pixels, as the rectangle is given in pixels.
@@ -101,6 +110,7 @@ bool Texture2D::ReadPixels(Rect source, int destX, int destY, bool /*recalculate
       pixels_[static_cast<std::size_t>(y + dy) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x + dx)] = c;
     }
   }
+  ++version_;
   if (!whole) {
     Log::Error("ReadPixels: the rectangle (" + std::to_string(sx) + ", " + std::to_string(sy) + ", " + std::to_string(sw) +
                " x " + std::to_string(sh) + ") at (" + std::to_string(destX) + ", " + std::to_string(destY) +
@@ -111,6 +121,9 @@ bool Texture2D::ReadPixels(Rect source, int destX, int destY, bool /*recalculate
   return whole;
 }
 
-void Texture2D::Apply(bool /*updateMipmaps*/, bool /*makeNoLongerReadable*/) { ++applyCount_; }
+void Texture2D::Apply(bool /*updateMipmaps*/, bool /*makeNoLongerReadable*/) {
+  ++applyCount_;
+  ++version_;
+}
 
 }  // namespace engine

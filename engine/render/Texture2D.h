@@ -3,8 +3,9 @@
 // RGBA pixels (row 0 at the bottom, as the engine stores them). Pixels are kept only for what
 // reads them back: alpha hit tests of interface images, screenshots, the software renderer.
 //
-// RGB24 textures have no alpha: every pixel written to one is stored opaque. There is no GPU copy;
-// Apply() only counts uploads, and the software renderer draws the pixels as they stand.
+// RGB24 textures have no alpha: every pixel written to one is stored opaque. The renderer keeps a
+// copy on the card, uploaded again when the pixels changed (every change bumps the version);
+// a texture without pixels draws as white.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
 #include "engine/math/Rect.h"
+#include "engine/render/GpuName.h"
 #include "engine/render/ImageConversion.h"
 
 namespace engine {
@@ -75,6 +77,10 @@ class Texture2D {
   // Marks the pixels as uploaded. Nothing is drawn from a copy, so this only counts.
   void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
   int applyCount() const { return applyCount_; }
+  // Counts changes of the pixels, size or format.
+  std::uint64_t version() const { return version_; }
+  // The copy on the card (the renderer's).
+  const GpuName& gpuTexture() const { return gpu_; }
 
   std::string EncodeToPNG() const { return ImageConversion::EncodeToPNG(*this); }
   std::string EncodeToJPG(int quality = 75) const { return ImageConversion::EncodeToJPG(*this, quality); }
@@ -87,7 +93,9 @@ class Texture2D {
   TextureFormat format_ = TextureFormat::RGBA32;
   bool mipChain_ = false;
   int applyCount_ = 0;
+  std::uint64_t version_ = 0;
   std::vector<Color32> pixels_;
+  GpuName gpu_{GraphicsDevice::Kind::Texture};
 };
 
 using Texture2DPtr = std::shared_ptr<Texture2D>;

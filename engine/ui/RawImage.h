@@ -1,6 +1,7 @@
 #pragma once
 // An interface picture straight from a texture (photos, render targets), over a part of it.
 #include "engine/math/Rect.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Graphic.h"
 
@@ -11,6 +12,12 @@ class RawImage : public Graphic {
   const Texture2DPtr& texture() const { return texture_; }
   void SetTexture(Texture2DPtr t) {
     texture_ = std::move(t);
+    MarkChanged();
+  }
+  // A render target shown instead of the texture while set (a camera's live picture).
+  const RenderTexturePtr& renderTexture() const { return renderTexture_; }
+  void SetRenderTexture(RenderTexturePtr t) {
+    renderTexture_ = std::move(t);
     MarkChanged();
   }
   // The part of the texture shown, in 0..1 texture coordinates.
@@ -31,6 +38,7 @@ class RawImage : public Graphic {
 
  private:
   Texture2DPtr texture_;
+  RenderTexturePtr renderTexture_;
   Rect uvRect_{0, 0, 1, 1};
 };
 

@@ -7,14 +7,24 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "base/DebugUtils.h"
 #include "frame/input/OmrikInputGestureLongTouch.h"
 
 namespace OmrikVault {
 
-OmrikInputManager::PointerOverUiCheck OmrikInputManager::sPointerOverUi = [](int, engine::Vector2 position) {
-  return UiMouseUtils::IsPointerOverUIElement(position);
-};
+// Whether the event system reports the finger over an interface object (what it hit when the
+// touch was processed), not whether some object on the layer "UI" lies under it.
+bool OmrikInputManager::EventSystemReportsPointerOverUi(int fingerId, engine::Vector2) {
+  engine::EventSystem* events = engine::EventSystem::current();
+  return events && events->IsPointerOverGameObject(fingerId);
+}
+
+OmrikInputManager::PointerOverUiCheck OmrikInputManager::sPointerOverUi = &OmrikInputManager::EventSystemReportsPointerOverUi;
+
+void OmrikInputManager::SetPointerOverUiCheck(PointerOverUiCheck check) {
+  sPointerOverUi = check ? std::move(check) : PointerOverUiCheck(&EventSystemReportsPointerOverUi);
+}
 
 void OmrikInputManager::Awake() {
   OmrikSingleton<OmrikInputManager>::Awake();

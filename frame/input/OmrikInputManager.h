@@ -45,8 +45,10 @@ class OmrikInputManager : public OmrikSingleton<OmrikInputManager> {
   static bool IsRunningOnDevice();
   // True when the first touch has just begun over an interface element.
   static bool IsClickedUi();
-  // The interface layer installs its check here; without one nothing counts as over the UI.
-  static void SetPointerOverUiCheck(PointerOverUiCheck check) { sPointerOverUi = std::move(check); }
+  // Replaces the check of whether a finger is over the interface; null restores the default, the
+  // event system's answer (nothing is over the interface without an event system).
+  static void SetPointerOverUiCheck(PointerOverUiCheck check);
+  static bool EventSystemReportsPointerOverUi(int fingerId, engine::Vector2 position);
 
   // Devices with this much memory or less run at the capped frame rate without vertical sync.
   static constexpr int kLowMemoryMegabytes = 2048;

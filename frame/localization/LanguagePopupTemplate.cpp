@@ -65,30 +65,32 @@ void BuildButton(GameObject& root) {
 void RegisterLanguagePopupTemplate() {
   engine::TemplateCatalog::Register(cChangeLanguageButton, BuildButton);
   engine::TemplateCatalog::Register(cChangeLanguageRow, LayOutRow);
-  engine::TemplateCatalog::Register(cChangeLanguagePopup, [](GameObject& root) {
-    auto* popup = root.AddComponent<PopupContent_ChangeLanguage>();
-    RectTransform& body = PopupTemplates::BuildAnimatedShell(root, *popup, kBody);
-    PopupTemplates::AddText(body, "Heading", "ChangeLanguage_Title", 48, {0, kBody.y * 0.5f - 80}, {kBody.x - 100, 100});
+  engine::TemplateCatalog::Register(cChangeLanguagePopup, BuildLanguagePopup);
+}
 
-    RectTransform* wrapper = RectTransform::CreateObject("LanguageIconsWrapper", &body);
-    wrapper->SetSizeDelta({kBody.x - 100, kBody.y - 320});
-    wrapper->SetAnchoredPosition({0, 10});
-    auto* column = wrapper->gameObject().AddComponent<engine::VerticalLayoutGroup>();
-    column->SetChildAlignment(engine::TextAnchor::UpperCenter);
-    column->SetChildForceExpandWidth(false);
-    column->SetChildForceExpandHeight(false);
-    RectTransform* first = RectTransform::CreateObject("IconsRow", wrapper);
-    LayOutRow(first->gameObject());
+void BuildLanguagePopup(GameObject& root) {
+  auto* popup = root.AddComponent<PopupContent_ChangeLanguage>();
+  RectTransform& body = PopupTemplates::BuildAnimatedShell(root, *popup, kBody);
+  PopupTemplates::AddText(body, "Heading", "ChangeLanguage_Title", 48, {0, kBody.y * 0.5f - 80}, {kBody.x - 100, 100});
 
-    popup->LanguageIconsWrapper = &wrapper->gameObject();
-    popup->IconsRow = &first->gameObject();
-    popup->LanguageButtonPrefab = std::string(cChangeLanguageButton);
-    popup->IconsRowPrefab = std::string(cChangeLanguageRow);
-    engine::Handle<PopupContent_ChangeLanguage> self(popup);
-    PopupTemplates::AddButton(body, "ConfirmButton", "Popup_OK", {0, -kBody.y * 0.5f + 90}, [self] {
-      if (auto* p = self.Get()) p->ChangeLanguage();
-    }, "ChangeLanguage");
-  });
+  RectTransform* wrapper = RectTransform::CreateObject("LanguageIconsWrapper", &body);
+  wrapper->SetSizeDelta({kBody.x - 100, kBody.y - 320});
+  wrapper->SetAnchoredPosition({0, 10});
+  auto* column = wrapper->gameObject().AddComponent<engine::VerticalLayoutGroup>();
+  column->SetChildAlignment(engine::TextAnchor::UpperCenter);
+  column->SetChildForceExpandWidth(false);
+  column->SetChildForceExpandHeight(false);
+  RectTransform* first = RectTransform::CreateObject("IconsRow", wrapper);
+  LayOutRow(first->gameObject());
+
+  popup->LanguageIconsWrapper = &wrapper->gameObject();
+  popup->IconsRow = &first->gameObject();
+  popup->LanguageButtonPrefab = std::string(cChangeLanguageButton);
+  popup->IconsRowPrefab = std::string(cChangeLanguageRow);
+  engine::Handle<PopupContent_ChangeLanguage> self(popup);
+  PopupTemplates::AddButton(body, "ConfirmButton", "Popup_OK", {0, -kBody.y * 0.5f + 90}, [self] {
+    if (auto* p = self.Get()) p->ChangeLanguage();
+  }, "ChangeLanguage");
 }
 
 }  // namespace OmrikVault

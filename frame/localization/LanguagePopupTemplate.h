@@ -3,6 +3,8 @@
 // language buttons, a confirm button), its row and its language button.
 #include <string_view>
 
+#include "engine/core/GameObject.h"
+
 namespace OmrikVault {
 
 inline constexpr std::string_view cChangeLanguagePopup = "PopUps/PopupChangeLanguage";
@@ -10,5 +12,7 @@ inline constexpr std::string_view cChangeLanguageRow = "PopUps/ChangeLanguage/Ro
 inline constexpr std::string_view cChangeLanguageButton = "PopUps/ChangeLanguage/Button";
 
 void RegisterLanguagePopupTemplate();
+// Builds the popup on root (the builder of cChangeLanguagePopup).
+void BuildLanguagePopup(engine::GameObject& root);
 
 }  // namespace OmrikVault

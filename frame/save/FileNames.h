@@ -30,6 +30,9 @@ class FileNames {
                                                                             "es", "ru", "cn", "pt"};
   // "store_front_<code>.xml".
   static std::string StoreFrontFileName(std::string_view languageCode);
+  // The store-front icon bundle: an asset bundle of the engine version and platform its name
+  // carries.
+  static constexpr std::string_view STORE_FRONT_ICON_BUNDLE = "store_front_qentra5_6_4_android.qentra3d";
 
   // Year (4 digits), month, day, hour, minute, second (2 digits each) and millisecond (3 digits),
   // joined by "_": 2024_03_05_14_23_11_123.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/io/Resources.h"
+#include "engine/ui/RectTransform.h"
 #include "base/DebugUtils.h"
 #include "services/analytics/EventsManager.h"
 #include "frame/contexts/RealmLookup.h"
@@ -83,6 +84,10 @@ void LoadingScreen::SetVisible(bool isVisible, int screenIndex) {
     return;
   }
   made->transform().SetLocalScale(engine::Vector3(1, 1, 1));
+  // Both corners on the root's, so that the picture fills it.
+  engine::RectTransform& rect = engine::RectTransform::Ensure(*made);
+  rect.SetOffsetMin(engine::Vector2(0, 0));
+  rect.SetOffsetMax(engine::Vector2(0, 0));
   mLoadingScreen = made;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/RectTransform.h"
 #include "frame/popups/PopupTemplates.h"
 #include "frame/startup/BrandingIntro.h"
 #include "frame/startup/LoadingScreen.h"
@@ -27,6 +28,10 @@ void RegisterStartupScenes() {
 
   for (int i = 0; i < LoadingScreen::kTemplateCount; ++i) {
     engine::TemplateCatalog::Register("LoadingScenes/LoadingScreen_" + std::to_string(i), [i](engine::GameObject& root) {
+      // A rectangle stretched over its parent; the loading screen zeroes its offsets.
+      engine::RectTransform& rect = engine::RectTransform::Ensure(root);
+      rect.SetAnchors(engine::Vector2(0, 0), engine::Vector2(1, 1));
+      rect.SetSizeDelta(engine::Vector2(0, 0));
       engine::GameObject::Create("Picture_" + std::to_string(i), &root);
     });
   }

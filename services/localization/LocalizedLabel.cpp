@@ -67,9 +67,11 @@ void LocalizedLabel::ChangeFont() {
 }
 
 void LocalizedLabel::SetText(std::string_view textID) {
-  TextID = std::string(textID);
-  if (!CanShow(mIsLocalized, mText, gameObject(), textID)) return;
-  mText.Get()->SetText(LocalizationManager::Get()->RequestText(textID));
+  // A copy first: the view may point into TextID itself.
+  std::string id(textID);
+  TextID = id;
+  if (!CanShow(mIsLocalized, mText, gameObject(), id)) return;
+  mText.Get()->SetText(LocalizationManager::Get()->RequestText(id));
 }
 
 // Rich-text labels.
@@ -107,9 +109,11 @@ void LocalizedLabelSkrivo::ChangeFont() {
 }
 
 void LocalizedLabelSkrivo::SetText(std::string_view textID) {
-  TextID = std::string(textID);
-  if (!CanShow(mIsLocalized, mText, gameObject(), textID)) return;
-  mText.Get()->SetText(LocalizationManager::Get()->RequestText(textID));
+  // A copy first: the view may point into TextID itself.
+  std::string id(textID);
+  TextID = id;
+  if (!CanShow(mIsLocalized, mText, gameObject(), id)) return;
+  mText.Get()->SetText(LocalizationManager::Get()->RequestText(id));
 }
 
 }  // namespace OmrikVault

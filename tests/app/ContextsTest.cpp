@@ -1,7 +1,10 @@
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "AppFixture.h"
+#include "engine/ui/RectTransform.h"
 #include "minigames/MinigameContext.h"
 #include "realms/contexts/RealmManager.h"
 #include "frame/save/UserSaveDataManager.h"
@@ -105,6 +108,72 @@ TEST_F(AppFixture, LeavingTheMinigameKeepsOtherListeners) {
   EXPECT_EQ(OmrikSceneManager::Get()->OnChangeGameContext.Count(), 1u);
 }
 
+// One minigame straight to another: the first one's scene goes, not a scene of the second's name.
+TEST_F(AppFixture, OneMinigameStraightToAnotherUnloadsTheFirstScene) {
+  LaunchToMainMenu();
+  ActivityManager::Get()->CurrentMiniGame = ActivityID::JigsawGame;
+  Contexts().ChangeContext(GameContextId::Minigame, true);
+  engine_->StepSeconds(2);
+  ASSERT_NE(engine_->FindLoadedScene("JigsawGame"), nullptr);
+  ActivityManager::Get()->CurrentMiniGame = ActivityID::MazeGame;
+  Contexts().ChangeContext(GameContextId::Minigame, true);
+  engine_->StepSeconds(2);
+  EXPECT_NE(engine_->FindLoadedScene("MazeGame"), nullptr);
+  EXPECT_EQ(engine_->FindLoadedScene("JigsawGame"), nullptr);
+  Contexts().ChangeContext(GameContextId::MainMenu, true);
+  engine_->StepSeconds(2);
+  EXPECT_EQ(engine_->FindLoadedScene("MazeGame"), nullptr);
+}
+
+// A context whose exit starts no unload, or throws before it, changes in the same order as any
+// other: the save is written first and the next context is entered in a later frame.
+class ExitWithoutUnload : public IGameContext {
+ public:
+  explicit ExitWithoutUnload(bool throws) : throws_(throws) {}
+  void OnEnterContext() override {
+    if (OmrikSceneManager* scenes = OmrikSceneManager::Get()) scenes->LoadScene(OmrikSceneManager::cDevScene, true, true);
+  }
+  void OnUpdateContext() override {}
+  void OnExitContext() override {
+    if (throws_) throw std::runtime_error("exit failed");
+  }
+  GameContextId GetContextId() const override { return GameContextId::DevScene; }
+
+ private:
+  bool throws_;
+};
+
+TEST_F(AppFixture, AChangeFromAnExitThatStartsNoUnloadEntersAfterTheSaveInALaterFrame) {
+  for (bool throws : {false, true}) {
+    LaunchToMainMenu();
+    Contexts().Register(std::make_unique<ExitWithoutUnload>(throws));
+    Contexts().ChangeContext(GameContextId::DevScene, true);
+    engine_->StepSeconds(2);
+    ASSERT_EQ(Contexts().CurrentContextId(), GameContextId::DevScene);
+    const int saves = UserSaveDataManager::Get()->saveCount();
+    Contexts().ChangeContext(GameContextId::Hub, true);
+    EXPECT_EQ(UserSaveDataManager::Get()->saveCount(), saves + 1);
+    EXPECT_TRUE(Contexts().IsChangingContext()) << "not entered within the call";
+    EXPECT_EQ(Contexts().CurrentContextId(), GameContextId::DevScene);
+    engine_->StepSeconds(2);
+    EXPECT_EQ(Contexts().CurrentContextId(), GameContextId::Hub);
+    EXPECT_FALSE(LoadingScreen::Get()->IsLoading());
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(AppFixture, AChangeToTheTelescopeIsRefusedAndLeavesNoLoadingScreen) {
+  LaunchToMainMenu();
+  Contexts().ChangeContext(GameContextId::RealmViewTelescope, true);
+  EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "RealmViewTelescope has no screen to enter"));
+  EXPECT_FALSE(Contexts().IsChangingContext());
+  engine_->StepSeconds(2);
+  EXPECT_EQ(Contexts().CurrentContextId(), GameContextId::MainMenu);
+  EXPECT_FALSE(LoadingScreen::Get()->IsLoading());
+  EXPECT_TRUE(Contexts().PreviousContexts().Count() == 0);
+}
+
 TEST_F(AppFixture, RealmInProgressRules) {
   LaunchToMainMenu();
   RealmManager& realms = *RealmManager::Get();
@@ -152,6 +221,22 @@ TEST_F(LoadingScreenTest, TemplateByRealm) {
   EXPECT_EQ(screen->ShownInstance()->name(), "LoadingScreen_7");
   screen->Show(true, true);
   EXPECT_EQ(screen->ShownInstance()->name(), "LoadingScreen_0");
+}
+
+TEST_F(LoadingScreenTest, ThePictureFillsItsRootWhateverOffsetsItsTemplateHas) {
+  engine::TemplateCatalog::Register("LoadingScenes/LoadingScreen_0", [](engine::GameObject& root) {
+    engine::RectTransform& rect = engine::RectTransform::Ensure(root);
+    rect.SetAnchors(engine::Vector2(0, 0), engine::Vector2(1, 1));
+    rect.SetOffsetMin(engine::Vector2(40, 40));
+    rect.SetOffsetMax(engine::Vector2(-40, -40));
+  });
+  screen->Show(true, true);
+  ASSERT_NE(screen->ShownInstance(), nullptr);
+  engine::RectTransform* rect = engine::RectTransform::Of(*screen->ShownInstance());
+  ASSERT_NE(rect, nullptr);
+  EXPECT_EQ(rect->offsetMin(), engine::Vector2(0, 0));
+  EXPECT_EQ(rect->offsetMax(), engine::Vector2(0, 0));
+  EXPECT_EQ(rect->anchorMax(), engine::Vector2(1, 1));
 }
 
 TEST_F(LoadingScreenTest, MinimumVisibleTime) {

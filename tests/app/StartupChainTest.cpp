@@ -1,6 +1,11 @@
 #include <vector>
 
 #include "AppFixture.h"
+#include "frame/OmrikUtils.h"
+#include "frame/anim/OmrikUIAnimator.h"
+#include "frame/pool/OmrikPoolManager.h"
+#include "services/audio/AudioController.h"
+#include "services/audio/ZorbelAudio.h"
 #include "realms/contexts/RealmManager.h"
 #include "frame/save/UserSaveDataManager.h"
 #include "frame/startup/GlobalManagersInitializer.h"
@@ -54,6 +59,19 @@ TEST_F(AppFixture, StartupChainRunsInOrderAndRaisesTheMainMenuContextOnce) {
   input_.reset();
   engine_.reset();
   EXPECT_TRUE(std::filesystem::exists(dataDir_ / "UserDataVersion0057" / "UserSaveData" / "UserSaveData.xml"));
+}
+
+// The global managers that callers use without a presence test are there in the running app, and
+// the chain's main-menu step started the hub music through its event.
+TEST_F(AppFixture, TheGlobalManagersAreUpAndTheHubMusicStartsWithTheMainMenu) {
+  LaunchToMainMenu();
+  EXPECT_NE(OmrikVault::OmrikUIAnimator::Get(), nullptr);
+  EXPECT_NE(OmrikVault::Patterns::OmrikPoolManager::Get(), nullptr);
+  EXPECT_NE(OmrikVault::OmrikUtils::Get(), nullptr);
+  EXPECT_EQ(OmrikVault::OmrikSceneManager::Get()->OnMainMenuLoading.Count(), 1u);
+  auto* audio = OmrikVault::AudioController::Get()->GetTitleSpecificAudioHandler<OmrikVault::ZorbelSpecificAudio>();
+  ASSERT_NE(audio, nullptr);
+  EXPECT_EQ(audio->CurrentMusic(), GameAudio::Music::Hub);
 }
 
 TEST_F(AppFixture, SkipIntroInTheEditorStartsWithTheGlobalManagersOneFrameAfterStart) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Engine.h"
 #include "base/Extensions.h"
 
@@ -81,6 +83,21 @@ TEST(HierarchyExtensions, LayersAndChildClearing) {
   EXPECT_TRUE(held.empty());
   engine.Step();
   EXPECT_EQ(GameObject::Find("X"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AnimatorExtensions, ContainsParameterMatchesTheExactName) {
+  engine::Engine engine;
+  auto controller = std::make_shared<engine::AnimatorController>("C");
+  controller->AddTrigger("Open");
+  controller->AddState("Idle");
+  auto* animator = engine.CreateScene("S").CreateObject("A")->AddComponent<engine::Animator>(controller);
+  EXPECT_TRUE(OmrikVault::AnimatorExtensions::ContainsParameter(*animator, "Open"));
+  EXPECT_FALSE(OmrikVault::AnimatorExtensions::ContainsParameter(*animator, "open"));
+  EXPECT_FALSE(OmrikVault::AnimatorExtensions::ContainsParameter(*animator, "Close"));
 }
 
 }  // namespace

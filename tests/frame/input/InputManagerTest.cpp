@@ -3,6 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layers.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "frame/input/OmrikInputGestureLongTouch.h"
 #include "frame/input/OmrikInputGestureTap.h"
 #include "GestureWorld.h"
@@ -96,7 +103,7 @@ TEST(OmrikInputManager, ClickedUiAsksTheInterfaceAboutAFreshTouch) {
 
   world.inject.FingerDown(0, {50, 50});
   world.engine.Step();
-  EXPECT_FALSE(OmrikInputManager::IsClickedUi());  // no interface check installed
+  EXPECT_FALSE(OmrikInputManager::IsClickedUi());  // no event system to ask
 
   int askedFinger = -2;
   OmrikInputManager::SetPointerOverUiCheck([&](int pointer, engine::Vector2 p) {
@@ -127,6 +134,38 @@ TEST(OmrikInputManager, DebugSwitchLogsTheLongTouch) {
   EXPECT_EQ(log.Count("Start"), 1);
   EXPECT_EQ(log.Count("Progress"), 1);
   EXPECT_EQ(log.Count("End"), 1);
+}
+
+// The default check asks the event system whether the touch is over an interface object: a
+// raycast target counts, an interface-layer object that takes no hits does not.
+TEST(OmrikInputManager, ClickedUiAsksTheEventSystem) {
+  GestureWorld world(RuntimePlatform::Android);
+  engine::Screen::SetResolution(400, 300);
+  auto* canvasRect = engine::RectTransform::CreateObject("Canvas");
+  canvasRect->gameObject().SetLayer(engine::Layers::UI);
+  canvasRect->gameObject().AddComponent<engine::Canvas>();
+  canvasRect->gameObject().AddComponent<engine::GraphicRaycaster>();
+  auto box = [&](const char* name, float x, bool target) {
+    engine::RectTransform* rt = engine::RectTransform::CreateObject(name, canvasRect);
+    rt->gameObject().SetLayer(engine::Layers::UI);
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->SetSizeDelta({100, 100});
+    rt->SetAnchoredPosition({x, 150});
+    rt->gameObject().AddComponent<engine::Image>()->SetRaycastTarget(target);
+  };
+  box("Button", 50, true);
+  box("Decoration", 250, false);
+  engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+  world.engine.Step();
+
+  world.inject.FingerDown(0, {50, 150});
+  world.engine.Step();
+  EXPECT_TRUE(OmrikInputManager::IsClickedUi());
+  world.inject.FingerUp(0);
+  world.inject.FingerDown(0, {250, 150}, 2);
+  world.engine.StepFrames(3);
+  EXPECT_FALSE(OmrikInputManager::IsClickedUi()) << "on the interface layer, but not a hit";
+  engine::Screen::Reset();
 }
 
 }  // namespace

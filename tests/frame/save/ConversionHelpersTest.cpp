@@ -12,6 +12,7 @@
 #include "base/DebugUtils.h"
 #include "base/MessageFilter.h"
 #include "base/RealmID.h"
+#include "frame/save/ObjectExtensions.h"
 #include "frame/save/EnumExtensions.h"
 #include "frame/save/EpochTime.h"
 #include "frame/save/JsonHelper.h"
@@ -178,6 +179,38 @@ TEST(Vector2Serializable, ConvertsAndWritesItsTwoFields) {
   EXPECT_EQ(a.ToString(), "(1.5, -2.0)");
   EXPECT_FLOAT_EQ(a.ToVector2().y, -2.0f);
   EXPECT_EQ(a.Clone(), a);
+}
+
+}  // namespace
+
+namespace {
+
+struct CopyBase {
+  virtual ~CopyBase() = default;
+  int Count = 0;
+  std::string Name;
+};
+struct CopyOther : CopyBase {};
+
+TEST(ObjectExtensions, ShallowCopyTakesEveryFieldAndRefusesAnotherRunTimeType) {
+  CopyBase from;
+  from.Count = 3;
+  from.Name = "Star";
+  CopyBase into;
+  OmrikVault::ObjectExtensions::ShallowCopyValueTypesFrom(into, from);
+  EXPECT_EQ(into.Count, 3);
+  EXPECT_EQ(into.Name, "Star");
+
+  CopyOther other;
+  CopyBase& asBase = other;
+  try {
+    OmrikVault::ObjectExtensions::ShallowCopyValueTypesFrom(asBase, from);
+    ADD_FAILURE() << "no error";
+  } catch (const std::invalid_argument& e) {
+    EXPECT_STREQ(e.what(), "ReflectionBasedShallowCopyFrom() thisType ((anonymous namespace)::CopyOther) must be the same "
+                           "as the fromType ((anonymous namespace)::CopyBase)!");
+  }
+  EXPECT_EQ(other.Count, 0);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ using rendertest::Near;
 
 namespace {
 
-class SoftwareRendererTest : public rendertest::RenderFixture {
+class GlRendererTest : public rendertest::RenderFixture {
  protected:
   // Pixels of the screen inside (x0..x1, y0..y1) that are not black.
   static int InkIn(int x0, int y0, int x1, int y1) {
@@ -36,7 +36,7 @@ class SoftwareRendererTest : public rendertest::RenderFixture {
   }
 };
 
-TEST_F(SoftwareRendererTest, LaterSiblingsCoverEarlierOnesAndCanvasGroupsFadeTheirSubtree) {
+TEST_F(GlRendererTest, LaterSiblingsCoverEarlierOnesAndCanvasGroupsFadeTheirSubtree) {
   RectTransform* canvas = MakeCanvas("Canvas");
   Box("A", canvas, 20, 20, 80, 40, Color::red);
   Box("B", canvas, 60, 30, 80, 40, Color::green);
@@ -63,7 +63,7 @@ TEST_F(SoftwareRendererTest, LaterSiblingsCoverEarlierOnesAndCanvasGroupsFadeThe
   EXPECT_TRUE(Near(At(59, 60), kBlack));
 }
 
-TEST_F(SoftwareRendererTest, CanvasesDrawBySortingOrderThenHierarchy) {
+TEST_F(GlRendererTest, CanvasesDrawBySortingOrderThenHierarchy) {
   RectTransform* high = MakeCanvas("High", 5);
   Box("Red", high, 0, 0, 100, 100, Color::red);
   RectTransform* low = MakeCanvas("Low", 0);
@@ -83,7 +83,7 @@ TEST_F(SoftwareRendererTest, CanvasesDrawBySortingOrderThenHierarchy) {
   EXPECT_TRUE(Near(At(10, 10), kWhite)) << "the nested canvas at order 10";
 }
 
-TEST_F(SoftwareRendererTest, HiddenObjectsComponentsAndCanvasesDrawNothing) {
+TEST_F(GlRendererTest, HiddenObjectsComponentsAndCanvasesDrawNothing) {
   RectTransform* canvas = MakeCanvas("Canvas");
   Box("Inactive", canvas, 0, 0, 40, 100, Color::red)->gameObject().SetActive(false);
   Box("Disabled", canvas, 40, 0, 40, 100, Color::red)->SetEnabled(false);
@@ -94,7 +94,7 @@ TEST_F(SoftwareRendererTest, HiddenObjectsComponentsAndCanvasesDrawNothing) {
   EXPECT_EQ(InkIn(0, 0, 200, 100), 0);
 }
 
-TEST_F(SoftwareRendererTest, SpritesAndRawImagesAreTheirPixelsTimesTheColour) {
+TEST_F(GlRendererTest, SpritesAndRawImagesAreTheirPixelsTimesTheColour) {
   auto texture = std::make_shared<Texture2D>("Quad", 2, 2, std::vector<Color32>{kRed, kGreen, kBlue, kWhite});
   RectTransform* canvas = MakeCanvas("Canvas");
   Box("Whole", canvas, 0, 0, 40, 40, Color::white)->SetSprite(Sprite::Create(texture));
@@ -116,7 +116,7 @@ TEST_F(SoftwareRendererTest, SpritesAndRawImagesAreTheirPixelsTimesTheColour) {
   EXPECT_TRUE(Near(At(5, 55), kWhite)) << "the raw image's uv rectangle";
 }
 
-TEST_F(SoftwareRendererTest, FilledImagesShowOnlyTheirShare) {
+TEST_F(GlRendererTest, FilledImagesShowOnlyTheirShare) {
   struct Case {
     const char* name;
     Image::FillMethod method;
@@ -156,7 +156,7 @@ struct BuiltInFontOnly {
   ~BuiltInFontOnly() { FontLibrary::Shared().SetSystemFontsEnabled(true); }
 };
 
-TEST_F(SoftwareRendererTest, WithoutFontFilesTextDrawsTheBitmapGlyphsAtTheLayoutsPlaces) {
+TEST_F(GlRendererTest, WithoutFontFilesTextDrawsTheBitmapGlyphsAtTheLayoutsPlaces) {
   BuiltInFontOnly builtIn;
   RectTransform* canvas = MakeCanvas("Canvas");
   RectTransform* box = Place("Label", canvas, 20, 20, 100, 40);
@@ -195,7 +195,7 @@ TEST_F(SoftwareRendererTest, WithoutFontFilesTextDrawsTheBitmapGlyphsAtTheLayout
   EXPECT_EQ(InkIn(0, 0, 200, 100), oneGlyph);
 }
 
-TEST_F(SoftwareRendererTest, TextDrawsARealFontsSmoothGlyphs) {
+TEST_F(GlRendererTest, TextDrawsARealFontsSmoothGlyphs) {
   RectTransform* canvas = MakeCanvas("Canvas");
   Text* text = Place("Label", canvas, 0, 0, 200, 100)->gameObject().AddComponent<Text>();
   text->SetFont(Font::Create("DejaVu Sans"));
@@ -237,7 +237,7 @@ TEST_F(SoftwareRendererTest, TextDrawsARealFontsSmoothGlyphs) {
   EXPECT_EQ(count(partial), 0) << "the bitmap font's cells at whole pixels have no soft edges";
 }
 
-TEST_F(SoftwareRendererTest, TheScreenIsDrawnWhenReadNotEveryFrame) {
+TEST_F(GlRendererTest, TheScreenIsDrawnWhenReadNotEveryFrame) {
   RectTransform* canvas = MakeCanvas("Canvas");
   Image* box = Box("Box", canvas, 0, 0, 50, 50, Color::red);
   engine.StepFrames(2);
@@ -259,7 +259,7 @@ TEST_F(SoftwareRendererTest, TheScreenIsDrawnWhenReadNotEveryFrame) {
   EXPECT_EQ(ScreenRenderer::Frame().height(), 60);
 }
 
-TEST_F(SoftwareRendererTest, ACameraDrawsItsCanvasAndSpritesButNoOverlayIntoItsTarget) {
+TEST_F(GlRendererTest, ACameraDrawsItsCanvasAndSpritesButNoOverlayIntoItsTarget) {
   GameObject* cameraObject = scene->CreateObject("Camera");
   cameraObject->transform().SetPosition(Vector3(0, 0, -10));
   Camera* camera = cameraObject->AddComponent<Camera>();
@@ -302,7 +302,7 @@ TEST_F(SoftwareRendererTest, ACameraDrawsItsCanvasAndSpritesButNoOverlayIntoItsT
   EXPECT_TRUE(Near(out.Get(85, 30), kGreen));
 }
 
-TEST_F(SoftwareRendererTest, ReadPixelsCopiesFromTheActiveTargetOrTheScreen) {
+TEST_F(GlRendererTest, ReadPixelsCopiesFromTheActiveTargetOrTheScreen) {
   RectTransform* canvas = MakeCanvas("Canvas");
   Box("Red", canvas, 0, 0, 100, 100, Color::red);
   Box("Green", canvas, 100, 0, 100, 100, Color::green);

@@ -1,0 +1,1011 @@
+#include "engine/render/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlPrograms.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextGlyphs.h"
+#include "engine/render/UiBatch.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Colours and places
+
+std::uint8_t ToChannel(float v) {
+  if (!(v > 0.0f)) return 0;  // NaN too
+  if (v >= 1.0f) return 255;
+  return static_cast<std::uint8_t>(v * 255.0f + 0.5f);
+}
+
+Color32 ToColour32(const Color& c) { return Color32(ToChannel(c.r), ToChannel(c.g), ToChannel(c.b), ToChannel(c.a)); }
+
+Matrix4x4 LocalMatrix(const Transform& t) { return Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale()); }
+
+// World points to target pixels: a scale for overlay canvases (whose world units are screen
+// pixels), or a camera's projection.
+struct Projector {
+  bool useCamera = false;
+  CameraView view;
+  float sx = 1, sy = 1;
+
+  bool Project(const Vector3& world, Vector2& out) const {
+    if (!useCamera) {
+      out = Vector2(world.x * sx, world.y * sy);
+      return true;
+    }
+    Vector3 p = view.WorldToScreenPoint(world);
+    out = Vector2(p.x, p.y);
+    return p.z > 0;  // behind the camera: not drawn
+  }
+};
+
+// The mapping of a rectangle laid in a plane by `world`; false when it cannot be drawn.
+bool MakeAffine(const Projector& p, const Matrix4x4& world, const Rect& r, UiAffine& out) {
+  const float w = r.width, h = r.height;
+  if (!(std::fabs(w) > 1e-6f) || !(std::fabs(h) > 1e-6f)) return false;
+  Vector2 o, px, py;
+  if (!p.Project(world.MultiplyPoint3x4(Vector3(r.x, r.y, 0)), o)) return false;
+  if (!p.Project(world.MultiplyPoint3x4(Vector3(r.x + w, r.y, 0)), px)) return false;
+  if (!p.Project(world.MultiplyPoint3x4(Vector3(r.x, r.y + h, 0)), py)) return false;
+  out.ax = (px - o) / w;
+  out.ay = (py - o) / h;
+  out.base = o - out.ax * r.x - out.ay * r.y;
+  return true;
+}
+
+// The pixels whose centres lie inside the rectangle's box on the target.
+UiClip ClipOf(const UiAffine& m, const Rect& r) {
+  const Vector2 c[4] = {m.At(r.xMin(), r.yMin()), m.At(r.xMax(), r.yMin()), m.At(r.xMin(), r.yMax()), m.At(r.xMax(), r.yMax())};
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (const Vector2& p : c) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  auto edge = [](float v) { return static_cast<int>(std::ceil(std::clamp(v, -1e6f, 1e6f) - 0.5f)); };
+  return {edge(x0), edge(y0), edge(x1), edge(y1)};
+}
+
+// ---------------------------------------------------------------------------------------------
+// What a frame draws, gathered once
+
+struct Batch {
+  Canvas* canvas = nullptr;
+  Matrix4x4 parentWorld;
+  Vector2 parentSize;
+  int sequence = 0;
+};
+
+struct SpriteItem {
+  SpriteRenderer* renderer = nullptr;
+  Matrix4x4 world;
+  int sequence = 0;
+};
+
+enum class WorldKind : std::uint8_t { Mesh, Line, Particles };
+
+struct WorldItem {
+  WorldKind kind = WorldKind::Mesh;
+  Renderer* renderer = nullptr;
+  const Mesh* mesh = nullptr;
+  Matrix4x4 world;
+};
+
+struct DrawItem {
+  bool sprite = false;
+  int index = 0;
+  int order = 0;
+  float distance = 0;
+  int sequence = 0;
+};
+
+struct WorldDraw {
+  int index = 0;
+  float distance = 0;
+};
+
+struct GatherEntry {
+  Transform* node;
+  Matrix4x4 parentWorld;
+  bool insideCanvas;
+};
+
+struct WalkEntry {
+  Transform* node;
+  Matrix4x4 parentWorld;
+  Vector2 parentSize;
+  UiClip clip;
+};
+
+struct CameraEntry {
+  const Camera* camera;
+  float depth;
+  int index;
+};
+
+// One stretch of the frame's interface commands, drawn after a camera's 3D picture or over
+// everything (the overlays).
+struct UiPass {
+  const Camera* camera = nullptr;  // null: the overlays
+  std::size_t firstCommand = 0, endCommand = 0;
+};
+
+struct WorldVertex {
+  float x, y, z, nx, ny, nz, u, v, r, g, b, a;
+};
+
+struct Target {
+  GpuName framebuffer{GraphicsDevice::Kind::Framebuffer};
+  GpuName colour{GraphicsDevice::Kind::Texture};
+  GpuName depth{GraphicsDevice::Kind::Renderbuffer};
+  int width = 0, height = 0;
+};
+
+struct GlState {
+  std::uint32_t generation = ~0u;
+  bool ok = false;
+  UiProgram ui;
+  WorldProgram world;
+  GLuint uiVao = 0, uiVbo = 0;
+  GLuint dynVao = 0, dynVbo = 0;
+  std::size_t uiCapacity = 0, dynCapacity = 0;
+  GpuName white{GraphicsDevice::Kind::Texture};
+  std::vector<GpuName> glyphPages;
+  Target screen;
+};
+
+struct Scratch {
+  std::vector<Batch> batches;
+  std::vector<SpriteItem> sprites;
+  std::vector<WorldItem> worldItems;
+  std::vector<DrawItem> items;
+  std::vector<WorldDraw> opaque, transparent;
+  std::vector<GatherEntry> gather;
+  std::vector<WalkEntry> walk;
+  GlyphRun run;
+  std::vector<CameraEntry> cameras;
+  std::vector<UiPass> passes;
+  std::vector<WorldVertex> dynamic;
+  std::vector<float> meshUpload;
+  UiBatch ui;
+  RenderStats stats;
+};
+
+Scratch& Work() {
+  static Scratch scratch;
+  return scratch;
+}
+
+GlState& Gl() {
+  static GlState state;
+  return state;
+}
+
+// ---------------------------------------------------------------------------------------------
+// GL objects
+
+void SetupUiLayout() {
+  const GLsizei stride = sizeof(UiVertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, tx)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(UiVertex, colour)));
+}
+
+void SetupWorldLayout() {
+  const GLsizei stride = sizeof(WorldVertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(WorldVertex, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(WorldVertex, nx)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(WorldVertex, u)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(WorldVertex, r)));
+}
+
+// The renderer's objects for the current context, made once per context.
+bool Ready() {
+  if (!GraphicsDevice::Ensure()) return false;
+  GlState& g = Gl();
+  if (g.generation == GraphicsDevice::generation()) return g.ok;
+  g = GlState();
+  g.generation = GraphicsDevice::generation();
+  g.ok = BuildPrograms(g.ui, g.world);
+  if (!g.ok) return false;
+  glGenVertexArrays(1, &g.uiVao);
+  glGenBuffers(1, &g.uiVbo);
+  glBindVertexArray(g.uiVao);
+  glBindBuffer(GL_ARRAY_BUFFER, g.uiVbo);
+  SetupUiLayout();
+  glGenVertexArrays(1, &g.dynVao);
+  glGenBuffers(1, &g.dynVbo);
+  glBindVertexArray(g.dynVao);
+  glBindBuffer(GL_ARRAY_BUFFER, g.dynVbo);
+  SetupWorldLayout();
+  glBindVertexArray(0);
+  GLuint white = 0;
+  glGenTextures(1, &white);
+  glBindTexture(GL_TEXTURE_2D, white);
+  const std::uint8_t px[4] = {255, 255, 255, 255};
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  g.white.Set(white);
+  return true;
+}
+
+// The card's copy of a texture, uploaded when its pixels changed; white for none.
+GLuint TextureName(const Texture2D* t) {
+  GlState& g = Gl();
+  if (!t || !t->isReadable()) return g.white.get();
+  const GpuName& slot = t->gpuTexture();
+  GLuint name = slot.get();
+  if (name != 0 && slot.version() == t->version()) return name;
+  if (name == 0) {
+    glGenTextures(1, &name);
+    slot.Set(name);
+  }
+  glBindTexture(GL_TEXTURE_2D, name);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t->pixels().data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  slot.SetVersion(t->version());
+  return name;
+}
+
+// A page of the shared glyph atlas: 8-bit coverage read as white with that alpha.
+GLuint GlyphPageName(int page) {
+  GlState& g = Gl();
+  const GlyphAtlas& atlas = GlyphAtlas::Shared();
+  if (page < 0 || page >= atlas.pageCount()) return g.white.get();
+  while (g.glyphPages.size() <= static_cast<std::size_t>(page)) g.glyphPages.emplace_back(GraphicsDevice::Kind::Texture);
+  const GpuName& slot = g.glyphPages[static_cast<std::size_t>(page)];
+  GLuint name = slot.get();
+  if (name != 0 && slot.version() == atlas.pageVersion(page)) return name;
+  if (name == 0) {
+    glGenTextures(1, &name);
+    slot.Set(name);
+  }
+  glBindTexture(GL_TEXTURE_2D, name);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  // Row 0 of the page (its top) goes to texture row 0, so a page's v counts down from its top
+  // exactly as the glyph quads count it.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kPageSize, GlyphAtlas::kPageSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+               atlas.pagePixels(page));
+  const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+  glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  slot.SetVersion(atlas.pageVersion(page));
+  return name;
+}
+
+GLuint RenderTextureName(const RenderTexture* rt, const RenderTexture* drawingInto) {
+  // A target cannot be read while it is drawn into; it shows as white then.
+  if (!rt || rt == drawingInto || rt->colourTexture() == 0) return Gl().white.get();
+  return rt->colourTexture();
+}
+
+bool EnsureScreenTarget(int w, int h) {
+  Target& t = Gl().screen;
+  if (t.framebuffer.get() != 0 && t.width == w && t.height == h) return true;
+  t.framebuffer.Reset();
+  t.colour.Reset();
+  t.depth.Reset();
+  GLuint fbo = 0, tex = 0, depth = 0;
+  glGenTextures(1, &tex);
+  glBindTexture(GL_TEXTURE_2D, tex);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  t.colour.Set(tex);
+  glGenRenderbuffers(1, &depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+  t.depth.Set(depth);
+  glGenFramebuffers(1, &fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+  t.framebuffer.Set(fbo);
+  t.width = w;
+  t.height = h;
+  return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+void Upload(GLuint vbo, std::size_t& capacity, const void* data, std::size_t bytes) {
+  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+  if (bytes > capacity) {
+    capacity = std::max(bytes, capacity * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+  } else {
+    // Orphans last frame's storage so the driver need not wait for it.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+  }
+  if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
+// A mesh's buffers on the card, uploaded again when it changed.
+GLuint MeshVertexArray(const Mesh& mesh) {
+  const GpuName& vao = mesh.gpuVertexArray();
+  GLuint name = vao.get();
+  if (name != 0 && vao.version() == mesh.version()) return name;
+  Scratch& w = Work();
+  const auto& v = mesh.vertices();
+  const bool hasN = mesh.normals().size() == v.size(), hasUv = mesh.uv().size() == v.size(),
+             hasC = mesh.colors().size() == v.size();
+  w.meshUpload.resize(v.size() * 12);
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    float* o = &w.meshUpload[i * 12];
+    const Vector3 n = hasN ? mesh.normals()[i] : Vector3(0, 0, -1);
+    const Vector2 uv = hasUv ? mesh.uv()[i] : Vector2::zero;
+    const Color c = hasC ? mesh.colors()[i] : Color::white;
+    const float vals[12] = {v[i].x, v[i].y, v[i].z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a};
+    std::copy(vals, vals + 12, o);
+  }
+  GLuint vbo = mesh.gpuVertexBuffer().get(), ibo = mesh.gpuIndexBuffer().get();
+  if (name == 0) {
+    glGenVertexArrays(1, &name);
+    vao.Set(name);
+  }
+  if (vbo == 0) {
+    glGenBuffers(1, &vbo);
+    mesh.gpuVertexBuffer().Set(vbo);
+  }
+  if (ibo == 0) {
+    glGenBuffers(1, &ibo);
+    mesh.gpuIndexBuffer().Set(ibo);
+  }
+  glBindVertexArray(name);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(w.meshUpload.size() * sizeof(float)), w.meshUpload.data(), GL_STATIC_DRAW);
+  SetupWorldLayout();
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.triangles().size() * sizeof(std::uint32_t)),
+               mesh.triangles().data(), GL_STATIC_DRAW);
+  vao.SetVersion(mesh.version());
+  return name;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Text
+
+// Target pixels per local unit of a mapping: the resolution to rasterise glyphs at.
+float PixelsPerUnit(const UiAffine& m) {
+  const float ppu = std::max(m.ax.magnitude(), m.ay.magnitude());
+  return ppu > 0 && std::isfinite(ppu) ? ppu : 1.0f;
+}
+
+void AddGraphic(UiBatch& batch, const Projector& p, const Graphic& g, const Matrix4x4& world, const Rect& rect) {
+  const Color32 colour = ToColour32(g.ColorForRendering());
+  if (colour.a == 0) return;
+  UiAffine m;
+  if (!MakeAffine(p, world, rect, m)) return;
+  if (auto* img = dynamic_cast<const Image*>(&g)) batch.AddImage(m, rect, colour, *img);
+  else if (auto* raw = dynamic_cast<const RawImage*>(&g)) batch.AddRawImage(m, rect, colour, *raw);
+  else if (auto* text = dynamic_cast<const Text*>(&g)) {
+    TextGlyphs::Build(*text, PixelsPerUnit(m), Work().run);
+    batch.AddGlyphs(m, colour, Work().run);
+  } else if (auto* label = dynamic_cast<const RichTextLabel*>(&g)) {
+    TextGlyphs::Build(*label, PixelsPerUnit(m), Work().run);
+    batch.AddGlyphs(m, colour, Work().run);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Walks
+
+template <class T>
+T* FirstEnabled(const GameObject& go, bool& present) {
+  present = false;
+  for (auto& c : go.components()) {
+    if (auto* t = dynamic_cast<T*>(c.get())) {
+      present = true;
+      if (t->enabled()) return t;
+    }
+  }
+  return nullptr;
+}
+
+// Collects the canvases to draw (each root canvas, and nested ones that sort on their own), the
+// sprite renderers and the world's meshes, lines and particles, over every loaded scene.
+void Gather(Scratch& w) {
+  w.batches.clear();
+  w.sprites.clear();
+  w.worldItems.clear();
+  Engine* engine = Engine::Current();
+  if (!engine) return;
+  int sequence = 0;
+  auto walkScene = [&](const Scene& scene) {
+    if (!scene.isLoaded()) return;
+    w.gather.clear();
+    for (auto it = scene.roots().rbegin(); it != scene.roots().rend(); ++it)
+      w.gather.push_back({*it, Matrix4x4::identity, false});
+    while (!w.gather.empty()) {
+      GatherEntry e = w.gather.back();
+      w.gather.pop_back();
+      GameObject& go = e.node->gameObject();
+      if (!go.activeInHierarchy() || go.IsDestroyed()) continue;
+      bool hasCanvas = false;
+      Canvas* canvas = FirstEnabled<Canvas>(go, hasCanvas);
+      if (hasCanvas && !canvas) continue;  // a switched-off canvas hides what it holds
+      bool inside = e.insideCanvas;
+      if (canvas) {
+        if (!inside || canvas->overrideSorting()) {
+          if (!inside) canvas->UpdateRootRect();
+          RectTransform* parentRect = RectTransform::Of(e.node->parent());
+          w.batches.push_back({canvas, e.parentWorld, parentRect ? parentRect->rect().size() : Vector2::zero, sequence++});
+        }
+        inside = true;
+      }
+      const Matrix4x4 world = e.parentWorld * LocalMatrix(*e.node);
+      if (!inside) {
+        const MeshFilter* filter = nullptr;
+        for (auto& c : go.components())
+          if (auto* f = dynamic_cast<MeshFilter*>(c.get())) {
+            filter = f;
+            break;
+          }
+        for (auto& c : go.components()) {
+          Component* comp = c.get();
+          if (!comp->enabled() || comp->IsDestroyed()) continue;
+          if (auto* sr = dynamic_cast<SpriteRenderer*>(comp)) {
+            if (sr->sprite()) w.sprites.push_back({sr, world, sequence++});
+          } else if (auto* mr = dynamic_cast<MeshRenderer*>(comp)) {
+            if (filter && filter->sharedMesh() && filter->sharedMesh()->triangleCount() > 0)
+              w.worldItems.push_back({WorldKind::Mesh, mr, filter->sharedMesh().get(), world});
+          } else if (auto* lr = dynamic_cast<LineRenderer*>(comp)) {
+            if (lr->positionCount() >= 2) w.worldItems.push_back({WorldKind::Line, lr, nullptr, world});
+          } else if (auto* ps = dynamic_cast<ParticleSystem*>(comp)) {
+            if (ps->particleCount() > 0) w.worldItems.push_back({WorldKind::Particles, ps, nullptr, world});
+          }
+        }
+      }
+      const auto& kids = e.node->children();
+      for (auto it = kids.rbegin(); it != kids.rend(); ++it) w.gather.push_back({*it, world, inside});
+    }
+  };
+  for (int i = 0; i < engine->sceneCount(); ++i)
+    if (Scene* s = engine->sceneAt(i)) walkScene(*s);
+  walkScene(engine->persistentScene());
+}
+
+void BuildBatch(UiBatch& batch, const UiClip& clip, const Projector& p, const Batch& b) {
+  Scratch& w = Work();
+  w.walk.clear();
+  Transform* root = &b.canvas->transform();
+  w.walk.push_back({root, b.parentWorld, b.parentSize, clip});
+  while (!w.walk.empty()) {
+    WalkEntry e = w.walk.back();
+    w.walk.pop_back();
+    GameObject& go = e.node->gameObject();
+    if (!go.activeInHierarchy() || go.IsDestroyed()) continue;
+    RectTransform* rt = nullptr;
+    Graphic* graphic = nullptr;
+    bool skip = false, masks = false, showGraphic = true;
+    for (auto& c : go.components()) {
+      Component* comp = c.get();
+      if (!rt)
+        if (auto* r = dynamic_cast<RectTransform*>(comp)) {
+          rt = r;
+          continue;
+        }
+      if (!graphic)
+        if (auto* g = dynamic_cast<Graphic*>(comp)) {
+          graphic = g;
+          continue;
+        }
+      if (auto* mask = dynamic_cast<Mask*>(comp)) {
+        if (mask->enabled()) {
+          masks = true;
+          showGraphic = mask->showMaskGraphic();
+        }
+        continue;
+      }
+      if (dynamic_cast<RectMask2D*>(comp)) {
+        masks |= comp->enabled();
+        continue;
+      }
+      if (e.node != root)
+        if (auto* nested = dynamic_cast<Canvas*>(comp))
+          if (!nested->enabled() || nested->overrideSorting()) skip = true;  // hidden, or its own batch
+    }
+    if (skip) continue;
+    const Matrix4x4 world = e.parentWorld * LocalMatrix(*e.node);
+    const Rect rect = rt ? rt->RectInParentOfSize(e.parentSize) : Rect();
+    UiClip childClip = e.clip;
+    if (masks && rt) {
+      UiAffine m;
+      childClip = MakeAffine(p, world, rect, m) ? e.clip.Intersect(ClipOf(m, rect)) : UiClip();
+    }
+    batch.SetClip(childClip);
+    if (graphic && rt && showGraphic && graphic->isActiveAndEnabled() && !graphic->IsDestroyed())
+      AddGraphic(batch, p, *graphic, world, rect);
+    if (childClip.empty()) continue;  // nothing below can show
+    const auto& kids = e.node->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) w.walk.push_back({*it, world, rect.size(), childClip});
+  }
+}
+
+void BuildSprite(UiBatch& batch, const UiClip& clip, const Projector& p, const SpriteItem& item) {
+  const SpriteRenderer& sr = *item.renderer;
+  const Sprite& sprite = *sr.sprite();
+  const Color32 colour = ToColour32(sr.color());
+  if (colour.a == 0) return;
+  const Rect r = sprite.textureRect();
+  const float ppu = sprite.pixelsPerUnit();
+  const Vector2 pivot = sprite.pivot();
+  const Rect local(-pivot.x / ppu, -pivot.y / ppu, r.width / ppu, r.height / ppu);
+  UiAffine m;
+  if (!MakeAffine(p, item.world, local, m)) return;
+  batch.SetClip(clip);
+  batch.AddSprite(m, local, colour, sprite, sr.flipX(), sr.flipY());
+}
+
+bool ItemBefore(const DrawItem& a, const DrawItem& b) {
+  if (a.order != b.order) return a.order < b.order;
+  if (a.distance != b.distance) return a.distance > b.distance;  // far first
+  return a.sequence < b.sequence;
+}
+
+UiClip ClipOfPixelRect(const Rect& pr, int width, int height) {
+  UiClip c;
+  c.x0 = std::clamp(static_cast<int>(std::lround(pr.xMin())), 0, width);
+  c.x1 = std::clamp(static_cast<int>(std::lround(pr.xMax())), 0, width);
+  c.y0 = std::clamp(static_cast<int>(std::lround(pr.yMin())), 0, height);
+  c.y1 = std::clamp(static_cast<int>(std::lround(pr.yMax())), 0, height);
+  return c;
+}
+
+void BuildOverlays(Scratch& w, int width, int height) {
+  Projector p;
+  p.sx = static_cast<float>(width) / static_cast<float>(Screen::width());
+  p.sy = static_cast<float>(height) / static_cast<float>(Screen::height());
+  w.items.clear();
+  for (std::size_t i = 0; i < w.batches.size(); ++i) {
+    Canvas& root = w.batches[i].canvas->rootCanvas();
+    const bool overlay = root.renderMode() == RenderMode::ScreenSpaceOverlay ||
+                         (root.renderMode() == RenderMode::ScreenSpaceCamera && !root.worldCamera());
+    if (overlay)
+      w.items.push_back({false, static_cast<int>(i), w.batches[i].canvas->sortingOrder(), 0, w.batches[i].sequence});
+  }
+  std::sort(w.items.begin(), w.items.end(), ItemBefore);
+  const UiClip clip{0, 0, width, height};
+  UiPass pass;
+  pass.firstCommand = w.ui.commands().size();
+  for (const DrawItem& item : w.items) BuildBatch(w.ui, clip, p, w.batches[static_cast<std::size_t>(item.index)]);
+  pass.endCommand = w.ui.commands().size();
+  w.passes.push_back(pass);
+}
+
+bool Visible(std::uint32_t mask, const GameObject& go) {
+  const int layer = go.layer();
+  return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0;
+}
+
+void BuildCameraUi(Scratch& w, const Camera& camera, int width, int height) {
+  Projector p;
+  p.useCamera = true;
+  p.view = camera.view();
+  const UiClip clip = ClipOfPixelRect(p.view.pixelRect, width, height);
+  const ICanvasCamera* own = camera.canvasCamera();
+  const std::uint32_t mask = camera.cullingMask();
+  w.items.clear();
+  for (std::size_t i = 0; i < w.batches.size(); ++i) {
+    const Batch& b = w.batches[i];
+    Canvas& root = b.canvas->rootCanvas();
+    float distance = 0;
+    if (root.renderMode() == RenderMode::ScreenSpaceCamera && root.worldCamera() == own) {
+      distance = root.planeDistance();
+    } else if (root.renderMode() == RenderMode::WorldSpace) {
+      distance = -p.view.worldToCamera.MultiplyPoint3x4(b.canvas->transform().position()).z;
+    } else {
+      continue;
+    }
+    if (!Visible(mask, b.canvas->gameObject())) continue;
+    w.items.push_back({false, static_cast<int>(i), b.canvas->sortingOrder(), distance, b.sequence});
+  }
+  for (std::size_t i = 0; i < w.sprites.size(); ++i) {
+    const SpriteItem& s = w.sprites[i];
+    if (!Visible(mask, s.renderer->gameObject())) continue;
+    const float distance = -p.view.worldToCamera.MultiplyPoint3x4(s.world.GetPosition()).z;
+    w.items.push_back({true, static_cast<int>(i), s.renderer->sortingOrder(), distance, s.sequence});
+  }
+  std::sort(w.items.begin(), w.items.end(), ItemBefore);
+  UiPass pass;
+  pass.camera = &camera;
+  pass.firstCommand = w.ui.commands().size();
+  for (const DrawItem& item : w.items) {
+    if (item.sprite) BuildSprite(w.ui, clip, p, w.sprites[static_cast<std::size_t>(item.index)]);
+    else BuildBatch(w.ui, clip, p, w.batches[static_cast<std::size_t>(item.index)]);
+  }
+  pass.endCommand = w.ui.commands().size();
+  w.passes.push_back(pass);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drawing
+
+void DrawUiCommands(const Scratch& w, const UiPass& pass, int width, int height, const RenderTexture* drawingInto) {
+  if (pass.firstCommand == pass.endCommand) return;
+  GlState& g = Gl();
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_SCISSOR_TEST);
+  glViewport(0, 0, width, height);
+  glUseProgram(g.ui.program);
+  glUniform2f(g.ui.targetSize, static_cast<float>(width), static_cast<float>(height));
+  glUniform1i(g.ui.texture, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(g.uiVao);
+  RenderStats& stats = Work().stats;
+  for (std::size_t i = pass.firstCommand; i < pass.endCommand; ++i) {
+    const UiCommand& c = w.ui.commands()[i];
+    if (c.count == 0 || c.clip.empty()) continue;
+    const GLuint tex = c.renderTexture ? RenderTextureName(c.renderTexture, drawingInto)
+                       : c.glyphPage >= 0  ? GlyphPageName(c.glyphPage)
+                                           : TextureName(c.texture);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glScissor(c.clip.x0, c.clip.y0, c.clip.x1 - c.clip.x0, c.clip.y1 - c.clip.y0);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(c.first), static_cast<GLsizei>(c.count));
+    ++stats.drawCalls;
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+// The texture a material shows: its own of the name, else the global one, else white.
+GLuint MaterialTexture(const Material* m, const RenderTexture* drawingInto) {
+  static constexpr std::string_view kMain = "_MainTex";
+  if (m) {
+    if (Texture2DPtr t = m->GetTexture(kMain)) return TextureName(t.get());
+    if (RenderTexturePtr rt = m->GetRenderTexture(kMain)) return RenderTextureName(rt.get(), drawingInto);
+  }
+  if (Texture2DPtr t = Material::GetGlobalTexture(kMain)) return TextureName(t.get());
+  if (RenderTexturePtr rt = Material::GetGlobalRenderTexture(kMain)) return RenderTextureName(rt.get(), drawingInto);
+  return Gl().white.get();
+}
+
+void SetMaterial(const Material* m, const RenderTexture* drawingInto, bool litAllowed) {
+  const WorldProgram& p = Gl().world;
+  const Color c = m ? m->color() : Color::white;
+  glUniform4f(p.colour, c.r, c.g, c.b, c.a);
+  glUniform1i(p.lit, (litAllowed && (!m || m->lit())) ? 1 : 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, MaterialTexture(m, drawingInto));
+}
+
+void SetFrameUniforms(const Camera& camera) {
+  const WorldProgram& p = Gl().world;
+  glUseProgram(p.program);
+  const Matrix4x4 vp = camera.projectionMatrix() * camera.worldToCameraMatrix();
+  glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, &vp.m00);
+  const Vector3 eye = camera.transform().position();
+  glUniform3f(p.cameraPosition, eye.x, eye.y, eye.z);
+  glUniform1i(p.texture, 0);
+  Vector3 dir(0, -1, 0);
+  Color light = Color::black;
+  if (const Light* l = Light::mainDirectional()) {
+    dir = (l->transform().rotation() * Vector3::forward).normalized();
+    light = l->color() * l->intensity();
+  }
+  glUniform3f(p.lightDirection, dir.x, dir.y, dir.z);
+  glUniform3f(p.lightColour, light.r, light.g, light.b);
+  const Color& a = RenderSettings::ambientLight;
+  glUniform3f(p.ambient, a.r, a.g, a.b);
+  glUniform1i(p.fogMode, RenderSettings::fog ? static_cast<int>(RenderSettings::fogMode) : 0);
+  const Color& f = RenderSettings::fogColor;
+  glUniform3f(p.fogColour, f.r, f.g, f.b);
+  glUniform1f(p.fogStart, RenderSettings::fogStartDistance);
+  glUniform1f(p.fogEnd, RenderSettings::fogEndDistance);
+  glUniform1f(p.fogDensity, RenderSettings::fogDensity);
+}
+
+void SetModel(const Matrix4x4& model) {
+  const WorldProgram& p = Gl().world;
+  glUniformMatrix4fv(p.model, 1, GL_FALSE, &model.m00);
+  const Matrix4x4 normal = model.inverse().transpose();
+  glUniformMatrix4fv(p.normalMatrix, 1, GL_FALSE, &normal.m00);
+}
+
+void PushQuad(std::vector<WorldVertex>& out, const Vector3 (&c)[4], const Color& colour) {
+  const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  const int order[6] = {0, 1, 2, 0, 2, 3};
+  for (int k : order)
+    out.push_back({c[k].x, c[k].y, c[k].z, 0, 0, -1, uv[k][0], uv[k][1], colour.r, colour.g, colour.b, colour.a});
+}
+
+// A line as a ribbon turned towards the eye, into the dynamic vertices.
+void BuildLine(std::vector<WorldVertex>& out, const LineRenderer& line, const Matrix4x4& world, const Vector3& eye) {
+  const auto& pts = line.positions();
+  const std::size_t n = pts.size();
+  const std::size_t segments = line.loop() ? n : n - 1;
+  auto point = [&](std::size_t i) {
+    const Vector3& p = pts[i % n];
+    return line.useWorldSpace() ? p : world.MultiplyPoint3x4(p);
+  };
+  auto side = [&](std::size_t i) {
+    const Vector3 prev = point(i == 0 ? (line.loop() ? n - 1 : 0) : i - 1);
+    const Vector3 next = point(line.loop() ? i + 1 : std::min(i + 1, n - 1));
+    const Vector3 here = point(i);
+    Vector3 s = Vector3::Cross(next - prev, eye - here);
+    const float len = s.magnitude();
+    return len > 1e-6f ? s / len : Vector3(0, 1, 0);
+  };
+  for (std::size_t i = 0; i < segments; ++i) {
+    const float f0 = static_cast<float>(i) / static_cast<float>(segments);
+    const float f1 = static_cast<float>(i + 1) / static_cast<float>(segments);
+    const Vector3 a = point(i), b = point(i + 1);
+    const Vector3 sa = side(i) * (line.WidthAt(f0) * 0.5f), sb = side((i + 1) % n) * (line.WidthAt(f1) * 0.5f);
+    const Color ca = Color::Lerp(line.startColor(), line.endColor(), f0);
+    const Color cb = Color::Lerp(line.startColor(), line.endColor(), f1);
+    const WorldVertex v[4] = {{a.x - sa.x, a.y - sa.y, a.z - sa.z, 0, 0, -1, f0, 0, ca.r, ca.g, ca.b, ca.a},
+                              {b.x - sb.x, b.y - sb.y, b.z - sb.z, 0, 0, -1, f1, 0, cb.r, cb.g, cb.b, cb.a},
+                              {b.x + sb.x, b.y + sb.y, b.z + sb.z, 0, 0, -1, f1, 1, cb.r, cb.g, cb.b, cb.a},
+                              {a.x + sa.x, a.y + sa.y, a.z + sa.z, 0, 0, -1, f0, 1, ca.r, ca.g, ca.b, ca.a}};
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    for (int k : order) out.push_back(v[k]);
+  }
+}
+
+void BuildParticles(std::vector<WorldVertex>& out, const ParticleSystem& ps, const Camera& camera) {
+  const Quaternion r = camera.transform().rotation();
+  const Vector3 right = r * Vector3::right, up = r * Vector3::up;
+  for (const Particle& p : ps.particles()) {
+    const Vector3 h = right * (p.size * 0.5f), v = up * (p.size * 0.5f);
+    const Vector3 c[4] = {p.position - h - v, p.position + h - v, p.position + h + v, p.position - h + v};
+    PushQuad(out, c, p.color);
+  }
+}
+
+float ViewDistance(const Matrix4x4& worldToCamera, const Vector3& p) { return -worldToCamera.MultiplyPoint3x4(p).z; }
+
+void DrawWorld(Scratch& w, const Camera& camera, const RenderTexture* drawingInto) {
+  const std::uint32_t mask = camera.cullingMask();
+  const Matrix4x4 view = camera.worldToCameraMatrix();
+  w.opaque.clear();
+  w.transparent.clear();
+  for (std::size_t i = 0; i < w.worldItems.size(); ++i) {
+    const WorldItem& item = w.worldItems[i];
+    if (!Visible(mask, item.renderer->gameObject())) continue;
+    const float d = ViewDistance(view, item.world.GetPosition());
+    const Material* m = item.renderer->sharedMaterial().get();
+    const bool blended = item.kind != WorldKind::Mesh || (m && m->transparent());
+    (blended ? w.transparent : w.opaque).push_back({static_cast<int>(i), d});
+  }
+  if (w.opaque.empty() && w.transparent.empty()) return;
+  std::sort(w.opaque.begin(), w.opaque.end(), [](const WorldDraw& a, const WorldDraw& b) { return a.distance < b.distance; });
+  std::sort(w.transparent.begin(), w.transparent.end(),
+            [](const WorldDraw& a, const WorldDraw& b) { return a.distance > b.distance; });
+
+  const Rect pr = camera.pixelRect();
+  glViewport(static_cast<GLint>(std::lround(pr.x)), static_cast<GLint>(std::lround(pr.y)),
+             static_cast<GLsizei>(std::lround(pr.width)), static_cast<GLsizei>(std::lround(pr.height)));
+  SetFrameUniforms(camera);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_CULL_FACE);
+
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  for (const WorldDraw& d : w.opaque) {
+    const WorldItem& item = w.worldItems[static_cast<std::size_t>(d.index)];
+    SetMaterial(item.renderer->sharedMaterial().get(), drawingInto, true);
+    SetModel(item.world);
+    glBindVertexArray(MeshVertexArray(*item.mesh));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->triangles().size()), GL_UNSIGNED_INT, nullptr);
+    ++w.stats.drawCalls;
+    ++w.stats.meshes;
+    w.stats.triangles += item.mesh->triangleCount();
+  }
+
+  if (w.transparent.empty()) return;
+  // Lines and particles of the frame go into one buffer, each drawn from its stretch of it.
+  w.dynamic.clear();
+  const Vector3 eye = camera.transform().position();
+  for (const WorldDraw& d : w.transparent) {
+    const WorldItem& item = w.worldItems[static_cast<std::size_t>(d.index)];
+    if (item.kind == WorldKind::Line) BuildLine(w.dynamic, static_cast<const LineRenderer&>(*item.renderer), item.world, eye);
+    else if (item.kind == WorldKind::Particles)
+      BuildParticles(w.dynamic, static_cast<const ParticleSystem&>(*item.renderer), camera);
+  }
+  GlState& g = Gl();
+  if (!w.dynamic.empty()) {
+    Upload(g.dynVbo, g.dynCapacity, w.dynamic.data(), w.dynamic.size() * sizeof(WorldVertex));
+  }
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  GLint offset = 0;
+  for (const WorldDraw& d : w.transparent) {
+    const WorldItem& item = w.worldItems[static_cast<std::size_t>(d.index)];
+    SetMaterial(item.renderer->sharedMaterial().get(), drawingInto, item.kind == WorldKind::Mesh);
+    if (item.kind == WorldKind::Mesh) {
+      SetModel(item.world);
+      glBindVertexArray(MeshVertexArray(*item.mesh));
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->triangles().size()), GL_UNSIGNED_INT, nullptr);
+      ++w.stats.meshes;
+      w.stats.triangles += item.mesh->triangleCount();
+    } else {
+      GLsizei count = 0;
+      if (item.kind == WorldKind::Line) {
+        const auto& line = static_cast<const LineRenderer&>(*item.renderer);
+        count = static_cast<GLsizei>((line.loop() ? line.positionCount() : line.positionCount() - 1) * 6);
+      } else {
+        count = static_cast<GLsizei>(static_cast<const ParticleSystem&>(*item.renderer).particleCount() * 6);
+      }
+      SetModel(Matrix4x4::identity);
+      glBindVertexArray(g.dynVao);
+      glDrawArrays(GL_TRIANGLES, offset, count);
+      offset += count;
+    }
+    ++w.stats.drawCalls;
+  }
+  glDepthMask(GL_TRUE);
+}
+
+void ClearCamera(const Camera& camera, int width, int height) {
+  const UiClip c = ClipOfPixelRect(camera.pixelRect(), width, height);
+  if (c.empty()) return;
+  const CameraClearFlags flags = camera.clearFlags();
+  if (flags == CameraClearFlags::Nothing) return;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0);
+  glDepthMask(GL_TRUE);
+  glClearDepth(1.0);
+  GLbitfield bits = GL_DEPTH_BUFFER_BIT;
+  if (flags == CameraClearFlags::Skybox || flags == CameraClearFlags::SolidColor) {
+    const Color32 bg(camera.backgroundColor());
+    glClearColor(bg.r / 255.0f, bg.g / 255.0f, bg.b / 255.0f, bg.a / 255.0f);
+    bits |= GL_COLOR_BUFFER_BIT;
+  }
+  glClear(bits);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void UploadUi(Scratch& w) {
+  GlState& g = Gl();
+  Upload(g.uiVbo, g.uiCapacity, w.ui.vertices().data(), w.ui.vertices().size() * sizeof(UiVertex));
+  w.stats.uiVertices = static_cast<int>(w.ui.vertices().size());
+}
+
+void BeginFrame(Scratch& w) {
+  w.stats = RenderStats();
+  w.ui.Clear();
+  w.passes.clear();
+  Gather(w);
+}
+
+}  // namespace
+
+bool GlRenderer::DrawScreen() {
+  if (!Ready()) return false;
+  const int width = Screen::width(), height = Screen::height();
+  if (!EnsureScreenTarget(width, height)) return false;
+  Scratch& w = Work();
+  BeginFrame(w);
+  w.cameras.clear();
+  const auto& all = Camera::allCameras();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const Camera* c = all[i];
+    if (c->isActiveAndEnabled() && !c->IsDestroyed() && !c->targetTexture())
+      w.cameras.push_back({c, c->depth(), static_cast<int>(i)});
+  }
+  std::sort(w.cameras.begin(), w.cameras.end(), [](const CameraEntry& a, const CameraEntry& b) {
+    return a.depth != b.depth ? a.depth < b.depth : a.index < b.index;
+  });
+  for (const CameraEntry& c : w.cameras) BuildCameraUi(w, *c.camera, width, height);
+  BuildOverlays(w, width, height);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, Gl().screen.framebuffer.get());
+  UploadUi(w);
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  glDepthMask(GL_TRUE);
+  glClearDepth(1.0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  for (const UiPass& pass : w.passes) {
+    if (pass.camera) {
+      ClearCamera(*pass.camera, width, height);
+      DrawWorld(w, *pass.camera, nullptr);
+    }
+    DrawUiCommands(w, pass, width, height, nullptr);
+  }
+  glBindVertexArray(0);
+  return true;
+}
+
+bool GlRenderer::ReadScreen(FrameBuffer& out) {
+  if (!Ready()) return false;
+  const Target& t = Gl().screen;
+  if (t.framebuffer.get() == 0) return false;
+  out.Resize(t.width, t.height);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, t.framebuffer.get());
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+  return true;
+}
+
+bool GlRenderer::RenderCamera(const Camera& camera) {
+  RenderTexture* target = camera.targetTexture().get();
+  if (!target || !Ready()) return false;
+  if (!target->BindForDrawing()) return false;
+  const int width = target->width(), height = target->height();
+  Scratch& w = Work();
+  BeginFrame(w);
+  BuildCameraUi(w, camera, width, height);
+  target->BindForDrawing();
+  UploadUi(w);
+  ClearCamera(camera, width, height);
+  DrawWorld(w, camera, target);
+  DrawUiCommands(w, w.passes.back(), width, height, target);
+  glBindVertexArray(0);
+  target->MarkDrawn();
+  return true;
+}
+
+bool GlRenderer::Present(int drawableWidth, int drawableHeight) {
+  if (!Ready()) return false;
+  const Target& t = Gl().screen;
+  if (t.framebuffer.get() == 0) return false;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, t.framebuffer.get());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  const bool same = drawableWidth == t.width && drawableHeight == t.height;
+  glBlitFramebuffer(0, 0, t.width, t.height, 0, 0, drawableWidth, drawableHeight, GL_COLOR_BUFFER_BIT,
+                    same ? GL_NEAREST : GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return true;
+}
+
+void GlRenderer::Finish() {
+  if (GraphicsDevice::ready()) glFinish();
+}
+
+const RenderStats& GlRenderer::lastStats() { return Work().stats; }
+
+}  // namespace engine

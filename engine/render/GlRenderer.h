@@ -1,0 +1,51 @@
+#pragma once
+// The renderer: interface canvases, world sprites, meshes, lines and particles drawn with
+// OpenGL 3.3 into the screen's framebuffer or a camera's render texture.
+//
+//  - The screen: black, then every enabled camera without a target texture in depth order,
+//    then the overlay canvases (and camera canvases without a camera), in sorting order.
+//  - A camera: cleared by its clear flags inside its viewport, then its opaque meshes (depth
+//    tested and written), its transparent meshes, lines and particles far to near (blended,
+//    depth tested, not written), then its screen-space-camera and world-space canvases and
+//    sprite renderers by sorting order and from far to near, over the 3D picture.
+//  - Canvases in sorting order, then hierarchy order (scenes in load order, the persistent
+//    objects last); within a canvas parent before children, later siblings on top. A nested
+//    canvas that overrides sorting draws at its own order. Colours carry the alpha of the
+//    enclosing canvas groups and blend over what is below ("over", straight alpha); textures
+//    are sampled at the nearest pixel. Rect masks clip what is under them.
+//
+// The interface of a whole frame is one vertex buffer, uploaded once, drawn by commands merged
+// by texture and clip rectangle. Working storage is kept between frames: once warmed up, a frame
+// allocates nothing.
+#include <cstdint>
+
+#include "engine/render/FrameBuffer.h"
+
+namespace engine {
+
+class Camera;
+
+struct RenderStats {
+  int drawCalls = 0;
+  int uiVertices = 0;
+  int meshes = 0;
+  int triangles = 0;
+};
+
+class GlRenderer {
+ public:
+  // Draws the screen (Screen::width() x Screen::height()) into the screen's framebuffer;
+  // false when there is no GL context.
+  static bool DrawScreen();
+  // Copies the screen's framebuffer as last drawn into `out` (row 0 at the bottom).
+  static bool ReadScreen(FrameBuffer& out);
+  // Draws one camera into its target texture; false without a context or a target.
+  static bool RenderCamera(const Camera& camera);
+  // Copies the screen's framebuffer onto the window's, scaled to its drawable size.
+  static bool Present(int drawableWidth, int drawableHeight);
+  // Waits until the card finished everything drawn so far (benchmarks).
+  static void Finish();
+  static const RenderStats& lastStats();
+};
+
+}  // namespace engine

@@ -1,0 +1,252 @@
+#include "engine/render/Mesh.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "engine/io/Resources.h"
+#include "engine/math/Mathf.h"
+
+namespace engine {
+
+void Mesh::SetVertices(std::vector<Vector3> v) {
+  vertices_ = std::move(v);
+  ++version_;
+}
+void Mesh::SetNormals(std::vector<Vector3> n) {
+  normals_ = std::move(n);
+  ++version_;
+}
+void Mesh::SetUV(std::vector<Vector2> uv) {
+  uv_ = std::move(uv);
+  ++version_;
+}
+void Mesh::SetColors(std::vector<Color> c) {
+  colors_ = std::move(c);
+  ++version_;
+}
+
+bool Mesh::SetTriangles(std::vector<std::uint32_t> indices) {
+  if (indices.size() % 3 != 0) return false;
+  for (std::uint32_t i : indices)
+    if (i >= vertices_.size()) return false;
+  triangles_ = std::move(indices);
+  ++version_;
+  return true;
+}
+
+void Mesh::RecalculateNormals() {
+  std::vector<Vector3> n(vertices_.size(), Vector3::zero);
+  for (std::size_t i = 0; i + 2 < triangles_.size(); i += 3) {
+    const Vector3& a = vertices_[triangles_[i]];
+    const Vector3& b = vertices_[triangles_[i + 1]];
+    const Vector3& c = vertices_[triangles_[i + 2]];
+    const Vector3 face = Vector3::Cross(b - a, c - a);
+    for (int k = 0; k < 3; ++k) n[triangles_[i + static_cast<std::size_t>(k)]] += face;
+  }
+  for (Vector3& v : n) v = v.normalized();
+  SetNormals(std::move(n));
+}
+
+Bounds Mesh::bounds() const {
+  if (vertices_.empty()) return Bounds();
+  Vector3 lo = vertices_[0], hi = vertices_[0];
+  for (const Vector3& v : vertices_) {
+    lo = Vector3(std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z));
+    hi = Vector3(std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z));
+  }
+  return Bounds((lo + hi) * 0.5f, hi - lo);
+}
+
+void Mesh::Clear() {
+  vertices_.clear();
+  normals_.clear();
+  uv_.clear();
+  colors_.clear();
+  triangles_.clear();
+  ++version_;
+}
+
+namespace {
+
+// One face of a box or a flat shape: four corners counter-clockwise seen from the front.
+void AddFace(std::vector<Vector3>& v, std::vector<Vector3>& n, std::vector<Vector2>& uv, std::vector<std::uint32_t>& t,
+             Vector3 origin, Vector3 right, Vector3 up, Vector3 normal) {
+  const auto base = static_cast<std::uint32_t>(v.size());
+  v.insert(v.end(), {origin, origin + right, origin + right + up, origin + up});
+  n.insert(n.end(), {normal, normal, normal, normal});
+  uv.insert(uv.end(), {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)});
+  t.insert(t.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+MeshPtr Build(std::string_view name, std::vector<Vector3> v, std::vector<Vector3> n, std::vector<Vector2> uv,
+              std::vector<std::uint32_t> t) {
+  auto mesh = std::make_shared<Mesh>(name);
+  mesh->SetVertices(std::move(v));
+  mesh->SetNormals(std::move(n));
+  mesh->SetUV(std::move(uv));
+  mesh->SetTriangles(std::move(t));
+  return mesh;
+}
+
+}  // namespace
+
+MeshPtr Mesh::CreateSphere(int segments, int rings) {
+  segments = std::max(3, segments);
+  rings = std::max(2, rings);
+  std::vector<Vector3> v, n;
+  std::vector<Vector2> uv;
+  std::vector<std::uint32_t> t;
+  for (int r = 0; r <= rings; ++r) {
+    const float phi = Mathf::PI * static_cast<float>(r) / static_cast<float>(rings);
+    for (int s = 0; s <= segments; ++s) {
+      const float theta = 2.0f * Mathf::PI * static_cast<float>(s) / static_cast<float>(segments);
+      const Vector3 dir(std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta));
+      v.push_back(dir * 0.5f);
+      n.push_back(dir);
+      uv.emplace_back(static_cast<float>(s) / static_cast<float>(segments), 1.0f - static_cast<float>(r) / static_cast<float>(rings));
+    }
+  }
+  const auto row = static_cast<std::uint32_t>(segments + 1);
+  for (std::uint32_t r = 0; r < static_cast<std::uint32_t>(rings); ++r)
+    for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
+      const std::uint32_t a = r * row + s, b = a + row;
+      t.insert(t.end(), {a, b, a + 1, a + 1, b, b + 1});
+    }
+  return Build("Sphere", std::move(v), std::move(n), std::move(uv), std::move(t));
+}
+
+MeshPtr Mesh::CreatePrimitive(PrimitiveType type) {
+  std::vector<Vector3> v, n;
+  std::vector<Vector2> uv;
+  std::vector<std::uint32_t> t;
+  switch (type) {
+    case PrimitiveType::Sphere:
+      return CreateSphere(24, 16);
+    case PrimitiveType::Cube: {
+      const float h = 0.5f;
+      AddFace(v, n, uv, t, {-h, -h, -h}, {1, 0, 0}, {0, 1, 0}, {0, 0, -1});
+      AddFace(v, n, uv, t, {h, -h, h}, {-1, 0, 0}, {0, 1, 0}, {0, 0, 1});
+      AddFace(v, n, uv, t, {h, -h, -h}, {0, 0, 1}, {0, 1, 0}, {1, 0, 0});
+      AddFace(v, n, uv, t, {-h, -h, h}, {0, 0, -1}, {0, 1, 0}, {-1, 0, 0});
+      AddFace(v, n, uv, t, {-h, h, -h}, {1, 0, 0}, {0, 0, 1}, {0, 1, 0});
+      AddFace(v, n, uv, t, {-h, -h, h}, {1, 0, 0}, {0, 0, -1}, {0, -1, 0});
+      return Build("Cube", std::move(v), std::move(n), std::move(uv), std::move(t));
+    }
+    case PrimitiveType::Plane:
+      AddFace(v, n, uv, t, {-5, 0, -5}, {0, 0, 10}, {10, 0, 0}, {0, 1, 0});
+      return Build("Plane", std::move(v), std::move(n), std::move(uv), std::move(t));
+    case PrimitiveType::Quad:
+      AddFace(v, n, uv, t, {-0.5f, -0.5f, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, -1});
+      return Build("Quad", std::move(v), std::move(n), std::move(uv), std::move(t));
+  }
+  return std::make_shared<Mesh>();
+}
+
+namespace {
+
+bool ParseFloat(std::string_view& rest, float& out) {
+  while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+  auto [p, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), out);
+  if (ec != std::errc() || !std::isfinite(out)) return false;
+  rest.remove_prefix(static_cast<std::size_t>(p - rest.data()));
+  return true;
+}
+
+// A 1-based index, negative from the end; -1 when absent; false when malformed or out of range.
+bool ParseIndex(std::string_view s, std::size_t count, long& out) {
+  if (s.empty()) {
+    out = -1;
+    return true;
+  }
+  long value = 0;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (ec != std::errc() || p != s.data() + s.size() || value == 0) return false;
+  const long n = static_cast<long>(count);
+  out = value > 0 ? value - 1 : n + value;
+  return out >= 0 && out < n;
+}
+
+}  // namespace
+
+std::optional<MeshPtr> Mesh::ParseObj(std::string_view text, std::string* error) {
+  std::vector<Vector3> positions, normalsIn;
+  std::vector<Vector2> uvIn;
+  std::vector<Vector3> v, n;
+  std::vector<Vector2> uv;
+  std::vector<std::uint32_t> t;
+  bool anyNormal = false, anyUv = false;
+  int lineNumber = 0;
+  auto fail = [&](const std::string& why) -> std::optional<MeshPtr> {
+    if (error) *error = "line " + std::to_string(lineNumber) + ": " + why;
+    return std::nullopt;
+  };
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::size_t space = line.find_first_of(" \t");
+    const std::string_view key = line.substr(0, space);
+    std::string_view rest = space == std::string_view::npos ? std::string_view() : line.substr(space);
+    if (key == "v" || key == "vn") {
+      Vector3 p;
+      if (!ParseFloat(rest, p.x) || !ParseFloat(rest, p.y) || !ParseFloat(rest, p.z)) return fail("expected three numbers");
+      (key == "v" ? positions : normalsIn).push_back(p);
+    } else if (key == "vt") {
+      Vector2 p;
+      if (!ParseFloat(rest, p.x) || !ParseFloat(rest, p.y)) return fail("expected two numbers");
+      uvIn.push_back(p);
+    } else if (key == "f") {
+      std::vector<std::uint32_t> corners;
+      while (true) {
+        while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+        if (rest.empty()) break;
+        const std::size_t stop = rest.find_first_of(" \t");
+        std::string_view corner = rest.substr(0, stop);
+        rest = stop == std::string_view::npos ? std::string_view() : rest.substr(stop);
+        std::string_view parts[3];
+        for (int k = 0; k < 3; ++k) {
+          const std::size_t slash = corner.find('/');
+          parts[k] = corner.substr(0, slash);
+          corner = slash == std::string_view::npos ? std::string_view() : corner.substr(slash + 1);
+        }
+        long pi = -1, ti = -1, ni = -1;
+        if (parts[0].empty() || !ParseIndex(parts[0], positions.size(), pi) || !ParseIndex(parts[1], uvIn.size(), ti) ||
+            !ParseIndex(parts[2], normalsIn.size(), ni))
+          return fail("bad face index");
+        if (v.size() >= 0xFFFFFFF0u) return fail("too many vertices");
+        corners.push_back(static_cast<std::uint32_t>(v.size()));
+        v.push_back(positions[static_cast<std::size_t>(pi)]);
+        uv.push_back(ti >= 0 ? uvIn[static_cast<std::size_t>(ti)] : Vector2::zero);
+        n.push_back(ni >= 0 ? normalsIn[static_cast<std::size_t>(ni)] : Vector3::zero);
+        anyUv |= ti >= 0;
+        anyNormal |= ni >= 0;
+      }
+      if (corners.size() < 3) return fail("a face needs three corners");
+      for (std::size_t k = 1; k + 1 < corners.size(); ++k) t.insert(t.end(), {corners[0], corners[k], corners[k + 1]});
+    }
+  }
+  auto mesh = std::make_shared<Mesh>("Mesh");
+  mesh->SetVertices(std::move(v));
+  if (anyUv) mesh->SetUV(std::move(uv));
+  mesh->SetTriangles(std::move(t));
+  if (anyNormal) mesh->SetNormals(std::move(n));
+  else mesh->RecalculateNormals();
+  return mesh;
+}
+
+std::optional<MeshPtr> Mesh::Load(std::string_view resourcePath, std::string* error) {
+  auto text = Resources::LoadText(resourcePath);
+  if (!text) {
+    if (error) *error = "no mesh at " + std::string(resourcePath);
+    return std::nullopt;
+  }
+  auto mesh = ParseObj(*text, error);
+  if (mesh) (*mesh)->SetName(resourcePath);
+  else if (error) *error = std::string(resourcePath) + ", " + *error;
+  return mesh;
+}
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#pragma once
+// The interface's geometry for one frame: every picture, glyph and sprite as triangles in the
+// target's pixels, in draw order, and the commands that draw them, merged while the texture and
+// the clip rectangle stay the same (a screen of one atlas is a handful of commands). The lists
+// keep their capacity, so a warmed-up frame allocates nothing.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Color32.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/TextGlyphs.h"
+
+namespace engine {
+
+class Image;
+class RawImage;
+class RenderTexture;
+class Sprite;
+class Texture2D;
+
+// One corner. With tw > 0 the texture repeats: the sampled point is (tx, ty) + fract(u, v) x
+// (tw, th), which tiles a sprite's part of an atlas; otherwise (u, v) is sampled as it is.
+struct UiVertex {
+  float x, y;
+  float u, v;
+  float tx, ty, tw, th;
+  Color32 colour;
+};
+
+// Target pixels that may be written, half-open; the scissor rectangle of a command.
+struct UiClip {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return x0 >= x1 || y0 >= y1; }
+  bool operator==(const UiClip&) const = default;
+  UiClip Intersect(const UiClip& o) const;
+};
+
+struct UiCommand {
+  const Texture2D* texture = nullptr;           // null and no render texture: white
+  const RenderTexture* renderTexture = nullptr;  // shown instead of a texture
+  int glyphPage = -1;                            // a page of the shared glyph atlas instead
+  UiClip clip;
+  std::uint32_t first = 0;  // vertices
+  std::uint32_t count = 0;
+};
+
+// Local coordinates of one rectangle to target pixels.
+struct UiAffine {
+  Vector2 base, ax, ay;
+  Vector2 At(float lx, float ly) const { return base + ax * lx + ay * ly; }
+};
+
+class UiBatch {
+ public:
+  void Clear();
+  void SetClip(const UiClip& clip) { clip_ = clip; }
+  const UiClip& clip() const { return clip_; }
+
+  // --- what the interface draws, in a rectangle's local coordinates ---
+  void AddImage(const UiAffine& m, const Rect& rect, Color32 colour, const Image& image);
+  void AddRawImage(const UiAffine& m, const Rect& rect, Color32 colour, const RawImage& image);
+  // Each glyph's coverage times its colour times `colour`.
+  void AddGlyphs(const UiAffine& m, Color32 colour, const GlyphRun& run);
+  // A sprite over `local`, mirrored as asked.
+  void AddSprite(const UiAffine& m, const Rect& local, Color32 colour, const Sprite& sprite, bool flipX, bool flipY);
+  void AddSolid(const UiAffine& m, const Rect& rect, Color32 colour);
+
+  // --- raw geometry ---
+  void SetTexture(const Texture2D* texture, const RenderTexture* renderTexture = nullptr);
+  void SetGlyphPage(int page);
+  // Corners counter-clockwise: (x0, y0), (x1, y0), (x1, y1), (x0, y1).
+  void Quad(const UiVertex& a, const UiVertex& b, const UiVertex& c, const UiVertex& d);
+  void Triangle(const UiVertex& a, const UiVertex& b, const UiVertex& c);
+
+  const std::vector<UiVertex>& vertices() const { return vertices_; }
+  const std::vector<UiCommand>& commands() const { return commands_; }
+
+ private:
+  UiCommand& Current();
+  // A textured part of the rectangle: local (x0..x1, y0..y1) showing uv (u0..u1, v0..v1).
+  void LocalQuad(const UiAffine& m, float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+                 Color32 colour, const float* tile = nullptr);
+  void AddFilled(const UiAffine& m, const Rect& drawn, const Rect& uv, Color32 colour, const Image& image);
+
+  std::vector<UiVertex> vertices_;
+  std::vector<UiCommand> commands_;
+  UiClip clip_;
+  const Texture2D* texture_ = nullptr;
+  const RenderTexture* renderTexture_ = nullptr;
+  int glyphPage_ = -1;
+};
+
+}  // namespace engine
