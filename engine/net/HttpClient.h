@@ -8,7 +8,7 @@
 //   engine::HttpClient http(engine);
 //   ...
 //   auto op = engine::HttpClient::Current()->Send({.url = "https://example.invalid/list.xml"});
-//   co_await op;                       // inside a routine
+//   co_await engine::Await(op);        // inside a routine
 //   if (op->response().ok()) Use(op->response().body);
 //
 // Rules every caller can rely on:

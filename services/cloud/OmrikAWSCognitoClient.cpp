@@ -66,7 +66,7 @@ engine::Routine OmrikAWSCognitoClient::Fetch(engine::AsyncValuePtr<CredentialsPt
   engine::FailUnlessEnded<CredentialsPtr> guard{op, "the identity client was stopped"};
   if (mIdentityId.empty()) {
     auto getId = engine::HttpClient::SendCurrent(IdentityCall("GetId", {{"IdentityPoolId", OmrikAWSConfig::IdentityPool()}}));
-    co_await getId;
+    co_await engine::Await(getId);
     if (!getId->response().ok()) {
       op->Fail(FailureOf(getId->response()));
       co_return;
@@ -80,7 +80,7 @@ engine::Routine OmrikAWSCognitoClient::Fetch(engine::AsyncValuePtr<CredentialsPt
   }
 
   auto get = engine::HttpClient::SendCurrent(IdentityCall("GetCredentialsForIdentity", {{"IdentityId", mIdentityId}}));
-  co_await get;
+  co_await engine::Await(get);
   if (!get->response().ok()) {
     mIdentityId.clear();  // the id may be gone: the next try asks for a new one
     op->Fail(FailureOf(get->response()));

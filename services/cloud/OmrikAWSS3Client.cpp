@@ -63,7 +63,7 @@ engine::Routine OmrikAWSS3Client::Fetch(std::string objectKey, GetObjectOperatio
   CredentialsPtr creds;
   if (identity) {
     auto credsOp = identity->GetCredentialsAsync();
-    co_await credsOp;
+    co_await engine::Await(credsOp);
     if (credsOp->failed()) {
       DebugUtils::LogError("{0}", std::string(ContentError::CredentialsFailed));
       op->Resolve({{}, std::string(ContentError::CredentialsFailed), credsOp->failure()});
@@ -84,7 +84,7 @@ engine::Routine OmrikAWSS3Client::Fetch(std::string objectKey, GetObjectOperatio
   engine::SignV4(request, creds->keys, {identity->Region(), "s3"}, std::chrono::system_clock::now());
   op->transfer = engine::HttpClient::SendCurrent(std::move(request));
   auto transfer = op->transfer;
-  co_await transfer;
+  co_await engine::Await(transfer);
   const engine::HttpResponse& r = transfer->response();
 
   if (r.status != 0) DebugUtils::LogMessage(MessageFilter::Network, "Status code: {0}", static_cast<long long>(r.status));

@@ -76,7 +76,7 @@ engine::Routine AssetBundleDownloader::Download(StoryBookID id, Callback callbac
   }
   auto op = storage->GetObjectAsync(GetKey(id));
   mRunning[id] = op;
-  co_await op;
+  co_await engine::Await(op);
   if (auto it = mRunning.find(id); it != mRunning.end() && it->second == op) mRunning.erase(it);
   const auto& stored = op->value();
   if (stored.ErrorMessage) {

@@ -48,7 +48,7 @@ void Downloader::AttemptDownload() {
 }
 
 engine::Routine Downloader::Await(engine::HttpOperationPtr op) {
-  co_await op;
+  co_await engine::Await(op);
   const engine::HttpResponse& r = op->response();
   if (r.error == engine::HttpError::Cancelled) {
     LogNetwork("Downloader.OnDownloadDataCompleted(), eventArgs.Cancelled = True");

@@ -140,7 +140,7 @@ class Fetcher : public engine::Component {
   engine::Routine Fetch(std::string url) {
     op = engine::HttpClient::SendCurrent({.url = url});
     seen.push_back("sent");
-    co_await op;
+    co_await engine::Await(op);
     seen.push_back(op->response().ok() ? "got " + op->response().body : "failed " + std::string(engine::HttpErrorName(op->response().error)));
   }
 };
