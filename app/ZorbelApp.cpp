@@ -33,6 +33,7 @@
 #include "minigames/MinigamePopups.h"
 #include "realms/RealmWorld.h"
 #include "storybook/StoryBookPopups.h"
+#include "realms/world/SceneKit.h"
 #include "frame/localization/LocalizationHost.h"
 #include "frame/localization/LanguagePopupTemplate.h"
 
@@ -46,6 +47,7 @@ void RegisterAppContent() {
   OmrikVault::RegisterStoryBookPopupTemplates();
   RegisterGameContexts();
   OmrikVault::InstallRealmLookup();
+  OmrikVault::RegisterRealmScenes();
   RegisterPlaceholderScenes();
   RegisterScriptSteps();
   OmrikVault::RegisterLocalizationHost();
