@@ -17,7 +17,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 #include "base/DebugUtils.h"
 #include "frame/popups/GenericOmrikPopup.h"
 #include "frame/popups/PopupBasicPrefab.h"

@@ -16,7 +16,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/net/HttpClient.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
@@ -35,11 +35,22 @@
 #include "storybook/StoryBookPopups.h"
 #include "realms/world/SceneKit.h"
 #include "frame/localization/LocalizationHost.h"
+#include "services/localization/LocalizationManager.h"
 #include "frame/localization/LanguagePopupTemplate.h"
 
 namespace zorbel {
 
+void ConfigureEngineNames() {
+  engine::ProductIdentity id;
+  id.dataFolderName = "zorbel";
+  id.environmentPrefix = "ZORBEL_";
+  id.languages = OmrikVault::LocalizationManager::LocaleLanguages();
+  id.fallbackLanguage = "English";
+  engine::Application::Configure(std::move(id));
+}
+
 void RegisterAppContent() {
+  ConfigureEngineNames();
   OmrikVault::RegisterStartupScenes();
   RegisterGlobalScenes();
   OmrikVault::RegisterFrontEndPopupTemplates();
@@ -134,6 +145,7 @@ int RunFrames(const AppOptions& options, const std::optional<Script>& script) {
 }  // namespace
 
 int RunApp(const AppOptions& options) {
+  ConfigureEngineNames();
   engine::Log::EnableConsole(options.quiet ? engine::LogLevel::Warning : engine::LogLevel::Info);
   engine::Application::SetPersistentDataPath(options.dataDir.empty() ? engine::Application::DefaultPersistentDataPath()
                                                                      : options.dataDir);

@@ -79,7 +79,7 @@ TEST(FlagLimits, RunLengthsBeyondTheLimitsStopWithExitCodeTwo) {
 }
 
 TEST(SettingsFiles, AMissingOrTooDeepFileIsAnErrorNotSilence) {
-  const std::string shipped = std::string(ZORBEL_SOURCE_DATA_DIR) + "/settings.json";
+  const std::string shipped = std::string(ENGINE_SOURCE_DATA_DIR) + "/settings.json";
   const std::string folder = testing::TempDir();
   const std::string deep = folder + "/deep-settings.json";
   {
