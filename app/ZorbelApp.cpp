@@ -38,6 +38,7 @@
 #include "minigames/MinigamePopups.h"
 #include "realms/RealmWorld.h"
 #include "storybook/StoryBookPopups.h"
+#include "realms/world/SceneKit.h"
 #include "frame/localization/LocalizationHost.h"
 #include "services/localization/LocalizationManager.h"
 #include "frame/localization/LanguagePopupTemplate.h"
@@ -63,6 +64,7 @@ void RegisterAppContent() {
   OmrikVault::RegisterStoryBookPopupTemplates();
   RegisterGameContexts();
   OmrikVault::InstallRealmLookup();
+  OmrikVault::RegisterRealmScenes();
   RegisterPlaceholderScenes();
   RegisterScriptSteps();
   OmrikVault::RegisterLocalizationHost();
