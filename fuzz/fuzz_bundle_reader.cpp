@@ -2,6 +2,7 @@
 // manifest), and as the manifest of an otherwise valid archive with two small entries, so that
 // the manifest checks, the entry lookups and the hash checks behind the zip layer are reached
 // too. A bundle that opens must hold exactly what its manifest lists, and unloads cleanly.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -13,7 +14,6 @@
 #include "engine/core/Log.h"
 #include "engine/io/Bundle.h"
 #include "engine/io/BundlePacker.h"
-#include "engine/io/Files.h"
 
 namespace {
 
@@ -26,9 +26,24 @@ const std::string& ScratchFile() {
   return path;
 }
 
+// The bundle reader opens files by path, so each input goes to a scratch file first: written
+// in place with one write and no flush to disk, as nothing needs it to survive a crash (the
+// atomic write's fsync and rename would cost more than the whole read).
+bool WriteScratch(const std::vector<std::uint8_t>& file) {
+  const int fd = ::open(ScratchFile().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  std::size_t written = 0;
+  while (written < file.size()) {
+    const ssize_t n = ::write(fd, file.data() + written, file.size() - written);
+    if (n <= 0) break;
+    written += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  return written == file.size();
+}
+
 void OpenAndWalk(const std::vector<std::uint8_t>& file) {
-  if (!engine::WriteFileAtomic(ScratchFile(), std::string_view(reinterpret_cast<const char*>(file.data()), file.size())))
-    return;
+  if (!WriteScratch(file)) return;
   engine::BundleLimits limits;
   limits.maxEntries = 64;
   limits.maxTotalBytes = 1 << 20;
@@ -53,6 +68,7 @@ void OpenAndWalk(const std::vector<std::uint8_t>& file) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool quiet = [] {
     engine::Log::DisableConsole();
+    std::atexit([] { ::unlink(ScratchFile().c_str()); });
     return true;
   }();
   (void)quiet;
