@@ -28,6 +28,9 @@
 #include "services/localization/LocalizationManager.h"
 #include "services/localization/FontManager.h"
 #include "services/notifications/OmrikLocalNotificationManager.h"
+#include "frame/review/OmrikReviewManager.h"
+#include "services/email/EmailManager.h"
+#include "services/email/OmrikClient.h"
 
 namespace zorbel {
 
@@ -61,6 +64,9 @@ void RegisterGlobalScenes() {
     s.CreateObject("AssetBundleDownloader")->AddComponent<AssetBundleDownloader>();
     auto* remote = s.CreateObject("RemoteConfigManager")->AddComponent<OmrikAnalyticsRemoteConfigManager>();
     s.CreateObject("StartupMusic")->AddComponent<StartupMusic>();
+    s.CreateObject("OmrikReviewManager")->AddComponent<OmrikReviewManager>();
+    s.CreateObject("OmrikClient")->AddComponent<OmrikClient>();
+    s.CreateObject("EmailManager")->AddComponent<EmailManager>();
     // Last, so that every manager has registered itself before the initialiser's task starts.
     auto* init = s.CreateObject("GlobalManagersInitializer")->AddComponent<GlobalManagersInitializer>();
     init->_NotificationManager = notifications;

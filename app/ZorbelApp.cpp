@@ -16,10 +16,11 @@
 #include "engine/input/InputSystem.h"
 #include "engine/net/HttpClient.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
+#include "engine/platform/UrlOpener.h"
 #include "app/GameContexts.h"
 #include "app/GlobalScenes.h"
 #include "app/PlaceholderScenes.h"
@@ -34,11 +35,22 @@
 #include "realms/RealmWorld.h"
 #include "storybook/StoryBookPopups.h"
 #include "frame/localization/LocalizationHost.h"
+#include "services/localization/LocalizationManager.h"
 #include "frame/localization/LanguagePopupTemplate.h"
 
 namespace zorbel {
 
+void ConfigureEngineNames() {
+  engine::ProductIdentity id;
+  id.dataFolderName = "zorbel";
+  id.environmentPrefix = "ZORBEL_";
+  id.languages = OmrikVault::LocalizationManager::LocaleLanguages();
+  id.fallbackLanguage = "English";
+  engine::Application::Configure(std::move(id));
+}
+
 void RegisterAppContent() {
+  ConfigureEngineNames();
   OmrikVault::RegisterStartupScenes();
   RegisterGlobalScenes();
   OmrikVault::RegisterFrontEndPopupTemplates();
@@ -67,6 +79,8 @@ int RunFrames(const AppOptions& options, const std::optional<Script>& script) {
     std::string windowError;
     window = engine::GameWindow::Open(ws, windowError);
     if (!window) engine::Log::Error(windowError + "; the app runs without drawing");
+    // A windowed run hands links to the desktop's opener; headless runs only record them.
+    if (window) engine::UrlOpener::SetMode(engine::UrlOpener::Mode::Launch);
   }
   engine::Engine engine(window ? 1.0f / static_cast<float>(window->refreshRate()) : 1.0f / 60.0f);
   engine::InputSystem input(engine);
@@ -132,6 +146,7 @@ int RunFrames(const AppOptions& options, const std::optional<Script>& script) {
 }  // namespace
 
 int RunApp(const AppOptions& options) {
+  ConfigureEngineNames();
   engine::Log::EnableConsole(options.quiet ? engine::LogLevel::Warning : engine::LogLevel::Info);
   engine::Application::SetPersistentDataPath(options.dataDir.empty() ? engine::Application::DefaultPersistentDataPath()
                                                                      : options.dataDir);
