@@ -3,6 +3,7 @@
 // the manifest checks, the entry lookups and the hash checks behind the zip layer are reached
 // too. A bundle that opens must hold exactly what its manifest lists, and unloads cleanly.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -21,16 +22,23 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
+// In memory where the system offers a folder for it, so that no run waits on a disk.
 const std::string& ScratchFile() {
-  static const std::string path = "/tmp/fuzz-bundle-" + std::to_string(::getpid()) + ".bundle";
+  static const std::string path = [] {
+    struct stat folder {};
+    const std::string base = ::stat("/dev/shm", &folder) == 0 && S_ISDIR(folder.st_mode) ? "/dev/shm" : "/tmp";
+    return base + "/fuzz-bundle-" + std::to_string(::getpid()) + ".bundle";
+  }();
   return path;
 }
 
-// The bundle reader opens files by path, so each input goes to a scratch file first: written
-// in place with one write and no flush to disk, as nothing needs it to survive a crash (the
-// atomic write's fsync and rename would cost more than the whole read).
+// The bundle reader opens files by path, so each input goes to a scratch file first, made anew
+// with one write and no flush: nothing needs it to survive a crash, and the atomic write's
+// fsync and rename cost more than the read itself. (Truncating the old file instead makes some
+// file systems flush it on close.)
 bool WriteScratch(const std::vector<std::uint8_t>& file) {
-  const int fd = ::open(ScratchFile().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  ::unlink(ScratchFile().c_str());
+  const int fd = ::open(ScratchFile().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) return false;
   std::size_t written = 0;
   while (written < file.size()) {

@@ -313,10 +313,7 @@ void XmlWriter::Write(std::string_view name, const T& value) {
 
 template <class T>
 T XmlReader::Deserialize() {
-  const std::string& name = xml_detail::CachedTypeName<T>();
-  if (!HasMoreElements()) Fail("expected an element <" + name + ">");
-  XmlReader child = NextElement();
-  if (!child.NameIs(name)) Fail("expected an element <" + name + ">, found <" + std::string(child.Name()) + ">");
+  XmlReader child = Element(xml_detail::CachedTypeName<T>());
   T value{};
   xml_detail::ReadContent(child, value);
   return value;
