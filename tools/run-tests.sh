@@ -6,6 +6,9 @@ preset="${1:-default}"
 tools/deps.sh
 # The loopback object store of the download tests (s3rver, pinned by tools/npm/package-lock.json).
 (cd tools/npm && npm ci --no-audit --no-fund --silent)
+if [ "$preset" = sanitize ]; then
+  export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
+fi
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$(nproc)"
 ctest --preset "$preset" -j "$(nproc)"

@@ -29,7 +29,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Settings& settings, std::stri
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the screen is drawn off screen and copied in
   std::unique_ptr<GameWindow> w(new GameWindow());
   w->processStart_ = settings.processStart;
-  w->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+  const std::string& title = settings.title.empty() ? Application::identity().appName : settings.title;
+  w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
                                 settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!w->window_) {
     error = std::string("No window: ") + SDL_GetError();

@@ -19,7 +19,7 @@ class Engine;
 class GameWindow {
  public:
   struct Settings {
-    std::string title = "zorbel";
+    std::string title;  // empty: the app's name
     int width = 1024;  // in the desktop's points
     int height = 768;
     bool vsync = true;
