@@ -83,3 +83,4 @@ void BM_BakeRealmNavMesh(benchmark::State& state) {
 BENCHMARK(BM_BakeRealmNavMesh)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+BENCHMARK_MAIN();
