@@ -104,7 +104,7 @@ struct PhysicsWorld::Impl {
   std::vector<int> freeSlots;
   std::vector<Pair> previous, current;
   std::vector<TriggerEvent> events;
-  std::vector<Component*> receivers;
+  std::vector<Handle<Component>> receivers;
   std::int64_t syncedFrame = -1;
   bool delivering = false;
 
@@ -309,6 +309,8 @@ struct PhysicsWorld::Impl {
       const auto* eb = static_cast<const Entry*>(m->getBody1()->getUserPointer());
       if (!ea || !eb || !ea->collider || !eb->collider) continue;
       if (!ea->trigger && !eb->trigger) continue;
+      // The matrix may have changed since the broadphase paired them.
+      if (!LayersCollide(ea->layer, eb->layer)) continue;
       if (!Overlapping(*m)) continue;
       Pair p{ea->id, eb->id};
       if (p.b.index < p.a.index) std::swap(p.a, p.b);
@@ -349,13 +351,13 @@ struct PhysicsWorld::Impl {
     Collider* them = Live(other);
     if (!me || !them) return;
     // The collider's own object, and its body's object when that is another one.
+    // Kept as handles in a list reused from step to step (delivery does not nest).
     receivers.clear();
-    for (auto& comp : me->gameObject().components()) receivers.push_back(comp.get());
+    for (auto& comp : me->gameObject().components()) receivers.emplace_back(comp.get());
     if (Rigidbody* body = me->attachedRigidbody(); body && &body->gameObject() != &me->gameObject())
-      for (auto& comp : body->gameObject().components()) receivers.push_back(comp.get());
-    std::vector<Handle<Component>> handles(receivers.begin(), receivers.end());
-    for (auto& h : handles) {
-      Component* c = h.Get();
+      for (auto& comp : body->gameObject().components()) receivers.emplace_back(comp.get());
+    for (std::size_t i = 0; i < receivers.size(); ++i) {
+      Component* c = receivers[i].Get();
       // Looked up again before every call: an earlier handler may have destroyed either side.
       me = Live(self);
       them = Live(other);
