@@ -104,7 +104,7 @@ struct PhysicsWorld::Impl {
   std::vector<int> freeSlots;
   std::vector<Pair> previous, current;
   std::vector<TriggerEvent> events;
-  std::vector<Component*> receivers;
+  std::vector<Handle<Component>> receivers;
   std::int64_t syncedFrame = -1;
   bool delivering = false;
 
@@ -309,6 +309,8 @@ struct PhysicsWorld::Impl {
       const auto* eb = static_cast<const Entry*>(m->getBody1()->getUserPointer());
       if (!ea || !eb || !ea->collider || !eb->collider) continue;
       if (!ea->trigger && !eb->trigger) continue;
+      // The matrix may have changed since the broadphase paired them.
+      if (!LayersCollide(ea->layer, eb->layer)) continue;
       if (!Overlapping(*m)) continue;
       Pair p{ea->id, eb->id};
       if (p.b.index < p.a.index) std::swap(p.a, p.b);
@@ -349,13 +351,13 @@ struct PhysicsWorld::Impl {
     Collider* them = Live(other);
     if (!me || !them) return;
     // The collider's own object, and its body's object when that is another one.
+    // Kept as handles in a list reused from step to step (delivery does not nest).
     receivers.clear();
-    for (auto& comp : me->gameObject().components()) receivers.push_back(comp.get());
+    for (auto& comp : me->gameObject().components()) receivers.emplace_back(comp.get());
     if (Rigidbody* body = me->attachedRigidbody(); body && &body->gameObject() != &me->gameObject())
-      for (auto& comp : body->gameObject().components()) receivers.push_back(comp.get());
-    std::vector<Handle<Component>> handles(receivers.begin(), receivers.end());
-    for (auto& h : handles) {
-      Component* c = h.Get();
+      for (auto& comp : body->gameObject().components()) receivers.emplace_back(comp.get());
+    for (std::size_t i = 0; i < receivers.size(); ++i) {
+      Component* c = receivers[i].Get();
       // Looked up again before every call: an earlier handler may have destroyed either side.
       me = Live(self);
       them = Live(other);
@@ -599,6 +601,89 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
   std::vector<Collider*>& out_;
 };
 
+
+// The broadphase's candidates of a ray, tested in the narrowphase: boxes and spheres (most of
+// a realm) by their closed forms, other shapes by Bullet's own test. A ray that starts inside a
+// shape does not hit it.
+struct FastRay : btBroadphaseRayCallback {
+  FastRay(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& cb)
+      : from_(from), to_(to), cb_(cb) {
+    btVector3 dir = to - from;
+    dir.normalize();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0;
+    }
+    m_lambda_max = dir.dot(to - from);
+  }
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (cb_.m_closestHitFraction == 0) return false;
+    auto* obj = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (!cb_.needsCollision(obj->getBroadphaseHandle())) return true;
+    const btCollisionShape* shape = obj->getCollisionShape();
+    const btTransform& place = obj->getWorldTransform();
+    btScalar fraction;
+    btVector3 normal;
+    if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+      if (!HitBox(static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(), place, fraction, normal)) return true;
+    } else if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+      if (!HitSphere(static_cast<const btSphereShape*>(shape)->getRadius(), place.getOrigin(), fraction, normal)) return true;
+    } else {
+      btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from_), btTransform(btQuaternion::getIdentity(), to_),
+                                      obj, shape, place, cb_);
+      return true;
+    }
+    if (fraction >= cb_.m_closestHitFraction) return true;
+    btCollisionWorld::LocalRayResult r(obj, nullptr, normal, fraction);
+    cb_.addSingleResult(r, true);
+    return true;
+  }
+
+  bool HitBox(const btVector3& half, const btTransform& place, btScalar& fraction, btVector3& normal) const {
+    const btTransform inv = place.inverse();
+    const btVector3 o = inv(from_), d = inv(to_) - o;
+    btScalar enter = 0, leave = 1;
+    int axis = -1;
+    for (int i = 0; i < 3; ++i) {
+      if (btFabs(d[i]) < btScalar(1e-12)) {
+        if (o[i] < -half[i] || o[i] > half[i]) return false;
+        continue;
+      }
+      btScalar t1 = (-half[i] - o[i]) / d[i], t2 = (half[i] - o[i]) / d[i];
+      if (t1 > t2) std::swap(t1, t2);
+      if (t1 > enter) {
+        enter = t1;
+        axis = i;
+      }
+      if (t2 < leave) leave = t2;
+      if (enter > leave) return false;
+    }
+    if (axis < 0) return false;  // starts inside
+    btVector3 local(0, 0, 0);
+    local[axis] = d[axis] > 0 ? -1 : 1;
+    fraction = enter;
+    normal = place.getBasis() * local;
+    return true;
+  }
+
+  bool HitSphere(btScalar radius, const btVector3& centre, btScalar& fraction, btVector3& normal) const {
+    const btVector3 d = to_ - from_, m = from_ - centre;
+    const btScalar a = d.dot(d), b = m.dot(d), c = m.dot(m) - radius * radius;
+    if (c <= 0 || a <= 0) return false;  // starts inside
+    const btScalar disc = b * b - a * c;
+    if (disc < 0 || b > 0) return false;
+    const btScalar t = (-b - btSqrt(disc)) / a;
+    if (t < 0 || t > 1) return false;
+    fraction = t;
+    normal = (m + d * t).normalized();
+    return true;
+  }
+
+  btVector3 from_, to_;
+  btCollisionWorld::RayResultCallback& cb_;
+};
+
 float Length(float maxDistance) {
   if (!(maxDistance > 0)) return 0;
   return std::min(maxDistance, kMaxQueryDistance);
@@ -613,7 +698,8 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, i
   SyncForQueries();
   const btVector3 from = Bt(ray.origin()), to = Bt(ray.GetPoint(length));
   ClosestRay cb(from, to, layerMask, SeesTriggers(triggers));
-  impl_->world.rayTest(from, to, cb);
+  FastRay ray2(from, to, cb);
+  impl_->broadphase.rayTest(from, to, ray2);
   if (!cb.hasHit()) return false;
   const auto* e = static_cast<const Impl::Entry*>(cb.m_collisionObject->getUserPointer());
   hit.point = FromBt(cb.m_hitPointWorld);
@@ -631,7 +717,8 @@ int PhysicsWorld::RaycastAll(const Ray& ray, std::vector<RaycastHit>& results, f
   SyncForQueries();
   const btVector3 from = Bt(ray.origin()), to = Bt(ray.GetPoint(length));
   AllRay cb(from, to, layerMask, SeesTriggers(triggers), results, length);
-  impl_->world.rayTest(from, to, cb);
+  FastRay walk(from, to, cb);
+  impl_->broadphase.rayTest(from, to, walk);
   std::sort(results.begin(), results.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return static_cast<int>(results.size());
 }

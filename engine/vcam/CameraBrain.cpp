@@ -24,8 +24,9 @@ CameraBlendDefinition CameraBrain::BlendBetween(const VirtualCamera* from, const
 void CameraBrain::LateUpdate() {
   Engine* engine = Engine::Current();
   const float dt = engine ? engine->time().deltaTime : 0;
-  // A copy: updating a camera may enable or disable others.
-  std::vector<VirtualCamera*> live = VirtualCamera::allLive();
+  // A copy (kept from frame to frame): updating a camera may enable or disable others.
+  std::vector<VirtualCamera*>& live = scratch_;
+  live.assign(VirtualCamera::allLive().begin(), VirtualCamera::allLive().end());
   VirtualCamera* best = nullptr;
   for (VirtualCamera* cam : live) {
     if (cam->IsDestroyed() || !cam->isActiveAndEnabled() || cam->parentCamera()) continue;

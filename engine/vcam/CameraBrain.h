@@ -42,6 +42,7 @@ class CameraBrain : public Component {
   CameraBlend blend_;
   CameraState output_;
   bool hasOutput_ = false;
+  std::vector<VirtualCamera*> scratch_;
 };
 
 }  // namespace engine

@@ -19,7 +19,8 @@ VirtualCamera* StateDrivenCamera::Pick() const {
 
 void StateDrivenCamera::UpdateCameraState(float deltaTime) {
   // The children of this camera are brought up to date here, not by the brain.
-  std::vector<VirtualCamera*> children;
+  std::vector<VirtualCamera*>& children = children_;
+  children.clear();
   for (Transform* child : transform().children())
     if (auto* cam = child->gameObject().GetComponent<VirtualCamera>(); cam && cam->isActiveAndEnabled())
       children.push_back(cam);

@@ -38,6 +38,7 @@ class StateDrivenCamera : public VirtualCamera {
   Handle<Animator> animator_;
   Handle<VirtualCamera> live_;
   CameraBlend blend_;
+  std::vector<VirtualCamera*> children_;  // kept from frame to frame
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/CountingAllocator.h"
 #include "engine/core/Engine.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -129,6 +130,23 @@ TEST_F(RealmWalkTest, TheRigWalksWithFootfallsAndTheCameraRigFollowsItsState) {
   cameraAnimator->SetBool("TopCamera", true);
   engine.Step();
   EXPECT_EQ(rig->liveChild()->gameObject().name(), "TopCamera");
+}
+
+// Steady state: a realm with the player walking, its rig animated, its collider in the physics
+// step and the camera rig following allocates nothing from frame to frame.
+TEST_F(RealmWalkTest, WalkingFramesAllocateNothing) {
+  agent->SetDestination(Vector3(10, 0, 10));
+  auto frame = [&] {
+    const bool walking = agent->velocity().magnitude() >= 1;
+    rigAnimator->SetBool("Walk", walking);
+    rigAnimator->SetBool("Idle", !walking);
+    engine.Step();
+  };
+  for (int f = 0; f < 60; ++f) frame();  // into the walk cycle, footfalls included
+  const long before = engine::counting::Allocations();
+  for (int f = 0; f < 60; ++f) frame();
+  EXPECT_EQ(engine::counting::Allocations() - before, 0);
+  EXPECT_GT(agent->velocity().magnitude(), 1.0f) << "still walking while measured";
 }
 
 }  // namespace
