@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/io/Files.h"
+#include "services/notifications/NotificationFile.h"
 
 namespace OmrikVault::NotificationSamples {
 
@@ -56,21 +56,11 @@ OneTimeNotificationsSerializer::Read OneTimeNotificationsSerializer::Decode(std:
 }
 
 bool OneTimeNotificationsSerializer::Serialize(const std::vector<std::string>& ids, std::string* error) const {
-  engine::FileResult r = engine::WriteFileAtomic(mFilename, Encode(ids));
-  if (!r && error) *error = r.error;
-  return r.ok;
+  return NotificationFile::Write(mFilename, Encode(ids), error);
 }
 
 OneTimeNotificationsSerializer::Read OneTimeNotificationsSerializer::Deserialize() const {
-  engine::FileRead file = engine::ReadFile(mFilename);
-  if (file.status == engine::FileRead::Status::Missing) return {};
-  if (file.status == engine::FileRead::Status::Failed) {
-    Read read;
-    read.failed = true;
-    read.error = file.error;
-    return read;
-  }
-  return Decode(file.bytes);
+  return NotificationFile::ReadWith<Read>(mFilename, [](const std::string& bytes) { return Decode(bytes); });
 }
 
 }  // namespace OmrikVault::NotificationSamples

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdint>
 
-#include "engine/io/Files.h"
+#include "services/notifications/NotificationFile.h"
 
 namespace OmrikVault {
 namespace {
@@ -114,21 +114,11 @@ PendingNotificationsSerializer::Read PendingNotificationsSerializer::Decode(std:
 }
 
 bool PendingNotificationsSerializer::Serialize(const std::vector<PendingNotification>& entries, std::string* error) const {
-  engine::FileResult r = engine::WriteFileAtomic(mFilename, Encode(entries));
-  if (!r && error) *error = r.error;
-  return r.ok;
+  return NotificationFile::Write(mFilename, Encode(entries), error);
 }
 
 PendingNotificationsSerializer::Read PendingNotificationsSerializer::Deserialize() const {
-  engine::FileRead file = engine::ReadFile(mFilename);
-  if (file.status == engine::FileRead::Status::Missing) return {};
-  if (file.status == engine::FileRead::Status::Failed) {
-    Read read;
-    read.failed = true;
-    read.error = file.error;
-    return read;
-  }
-  return Decode(file.bytes);
+  return NotificationFile::ReadWith<Read>(mFilename, [](const std::string& bytes) { return Decode(bytes); });
 }
 
 }  // namespace OmrikVault
