@@ -49,10 +49,12 @@ BENCHMARK(BM_EngineFrame)
 
 }  // namespace
 
-// The baseline: a loop of virtual calls over heap objects of three classes, in a mixed order.
-// The classes have external linkage and the objects are made through an opaque choice, so the
-// compiler can neither see the only override nor guess one: every call stays indirect, as the
-// engine's are.
+// The baseline: a loop of virtual calls over heap objects of three classes. The classes have
+// external linkage and the objects are made through an opaque choice, so the compiler can
+// neither see the only override nor guess one: every call stays indirect, as the engine's are.
+// The classes come in runs (as components of a kind are made together), so that the branch
+// predictor sees what it sees in the engine's lists, where the frame benchmark's components are
+// all of one class.
 struct PlainBehaviour {
   virtual ~PlainBehaviour() = default;
   virtual void Update() = 0;
@@ -85,7 +87,7 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
   std::vector<std::unique_ptr<PlainBehaviour>> owned;
   std::vector<PlainBehaviour*> objects;
   for (int i = 0; i < count; ++i) {
-    int kind = (i * 7) % 3;
+    int kind = static_cast<int>(static_cast<long>(i) * 3 / count);
     benchmark::DoNotOptimize(kind);
     owned.emplace_back(MakePlain(kind));
     objects.push_back(owned.back().get());
@@ -99,6 +101,27 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_PlainVirtualLoop)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// The same loop with the three classes interleaved: every call a likely misprediction.
+void BM_PlainVirtualLoopMixed(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  std::vector<std::unique_ptr<PlainBehaviour>> owned;
+  std::vector<PlainBehaviour*> objects;
+  for (int i = 0; i < count; ++i) {
+    int kind = (i * 7) % 3;
+    benchmark::DoNotOptimize(kind);
+    owned.emplace_back(MakePlain(kind));
+    objects.push_back(owned.back().get());
+  }
+  PlainBehaviour* const* items = objects.data();
+  benchmark::DoNotOptimize(items);
+  for (auto _ : state) {
+    for (int i = 0; i < count; ++i) items[i]->Update();
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_PlainVirtualLoopMixed)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // Destroying `count` root objects that each run a routine, all in one frame.
 void BM_DestroyMany(benchmark::State& state) {

@@ -22,6 +22,8 @@ packages=(
   fonts-noto-cjk
   fonts-opendyslexic
   libdbus-1-dev dbus
+  libbullet-dev
+  librecast-dev
 )
 missing=()
 for p in "${packages[@]}"; do

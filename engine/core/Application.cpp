@@ -45,9 +45,19 @@ std::string LanguageFromLocale(std::string locale) {
   // "fr_FR.UTF-8" -> "fr"; "zh-Hant" is read as "zh_Hant".
   for (char& c : locale)
     if (c == '-') c = '_';
+  static const std::vector<LocaleLanguage> kCommon = {
+      {"en", "English"},    {"fr", "French"},    {"de", "German"},     {"it", "Italian"},
+      {"es", "Spanish"},    {"pt", "Portuguese"}, {"ru", "Russian"},   {"nl", "Dutch"},
+      {"ja", "Japanese"},   {"ko", "Korean"},    {"sv", "Swedish"},    {"da", "Danish"},
+      {"nb", "Norwegian"},  {"fi", "Finnish"},   {"pl", "Polish"},     {"cs", "Czech"},
+      {"hu", "Hungarian"},  {"el", "Greek"},     {"tr", "Turkish"},    {"ar", "Arabic"},
+      {"he", "Hebrew"},     {"hi", "Hindi"},     {"zh", "ChineseSimplified"},
+      {"zh_TW", "ChineseTraditional"}, {"zh_HK", "ChineseTraditional"}, {"zh_MO", "ChineseTraditional"},
+      {"zh_Hant", "ChineseTraditional"}};
   const ProductIdentity& id = State().identity;
+  const auto& table = id.languages.empty() ? kCommon : id.languages;
   const LocaleLanguage* best = nullptr;
-  for (const auto& entry : id.languages)
+  for (const auto& entry : table)
     if (!entry.localePrefix.empty() && locale.starts_with(entry.localePrefix) &&
         (!best || entry.localePrefix.size() > best->localePrefix.size()))
       best = &entry;

@@ -19,10 +19,13 @@ struct LocaleLanguage {
 // What the app tells the engine about itself at start, so that the engine names no product:
 // the data folder's name, the prefix of its environment variables, the languages it offers.
 struct ProductIdentity {
+  std::string appName = "app";             // as the desktop shows it (notifications)
   std::string dataFolderName = "app";      // under $XDG_DATA_HOME, else ~/.local/share
   std::string environmentPrefix = "APP_";  // DATA_DIR, SETTINGS_FILE, RESOURCES_DIR, setting keys
-  // The longest prefix matching the locale wins ("zh_TW" before "zh").
-  std::vector<LocaleLanguage> languages{{"en", "English"}};
+  // The languages the app offers; the longest prefix matching the locale wins ("zh_TW" before
+  // "zh"). Empty: the engine's table of common languages, named in English ("French",
+  // "ChineseTraditional").
+  std::vector<LocaleLanguage> languages;
   std::string fallbackLanguage = "English";  // for a locale no entry matches
 };
 
