@@ -71,22 +71,27 @@ void OpenAndWalk(const std::vector<std::uint8_t>& file) {
   Check(engine::Bundle::GetAllLoadedBundles().empty());
 }
 
+// Leaves no scratch file behind once a run is over.
+void OpenWalkAndRemove(const std::vector<std::uint8_t>& file) {
+  OpenAndWalk(file);
+  ::unlink(ScratchFile().c_str());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool quiet = [] {
     engine::Log::DisableConsole();
-    std::atexit([] { ::unlink(ScratchFile().c_str()); });
     return true;
   }();
   (void)quiet;
   const std::vector<std::uint8_t> bytes(data, data + size);
-  OpenAndWalk(bytes);
+  OpenWalkAndRemove(bytes);
   // The same bytes as the manifest of an archive whose entries a manifest may name.
   auto archive = engine::WriteBundleArchive({{"manifest.json", bytes},
                                              {"sprites/a.png", {0x89, 'P', 'N', 'G'}},
                                              {"text/b.txt", {'h', 'i'}}});
-  if (archive) OpenAndWalk(archive.value);
+  if (archive) OpenWalkAndRemove(archive.value);
   engine::Bundle::UnloadAllBundles(false);
   return 0;
 }
