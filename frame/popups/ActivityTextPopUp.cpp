@@ -29,7 +29,10 @@ std::string ActivityTextPopUp::IntroTextId() {
   if (!game) return {};
   std::string id = std::string(cLocPrefix) + std::string(engine::EnumName(*game));
   if (*game == ActivityID::DressingUpGame)
-    if (std::optional<RealmID> realm = RealmLookup::CurrentRealm()) id += "_" + std::string(engine::EnumName(*realm));
+    if (std::optional<RealmID> realm = RealmLookup::CurrentRealm()) {
+      id += '_';
+      id += engine::EnumName(*realm);
+    }
   return id;
 }
 
