@@ -47,6 +47,7 @@ layout(location = 3) in vec4 aColour;
 uniform mat4 uModel;
 uniform mat4 uNormalMatrix;
 uniform mat4 uViewProjection;
+uniform vec4 uClipPlane;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
@@ -58,6 +59,7 @@ void main() {
   vUv = aUv;
   vColour = aColour;
   gl_Position = uViewProjection * world;
+  gl_ClipDistance[0] = dot(vec4(world.xyz, 1.0), uClipPlane);
 }
 )";
 
@@ -78,6 +80,9 @@ uniform vec3 uFogColour;
 uniform float uFogStart;
 uniform float uFogEnd;
 uniform float uFogDensity;
+uniform sampler2D uReflection;
+uniform float uReflect;
+uniform vec4 uViewport;
 out vec4 fragColour;
 void main() {
   vec4 c = uColour * vColour * texture(uTexture, vUv);
@@ -85,6 +90,10 @@ void main() {
     vec3 n = normalize(vNormal);
     float diffuse = max(dot(n, -uLightDirection), 0.0);
     c.rgb *= uAmbient + uLightColour * diffuse;
+  }
+  if (uReflect > 0.0) {
+    vec4 r = texture(uReflection, (gl_FragCoord.xy - uViewport.xy) / uViewport.zw);
+    c.rgb = mix(c.rgb, r.rgb, uReflect * r.a);
   }
   if (uFogMode != 0) {
     float d = distance(vWorld, uCameraPosition);
@@ -160,6 +169,10 @@ bool BuildPrograms(UiProgram& ui, WorldProgram& world) {
   world.fogStart = glGetUniformLocation(p, "uFogStart");
   world.fogEnd = glGetUniformLocation(p, "uFogEnd");
   world.fogDensity = glGetUniformLocation(p, "uFogDensity");
+  world.clipPlane = glGetUniformLocation(p, "uClipPlane");
+  world.reflection = glGetUniformLocation(p, "uReflection");
+  world.reflect = glGetUniformLocation(p, "uReflect");
+  world.viewport = glGetUniformLocation(p, "uViewport");
   return true;
 }
 

@@ -22,6 +22,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PlanarReflection.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextGlyphs.h"
@@ -709,23 +710,75 @@ GLuint MaterialTexture(const Material* m, const RenderTexture* drawingInto) {
   return Gl().white.get();
 }
 
+// Water ("Water" shader) mixes the mirror image of "_PlanarReflectionTexture" (its own, else the
+// global one) over its colour by "_ReflectionStrength" (0.6 when unset), where the image has
+// anything; never while that image is being drawn.
+void SetReflection(const Material* m, const RenderTexture* drawingInto) {
+  static constexpr std::string_view kWater = "Water";
+  static constexpr std::string_view kReflection = "_PlanarReflectionTexture";
+  static constexpr std::string_view kStrength = "_ReflectionStrength";
+  const WorldProgram& p = Gl().world;
+  float strength = 0;
+  GLuint tex = 0;
+  if (m && m->shaderName() == kWater) {
+    RenderTexturePtr rt = m->GetRenderTexture(kReflection);
+    if (!rt) rt = Material::GetGlobalRenderTexture(kReflection);
+    if (rt && rt.get() != drawingInto && rt->colourTexture() != 0) {
+      tex = rt->colourTexture();
+      strength = m->HasProperty(kStrength) ? std::clamp(m->GetFloat(kStrength), 0.0f, 1.0f) : 0.6f;
+    }
+  }
+  glUniform1f(p.reflect, strength);
+  if (strength > 0) {
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, tex);
+  }
+}
+
 void SetMaterial(const Material* m, const RenderTexture* drawingInto, bool litAllowed) {
   const WorldProgram& p = Gl().world;
   const Color c = m ? m->color() : Color::white;
   glUniform4f(p.colour, c.r, c.g, c.b, c.a);
   glUniform1i(p.lit, (litAllowed && (!m || m->lit())) ? 1 : 0);
+  SetReflection(litAllowed ? m : nullptr, drawingInto);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, MaterialTexture(m, drawingInto));
 }
 
-void SetFrameUniforms(const Camera& camera) {
+// What one world pass draws from: a camera's view, or its mirror image across a plane.
+struct WorldView {
+  Matrix4x4 view;
+  Matrix4x4 projection;
+  Vector3 eye;
+  std::uint32_t mask = 0xFFFFFFFFu;
+  Rect pixelRect;
+  bool fog = true;
+  Vector4 clipPlane{0, 0, 0, 1};  // kept: n . x + d >= 0 (used when clip distance 0 is on)
+};
+
+WorldView ViewOf(const Camera& camera) {
+  WorldView v;
+  v.view = camera.worldToCameraMatrix();
+  v.projection = camera.projectionMatrix();
+  v.eye = camera.transform().position();
+  v.mask = camera.cullingMask();
+  v.pixelRect = camera.pixelRect();
+  return v;
+}
+
+void SetFrameUniforms(const WorldView& view) {
   const WorldProgram& p = Gl().world;
   glUseProgram(p.program);
-  const Matrix4x4 vp = camera.projectionMatrix() * camera.worldToCameraMatrix();
+  const Matrix4x4 vp = view.projection * view.view;
   glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, &vp.m00);
-  const Vector3 eye = camera.transform().position();
+  const Vector3 eye = view.eye;
   glUniform3f(p.cameraPosition, eye.x, eye.y, eye.z);
   glUniform1i(p.texture, 0);
+  glUniform1i(p.reflection, 1);
+  glUniform4f(p.clipPlane, view.clipPlane.x, view.clipPlane.y, view.clipPlane.z, view.clipPlane.w);
+  const Rect& pr = view.pixelRect;
+  glUniform4f(p.viewport, std::round(pr.x), std::round(pr.y), std::max(1.0f, std::round(pr.width)),
+              std::max(1.0f, std::round(pr.height)));
   Vector3 dir(0, -1, 0);
   Color light = Color::black;
   if (const Light* l = Light::mainDirectional()) {
@@ -736,7 +789,7 @@ void SetFrameUniforms(const Camera& camera) {
   glUniform3f(p.lightColour, light.r, light.g, light.b);
   const Color& a = RenderSettings::ambientLight;
   glUniform3f(p.ambient, a.r, a.g, a.b);
-  glUniform1i(p.fogMode, RenderSettings::fog ? static_cast<int>(RenderSettings::fogMode) : 0);
+  glUniform1i(p.fogMode, view.fog && RenderSettings::fog ? static_cast<int>(RenderSettings::fogMode) : 0);
   const Color& f = RenderSettings::fogColor;
   glUniform3f(p.fogColour, f.r, f.g, f.b);
   glUniform1f(p.fogStart, RenderSettings::fogStartDistance);
@@ -803,9 +856,9 @@ void BuildParticles(std::vector<WorldVertex>& out, const ParticleSystem& ps, con
 
 float ViewDistance(const Matrix4x4& worldToCamera, const Vector3& p) { return -worldToCamera.MultiplyPoint3x4(p).z; }
 
-void DrawWorld(Scratch& w, const Camera& camera, const RenderTexture* drawingInto) {
-  const std::uint32_t mask = camera.cullingMask();
-  const Matrix4x4 view = camera.worldToCameraMatrix();
+void DrawWorld(Scratch& w, const Camera& camera, const WorldView& v, const RenderTexture* drawingInto) {
+  const std::uint32_t mask = v.mask;
+  const Matrix4x4& view = v.view;
   w.opaque.clear();
   w.transparent.clear();
   for (std::size_t i = 0; i < w.worldItems.size(); ++i) {
@@ -821,10 +874,10 @@ void DrawWorld(Scratch& w, const Camera& camera, const RenderTexture* drawingInt
   std::sort(w.transparent.begin(), w.transparent.end(),
             [](const WorldDraw& a, const WorldDraw& b) { return a.distance > b.distance; });
 
-  const Rect pr = camera.pixelRect();
+  const Rect pr = v.pixelRect;
   glViewport(static_cast<GLint>(std::lround(pr.x)), static_cast<GLint>(std::lround(pr.y)),
              static_cast<GLsizei>(std::lround(pr.width)), static_cast<GLsizei>(std::lround(pr.height)));
-  SetFrameUniforms(camera);
+  SetFrameUniforms(v);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);
@@ -845,7 +898,7 @@ void DrawWorld(Scratch& w, const Camera& camera, const RenderTexture* drawingInt
   if (w.transparent.empty()) return;
   // Lines and particles of the frame go into one buffer, each drawn from its stretch of it.
   w.dynamic.clear();
-  const Vector3 eye = camera.transform().position();
+  const Vector3 eye = v.eye;
   for (const WorldDraw& d : w.transparent) {
     const WorldItem& item = w.worldItems[static_cast<std::size_t>(d.index)];
     if (item.kind == WorldKind::Line) BuildLine(w.dynamic, static_cast<const LineRenderer&>(*item.renderer), item.world, eye);
@@ -885,6 +938,40 @@ void DrawWorld(Scratch& w, const Camera& camera, const RenderTexture* drawingInt
     ++w.stats.drawCalls;
   }
   glDepthMask(GL_TRUE);
+}
+
+// Before a camera draws: every enabled mirror whose surface it sees draws the world mirrored across
+// its plane into the mirror's texture (cleared to transparent, so the water keeps its own colour
+// where nothing is reflected), without fog and without what lies below the plane. The caller binds
+// its own target again afterwards.
+void DrawReflections(Scratch& w, const Camera& camera) {
+  const auto& mirrors = PlanarReflection::all();
+  for (std::size_t i = 0; i < mirrors.size(); ++i) {
+    PlanarReflection* mirror = mirrors[i];
+    if (!mirror->isActiveAndEnabled() || mirror->IsDestroyed()) continue;
+    if (mirror->target && !Visible(camera.cullingMask(), *mirror->target)) continue;
+    RenderTexture* tex = mirror->TextureFor(camera.pixelWidth(), camera.pixelHeight());
+    if (!tex->BindForDrawing()) continue;
+    const Vector4 plane = mirror->Plane();
+    const Matrix4x4 reflect = PlanarReflection::ReflectionMatrix(plane);
+    WorldView v = ViewOf(camera);
+    v.view = v.view * reflect;
+    v.eye = reflect.MultiplyPoint3x4(v.eye);
+    v.mask &= mirror->mask();
+    v.pixelRect = Rect(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height()));
+    v.fog = false;
+    v.clipPlane = Vector4(plane.x, plane.y, plane.z, plane.w + mirror->clipPlaneOffset);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, tex->width(), tex->height());
+    glClearColor(0, 0, 0, 0);
+    glDepthMask(GL_TRUE);
+    glClearDepth(1.0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_CLIP_DISTANCE0);
+    DrawWorld(w, camera, v, tex);
+    glDisable(GL_CLIP_DISTANCE0);
+    tex->MarkDrawn();
+  }
 }
 
 void ClearCamera(const Camera& camera, int width, int height) {
@@ -950,8 +1037,12 @@ bool GlRenderer::DrawScreen() {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   for (const UiPass& pass : w.passes) {
     if (pass.camera) {
+      if (!PlanarReflection::all().empty()) {
+        DrawReflections(w, *pass.camera);
+        glBindFramebuffer(GL_FRAMEBUFFER, Gl().screen.framebuffer.get());
+      }
       ClearCamera(*pass.camera, width, height);
-      DrawWorld(w, *pass.camera, nullptr);
+      DrawWorld(w, *pass.camera, ViewOf(*pass.camera), nullptr);
     }
     DrawUiCommands(w, pass, width, height, nullptr);
   }
@@ -978,10 +1069,11 @@ bool GlRenderer::RenderCamera(const Camera& camera) {
   Scratch& w = Work();
   BeginFrame(w);
   BuildCameraUi(w, camera, width, height);
+  if (!PlanarReflection::all().empty()) DrawReflections(w, camera);
   target->BindForDrawing();
   UploadUi(w);
   ClearCamera(camera, width, height);
-  DrawWorld(w, camera, target);
+  DrawWorld(w, camera, ViewOf(camera), target);
   DrawUiCommands(w, w.passes.back(), width, height, target);
   glBindVertexArray(0);
   target->MarkDrawn();
