@@ -18,6 +18,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PlanarReflection.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/vcam/CameraBrain.h"
 #include "engine/vcam/StateDrivenCamera.h"
@@ -132,13 +133,16 @@ engine::GameObject* LevelBuilder::Water(std::string_view name, engine::Vector3 c
   plane->SetLayer(RealmLayers::Water);
   plane->transform().SetPosition(centre + engine::Vector3(0, 0.12f, 0));
   engine::GameObject* visual = AddShape(*plane, Shape::Plane, colour, engine::Vector3(0, 0, 0), engine::Vector3(width, 1, depth));
-  auto material = engine::Material::Create(std::string(name) + " Water", "Standard");
+  auto material = engine::Material::Create(std::string(name) + " Water", "Water");
   material->SetColor(colour);
   material->SetFloat("_Smoothness", 0.95f);
+  material->SetFloat("_ReflectionStrength", 0.45f);
   material->SetRenderQueue(engine::Material::kTransparentQueue);
-  if (auto reflection = engine::Material::GetGlobalRenderTexture("_PlanarReflectionTexture"))
-    material->SetTexture("_MainTex", reflection);
   visual->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+  // The plane mirrors what stands around it, at half the camera's resolution.
+  auto* mirror = plane->AddComponent<engine::PlanarReflection>();
+  mirror->target = plane;
+  mirror->resolutionScale = 0.5f;
   return plane;
 }
 

@@ -54,7 +54,8 @@ class LevelBuilder {
   // A flat walkable patch of path (layer 10) lying on the ground.
   engine::GameObject* Path(std::string_view name, engine::Vector3 centre, engine::Vector3 size, engine::Color colour);
   // A water plane over a basin that the navigation mesh leaves out; its material shows the
-  // reflection texture that the realm's reflection publishes ("_PlanarReflectionTexture").
+  // world mirrored across it ("_PlanarReflectionTexture", drawn by the plane's own mirror) over its
+  // colour.
   engine::GameObject* Water(std::string_view name, engine::Vector3 centre, float width, float depth, engine::Color colour);
 
  private:
