@@ -127,25 +127,32 @@ void UiBatch::Clear() {
   texture_ = nullptr;
   renderTexture_ = nullptr;
   glyphPage_ = -1;
+  textureOpaque_ = true;
 }
 
 void UiBatch::SetTexture(const Texture2D* texture, const RenderTexture* renderTexture) {
   texture_ = renderTexture ? nullptr : texture;
   renderTexture_ = renderTexture;
   glyphPage_ = -1;
+  // What a render texture holds is not known here; white is opaque.
+  textureOpaque_ = !renderTexture_ && (!texture_ || texture_->isOpaque());
 }
 
 void UiBatch::SetGlyphPage(int page) {
   texture_ = nullptr;
   renderTexture_ = nullptr;
   glyphPage_ = page;
+  textureOpaque_ = false;  // coverage
 }
 
-UiCommand& UiBatch::Current() {
+UiCommand& UiBatch::Current(bool tiled, bool opaqueColours) {
+  const bool white = !texture_ && !renderTexture_ && glyphPage_ < 0;
+  const UiShading shading = white ? UiShading::Solid : tiled ? UiShading::Tiled : UiShading::Textured;
+  const bool opaque = opaqueColours && textureOpaque_;
   if (!commands_.empty()) {
     UiCommand& last = commands_.back();
     if (last.texture == texture_ && last.renderTexture == renderTexture_ && last.glyphPage == glyphPage_ && last.clip == clip_ &&
-        last.first + last.count == vertices_.size())
+        last.shading == shading && last.opaque == opaque && last.first + last.count == vertices_.size())
       return last;
   }
   UiCommand c;
@@ -153,6 +160,8 @@ UiCommand& UiBatch::Current() {
   c.renderTexture = renderTexture_;
   c.glyphPage = glyphPage_;
   c.clip = clip_;
+  c.shading = shading;
+  c.opaque = opaque;
   c.first = static_cast<std::uint32_t>(vertices_.size());
   commands_.push_back(c);
   return commands_.back();
@@ -160,7 +169,7 @@ UiCommand& UiBatch::Current() {
 
 void UiBatch::Triangle(const UiVertex& a, const UiVertex& b, const UiVertex& c) {
   if (clip_.empty()) return;
-  UiCommand& cmd = Current();
+  UiCommand& cmd = Current(a.tw > 0, a.colour.a == 255 && b.colour.a == 255 && c.colour.a == 255);
   vertices_.push_back(a);
   vertices_.push_back(b);
   vertices_.push_back(c);
@@ -169,7 +178,7 @@ void UiBatch::Triangle(const UiVertex& a, const UiVertex& b, const UiVertex& c) 
 
 void UiBatch::Quad(const UiVertex& a, const UiVertex& b, const UiVertex& c, const UiVertex& d) {
   if (clip_.empty()) return;
-  UiCommand& cmd = Current();
+  UiCommand& cmd = Current(a.tw > 0, a.colour.a == 255 && b.colour.a == 255 && c.colour.a == 255 && d.colour.a == 255);
   vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
   cmd.count += 6;
 }
