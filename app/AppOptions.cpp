@@ -45,6 +45,10 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
   auto* audioOutOpt = cli.add_option("--audio-out", out.audioOut,
                                      "Write the run's sound, in simulated time, to this WAV file (48 kHz, 16-bit stereo) at exit");
   audioOutOpt->excludes(audioOpt);
+  int notificationId = 0;
+  auto* notificationOpt =
+      cli.add_option("--notification", notificationId, "Started from the desktop notification of this id (a launcher passes it)")
+          ->check(CLI::Range(1, 2147483647));
   framesOpt->excludes(secondsOpt);
   scriptOpt->excludes(framesOpt)->excludes(secondsOpt);
   try {
@@ -56,6 +60,7 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
   }
   if (out.window) out.headless = false;
   if (*framesOpt) out.frames = frames;
+  if (*notificationOpt) out.notification = notificationId;
   if (*secondsOpt) out.seconds = seconds;
   if (!screen.empty()) {
     std::smatch m;

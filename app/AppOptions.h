@@ -23,6 +23,7 @@ struct AppOptions {
   std::string scriptFile;  // a script of timed steps to run instead of a fixed number of frames
   bool audio = false;      // play the sound through the sound device, also headless
   std::string audioOut;    // write the run's mix, in simulated time, to this WAV file at exit
+  std::optional<int> notification;  // started from the desktop notification of this id
 };
 
 // Parses the arguments. Returns the exit code to stop with (0 after --help, 2 on bad input), or

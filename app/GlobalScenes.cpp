@@ -17,7 +17,9 @@
 #include "frame/startup/OmrikSceneManager.h"
 #include "realms/activities/ActivityManager.h"
 #include "realms/contexts/RealmManager.h"
+#include "services/analytics/AnalyticsHooks.h"
 #include "services/analytics/EventsManager.h"
+#include "services/analytics/OmrikAnalaticsManager.h"
 #include "services/analytics/OmrikAnalyticsRemoteConfigManager.h"
 #include "services/cloud/OmrikAWSCognitoClient.h"
 #include "services/cloud/OmrikAWSS3Client.h"
@@ -27,7 +29,12 @@
 #include "services/audio/AudioHooks.h"
 #include "services/localization/LocalizationManager.h"
 #include "services/localization/FontManager.h"
+#include "services/notifications/MobileNotificationsData.h"
+#include "services/notifications/NotificationManager.h"
 #include "services/notifications/OmrikLocalNotificationManager.h"
+#include "frame/review/OmrikReviewManager.h"
+#include "services/email/EmailManager.h"
+#include "services/email/OmrikClient.h"
 
 namespace zorbel {
 
@@ -41,6 +48,8 @@ void RegisterGlobalScenes() {
     s.CreateObject("RealmManager")->AddComponent<RealmManager>()->ActiveRealms = {
         RealmID::Sabrae, RealmID::Ulvenne, RealmID::Zintobo2, RealmID::Kestrow4, RealmID::Maxovars,
         RealmID::Ulvenne2, RealmID::Sarandor, RealmID::Orvessa, RealmID::Zamirel};
+    // Before the events hub, so that it is still there when the hub reports at teardown.
+    s.CreateObject("AnalyticsManager")->AddComponent<OmrikAnalaticsManager>();
     s.CreateObject("EventsManager")->AddComponent<EventsManager>()->CreateSubManagers();
     s.CreateObject("ActivityManager")->AddComponent<ActivityManager>();
     s.CreateObject("InputManager")->AddComponent<OmrikInputManager>();
@@ -50,7 +59,11 @@ void RegisterGlobalScenes() {
     s.CreateObject("Utils")->AddComponent<OmrikUtils>();
     PopupCanvas::Build(s, [](engine::GameObject& handler) { handler.AddComponent<ZorbelSpecificPopups>(); });
     s.CreateObject("RealmSpecificUiLoader")->AddComponent<RealmSpecificUiLoader>();
-    auto* notifications = s.CreateObject("NotificationManager")->AddComponent<OmrikLocalNotificationManager>();
+    auto* notificationObject = s.CreateObject("NotificationManager");
+    auto* notificationQueue = notificationObject->AddComponent<NotificationManager>();
+    auto* notifications = notificationObject->AddComponent<OmrikLocalNotificationManager>();
+    notifications->_NotificationManager = notificationQueue;
+    if (auto list = MobileNotificationsData::Load()) notifications->_Notifications = std::move(*list);
     auto* save = s.CreateObject("UserSaveDataManager")->AddComponent<UserSaveDataManager>();
     auto* loc = s.CreateObject("LocalizationManager")->AddComponent<LocalizationManager>();
     s.CreateObject("FontManager")->AddComponent<FontManager>();
@@ -61,6 +74,9 @@ void RegisterGlobalScenes() {
     s.CreateObject("AssetBundleDownloader")->AddComponent<AssetBundleDownloader>();
     auto* remote = s.CreateObject("RemoteConfigManager")->AddComponent<OmrikAnalyticsRemoteConfigManager>();
     s.CreateObject("StartupMusic")->AddComponent<StartupMusic>();
+    s.CreateObject("OmrikReviewManager")->AddComponent<OmrikReviewManager>();
+    s.CreateObject("OmrikClient")->AddComponent<OmrikClient>();
+    s.CreateObject("EmailManager")->AddComponent<EmailManager>();
     // Last, so that every manager has registered itself before the initialiser's task starts.
     auto* init = s.CreateObject("GlobalManagersInitializer")->AddComponent<GlobalManagersInitializer>();
     init->_NotificationManager = notifications;
@@ -78,6 +94,35 @@ void RegisterGlobalScenes() {
   AudioHooks::CameFromRealmContext = [] {
     GameContextManager* contexts = GameContextManager::Get();
     return contexts && contexts->WasPreviousContext(GameContextId::Realm);
+  };
+  // What the analytics event managers ask of the game state and the save.
+  AnalyticsHooks::CurrentRealm = [] {
+    RealmManager* realms = RealmManager::Get();
+    return realms ? realms->CurrentRealm() : RealmID::Hub;
+  };
+  AnalyticsHooks::CurrentContext = []() -> std::optional<GameContextId> {
+    if (GameContextManager* contexts = GameContextManager::Get()) return contexts->CurrentContextId();
+    return std::nullopt;
+  };
+  AnalyticsHooks::CurrentActivity = [] {
+    ActivityManager* activities = ActivityManager::Get();
+    return activities ? activities->CurrentMiniGame : ActivityID::JigsawGame;
+  };
+  AnalyticsHooks::FirstInteractionRecorded = [](RealmID realm) {
+    UserSaveDataManager* save = UserSaveDataManager::Get();
+    if (!save) return false;
+    const UserSaveData& record = save->UserSaveData();
+    switch (realm) {
+      case RealmID::Hub: return record.IsUserFirstInteractOnHub;
+      case RealmID::Sabrae: return record.IsUserFirstInteractOnSabraeRealm;
+      case RealmID::Ulvenne: return record.IsUserFirstInteractOnUlvenneRealm;
+      case RealmID::Zintobo2: return record.IsUserFirstInteractOnZintoboRealm;
+      case RealmID::Kestrow4: return record.IsUserFirstInteractOnKestrow4Realm;
+      default: return false;
+    }
+  };
+  AnalyticsHooks::RecordFirstInteraction = [](RealmID realm) {
+    if (UserSaveDataManager* save = UserSaveDataManager::Get()) save->UserRealmFirstInteraction(realm);
   };
 }
 

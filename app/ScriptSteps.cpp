@@ -17,7 +17,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 #include "base/DebugUtils.h"
 #include "frame/popups/GenericOmrikPopup.h"
 #include "frame/popups/PopupBasicPrefab.h"
@@ -124,6 +124,17 @@ std::string QueueScriptPopup(OmrikVault::PopupChooser::PopupType kind, int butto
 }
 
 // The names of the popups that are open and on screen.
+// The first active button whose object has that name, or null (also without an engine).
+engine::Button* ActiveButtonNamed(const std::string& name) {
+  engine::Engine* e = engine::Engine::Current();
+  if (!e) return nullptr;
+  std::vector<engine::Button*> buttons;
+  e->FindObjectsOfType(buttons, false);
+  for (engine::Button* b : buttons)
+    if (b->gameObject().name() == name && b->isActiveAndEnabled()) return b;
+  return nullptr;
+}
+
 std::vector<std::string> OpenPopups() {
   std::vector<std::string> names;
   std::vector<OmrikVault::GenericOmrikPopup*> popups;
@@ -248,38 +259,25 @@ void RegisterScriptSteps() {
       "press",
       [](const ScriptStep& s) -> std::string { return s.args.size() == 1 ? "" : "press takes the name of a button's object"; },
       [](const ScriptStep& s) -> std::string {
-        engine::Engine* e = engine::Engine::Current();
-        if (!e) return "no engine";
-        std::vector<engine::Button*> buttons;
-        e->FindObjectsOfType(buttons, false);
-        for (engine::Button* b : buttons) {
-          if (b->gameObject().name() != s.args[0] || !b->isActiveAndEnabled()) continue;
-          b->Press();
-          e->Step();
-          return {};
-        }
-        return "expected an active button named " + s.args[0] + ", found none";
+        engine::Button* b = ActiveButtonNamed(s.args[0]);
+        if (!b) return "expected an active button named " + s.args[0] + ", found none";
+        b->Press();
+        engine::Engine::Current()->Step();
+        return {};
       });
   ScriptRunner::RegisterStep(
       "locate",
       [](const ScriptStep& s) -> std::string { return s.args.size() == 1 ? "" : "locate takes the name of a button's object"; },
       [](const ScriptStep& s) -> std::string {
-        engine::Engine* e = engine::Engine::Current();
-        if (!e) return "no engine";
-        std::vector<engine::Button*> buttons;
-        e->FindObjectsOfType(buttons, false);
-        for (engine::Button* b : buttons) {
-          if (b->gameObject().name() != s.args[0] || !b->isActiveAndEnabled()) continue;
-          engine::RectTransform* rt = engine::RectTransform::Of(b->gameObject());
-          if (!rt) break;
-          engine::Vector3 corners[4];
-          rt->GetWorldCorners(corners);
-          const float x = (corners[0].x + corners[2].x) * 0.5f, y = (corners[0].y + corners[2].y) * 0.5f;
-          engine::Log::Info("Script locate " + s.args[0] + " at " + std::to_string(static_cast<int>(std::lround(x))) + " " +
-                            std::to_string(static_cast<int>(std::lround(y))));
-          return {};
-        }
-        return "expected an active button named " + s.args[0] + ", found none";
+        engine::Button* b = ActiveButtonNamed(s.args[0]);
+        engine::RectTransform* rt = b ? engine::RectTransform::Of(b->gameObject()) : nullptr;
+        if (!rt) return "expected an active button named " + s.args[0] + ", found none";
+        engine::Vector3 corners[4];
+        rt->GetWorldCorners(corners);
+        const float x = (corners[0].x + corners[2].x) * 0.5f, y = (corners[0].y + corners[2].y) * 0.5f;
+        engine::Log::Info("Script locate " + s.args[0] + " at " + std::to_string(static_cast<int>(std::lround(x))) + " " +
+                          std::to_string(static_cast<int>(std::lround(y))));
+        return {};
       });
   ScriptRunner::RegisterStep(
       "popup",

@@ -15,11 +15,16 @@
 #include "engine/render/GameWindow.h"
 #include "engine/input/InputSystem.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/AnalyticsService.h"
+#include "engine/platform/DesktopNotifier.h"
+#include "engine/platform/NotificationScheduler.h"
+#include "engine/platform/RemoteConfigService.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
+#include "engine/platform/UrlOpener.h"
 #include "app/GameContexts.h"
 #include "app/GlobalScenes.h"
 #include "app/PlaceholderScenes.h"
@@ -33,12 +38,25 @@
 #include "minigames/MinigamePopups.h"
 #include "realms/RealmWorld.h"
 #include "storybook/StoryBookPopups.h"
+#include "realms/world/SceneKit.h"
 #include "frame/localization/LocalizationHost.h"
+#include "services/localization/LocalizationManager.h"
 #include "frame/localization/LanguagePopupTemplate.h"
 
 namespace zorbel {
 
+void ConfigureEngineNames() {
+  engine::ProductIdentity id;
+  id.appName = "zorbel";
+  id.dataFolderName = "zorbel";
+  id.environmentPrefix = "ZORBEL_";
+  id.languages = OmrikVault::LocalizationManager::LocaleLanguages();
+  id.fallbackLanguage = "English";
+  engine::Application::Configure(std::move(id));
+}
+
 void RegisterAppContent() {
+  ConfigureEngineNames();
   OmrikVault::RegisterStartupScenes();
   RegisterGlobalScenes();
   OmrikVault::RegisterFrontEndPopupTemplates();
@@ -46,6 +64,7 @@ void RegisterAppContent() {
   OmrikVault::RegisterStoryBookPopupTemplates();
   RegisterGameContexts();
   OmrikVault::InstallRealmLookup();
+  OmrikVault::RegisterRealmScenes();
   RegisterPlaceholderScenes();
   RegisterScriptSteps();
   OmrikVault::RegisterLocalizationHost();
@@ -67,7 +86,14 @@ int RunFrames(const AppOptions& options, const std::optional<Script>& script) {
     std::string windowError;
     window = engine::GameWindow::Open(ws, windowError);
     if (!window) engine::Log::Error(windowError + "; the app runs without drawing");
+    // A windowed run hands links to the desktop's opener; headless runs only record them.
+    if (window) engine::UrlOpener::SetMode(engine::UrlOpener::Mode::Launch);
   }
+  // The device services: made after the engine, in the persistent data folder, and gone after
+  // it, so that what the scenes report while they are torn down still reaches them.
+  std::optional<engine::NotificationScheduler> notificationScheduler;
+  std::optional<engine::AnalyticsService> analytics;
+  std::optional<engine::RemoteConfigService> remoteConfig;
   engine::Engine engine(window ? 1.0f / static_cast<float>(window->refreshRate()) : 1.0f / 60.0f);
   engine::InputSystem input(engine);
   // Unhooks the window and the quitting hook before the engine goes, however the run ends.
@@ -80,6 +106,20 @@ int RunFrames(const AppOptions& options, const std::optional<Script>& script) {
     }
   } windowRun{window.get()};
   engine::HttpClient http(engine);
+  {
+    const std::string dataFolder = engine::Application::persistentDataPath();
+    std::string why;
+    std::shared_ptr<engine::DesktopNotifier> desktop = engine::DesktopNotifier::ConnectSessionBus(&why);
+    if (!desktop->Available()) engine::Log::Info("Desktop notifications are not shown: " + why);
+    notificationScheduler.emplace(dataFolder, std::move(desktop));
+    if (options.notification) notificationScheduler->MarkOpenedFrom(*options.notification);
+    analytics.emplace(dataFolder);
+    remoteConfig.emplace(dataFolder, engine::Settings::Get("remote_config.url"));
+    engine.AddPhaseHook(engine::FramePhase::Input, [&notificationScheduler] { notificationScheduler->Deliver(); });
+  }
+  // Ending the run sends the app to the background first, as closing it on a device does: the
+  // notification queue hands its reminders to the scheduler then.
+  auto toBackground = [&engine] { engine.SetApplicationPaused(true); };
   if (!window) engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
   if (window) window->Attach(engine);
   // The player's record is written when the app quits by closing its window.
@@ -133,6 +173,7 @@ int RunFrames(const AppOptions& options, const std::optional<Script>& script) {
 
   if (runner) {
     int code = runner->Run(*script);
+    toBackground();
     OmrikVault::DebugUtils::Update();
     return finishAudio(code);
   }
@@ -141,6 +182,7 @@ int RunFrames(const AppOptions& options, const std::optional<Script>& script) {
   if (options.frames) frames = *options.frames;
   if (options.seconds) frames = static_cast<long long>(*options.seconds / engine.frameStep() + 0.5);
   for (long long i = 0; (frames < 0 || i < frames) && !engine.quitRequested(); ++i) engine.Step();
+  toBackground();
   OmrikVault::DebugUtils::Update();
   return finishAudio(0);
 }
@@ -148,6 +190,7 @@ int RunFrames(const AppOptions& options, const std::optional<Script>& script) {
 }  // namespace
 
 int RunApp(const AppOptions& options) {
+  ConfigureEngineNames();
   engine::Log::EnableConsole(options.quiet ? engine::LogLevel::Warning : engine::LogLevel::Info);
   engine::Application::SetPersistentDataPath(options.dataDir.empty() ? engine::Application::DefaultPersistentDataPath()
                                                                      : options.dataDir);

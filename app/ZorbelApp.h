@@ -5,6 +5,10 @@
 
 namespace zorbel {
 
+// Tells the engine the product's names: the data folder, the ZORBEL_ environment prefix and the
+// languages the app offers. RunApp and RegisterAppContent call it first.
+void ConfigureEngineNames();
+
 // Registers every scene and template of the app in the catalogs.
 void RegisterAppContent();
 

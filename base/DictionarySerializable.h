@@ -13,12 +13,13 @@
 // the type, carrying the schema namespace declarations unless an enclosing element does). An
 // empty map is an empty element. Reading requires item, key and value in that order; a key
 // listed twice keeps its first value and logs one line under Tools.
+#include <bit>
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -75,21 +76,24 @@ class DictionarySerializable {
     for (const Entry& entry : entries) TryAdd(entry.first, entry.second);
   }
 
+  // Room for `count` entries without growing.
+  void Reserve(std::size_t count) { entries_.reserve(count); }
+
   std::size_t Count() const { return entries_.size(); }
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
   const_iterator begin() const { return entries_.begin(); }
   const_iterator end() const { return entries_.end(); }
 
-  bool ContainsKey(const TKey& key) const { return index_.count(key) > 0; }
+  bool ContainsKey(const TKey& key) const { return Position(key) != kAbsent; }
   // The value of a key, or null.
   TValue* Find(const TKey& key) {
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &entries_[it->second].second;
+    const std::size_t at = Position(key);
+    return at == kAbsent ? nullptr : &entries_[at].second;
   }
   const TValue* Find(const TKey& key) const {
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &entries_[it->second].second;
+    const std::size_t at = Position(key);
+    return at == kAbsent ? nullptr : &entries_[at].second;
   }
   bool TryGetValue(const TKey& key, TValue& value) const {
     const TValue* found = Find(key);
@@ -120,18 +124,15 @@ class DictionarySerializable {
     if (!TryAdd(key, std::move(value))) throw std::invalid_argument("An item with the same key has already been added.");
   }
   bool Remove(const TKey& key) {
-    auto it = index_.find(key);
-    if (it == index_.end()) return false;
-    const std::size_t at = it->second;
-    index_.erase(it);
+    const std::size_t at = Position(key);
+    if (at == kAbsent) return false;
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
-    for (auto& [k, i] : index_)
-      if (i > at) --i;
+    RebuildIndex();
     return true;
   }
   void Clear() {
     entries_.clear();
-    index_.clear();
+    slots_.clear();
   }
   std::vector<TKey> Keys() const {
     std::vector<TKey> keys;
@@ -169,15 +170,56 @@ class DictionarySerializable {
   }
 
  private:
+  static constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
+  static constexpr std::uint32_t kFreeSlot = static_cast<std::uint32_t>(-1);
+  // Maps up to this long are searched in order and keep no index.
+  static constexpr std::size_t kUnindexedEntries = 16;
+
   TValue& Append(TKey key, TValue value) {
-    index_.emplace(key, entries_.size());
     entries_.emplace_back(std::move(key), std::move(value));
+    const std::size_t count = entries_.size();
+    if (count > kUnindexedEntries) {
+      if (slots_.size() < 2 * count)
+        RebuildIndex();
+      else
+        IndexEntry(count - 1);
+    }
     return entries_.back().second;
   }
 
+  std::size_t Position(const TKey& key) const {
+    if (slots_.empty()) {
+      for (std::size_t at = 0; at < entries_.size(); ++at)
+        if (entries_[at].first == key) return at;
+      return kAbsent;
+    }
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = std::hash<TKey>{}(key) & mask;; slot = (slot + 1) & mask) {
+      const std::uint32_t at = slots_[slot];
+      if (at == kFreeSlot) return kAbsent;
+      if (entries_[at].first == key) return at;
+    }
+  }
+
+  void IndexEntry(std::size_t at) {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t slot = std::hash<TKey>{}(entries_[at].first) & mask;
+    while (slots_[slot] != kFreeSlot) slot = (slot + 1) & mask;
+    slots_[slot] = static_cast<std::uint32_t>(at);
+  }
+
+  void RebuildIndex() {
+    slots_.clear();
+    if (entries_.size() <= kUnindexedEntries) return;
+    slots_.assign(std::bit_ceil(4 * entries_.size()), kFreeSlot);
+    for (std::size_t at = 0; at < entries_.size(); ++at) IndexEntry(at);
+  }
+
   std::vector<Entry> entries_;
-  // Position of each key in entries_, so that long maps read from a file stay linear.
-  std::unordered_map<TKey, std::size_t> index_;
+  // Where long maps find their keys, so that a long map read from a file stays linear: an
+  // open-addressing table (linear probing, a power of two long, at most half full) of
+  // positions in entries_.
+  std::vector<std::uint32_t> slots_;
 };
 
 }  // namespace OmrikVault

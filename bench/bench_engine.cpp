@@ -1,10 +1,13 @@
-// Cost of one frame of the engine against a plain loop of virtual calls over the same objects.
+// Cost of one frame of the engine against a plain loop of virtual calls over as many heap
+// objects, and the cost of tearing down many objects at once.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
 #include "engine/core/Engine.h"
+
+#include "engine/core/CountingAllocator.h"
 
 using namespace engine;
 
@@ -31,31 +34,135 @@ void BM_EngineFrame(benchmark::State& state) {
   for (int i = 0; i < components; ++i) s.CreateObject("o")->AddComponent<Spinner>();
   for (int i = 0; i < routines; ++i) s.CreateObject("r")->AddComponent<Sleeper>();
   engine.StepFrames(3);
+  const long before = counting::Allocations();
   for (auto _ : state) engine.Step();
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(counting::Allocations() - before) / static_cast<double>(state.iterations()));
   state.SetItemsProcessed(state.iterations() * components);
 }
-BENCHMARK(BM_EngineFrame)->Args({10000, 1000})->Args({10000, 0})->Args({0, 1000})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineFrame)
+    ->Args({10000, 1000})
+    ->Args({100000, 10000})
+    ->Args({10000, 0})
+    ->Args({0, 1000})
+    ->Unit(benchmark::kMicrosecond);
 
-struct Plain {
-  virtual ~Plain() = default;
+}  // namespace
+
+// The baseline: a loop of virtual calls over heap objects of three classes. The classes have
+// external linkage and the objects are made through an opaque choice, so the compiler can
+// neither see the only override nor guess one: every call stays indirect, as the engine's are.
+// The classes come in runs (as components of a kind are made together), so that the branch
+// predictor sees what it sees in the engine's lists, where the frame benchmark's components are
+// all of one class.
+struct PlainBehaviour {
+  virtual ~PlainBehaviour() = default;
   virtual void Update() = 0;
 };
-struct PlainSpinner : Plain {
+struct PlainSpinner : PlainBehaviour {
   float angle = 0;
   void Update() override { angle += 0.5f; }
 };
+struct PlainCounter : PlainBehaviour {
+  int ticks = 0;
+  void Update() override { ++ticks; }
+};
+struct PlainMover : PlainBehaviour {
+  float x = 0, v = 1;
+  void Update() override { x += v * 0.016f; }
+};
+
+[[gnu::noinline]] PlainBehaviour* MakePlain(int kind) {
+  switch (kind) {
+    case 0: return new PlainSpinner;
+    case 1: return new PlainCounter;
+    default: return new PlainMover;
+  }
+}
+
+namespace {
 
 void BM_PlainVirtualLoop(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  std::vector<std::unique_ptr<Plain>> objects;
-  for (int i = 0; i < count; ++i) objects.push_back(std::make_unique<PlainSpinner>());
+  std::vector<std::unique_ptr<PlainBehaviour>> owned;
+  std::vector<PlainBehaviour*> objects;
+  for (int i = 0; i < count; ++i) {
+    int kind = static_cast<int>(static_cast<long>(i) * 3 / count);
+    benchmark::DoNotOptimize(kind);
+    owned.emplace_back(MakePlain(kind));
+    objects.push_back(owned.back().get());
+  }
+  PlainBehaviour* const* items = objects.data();
+  benchmark::DoNotOptimize(items);
   for (auto _ : state) {
-    for (auto& o : objects) o->Update();
+    for (int i = 0; i < count; ++i) items[i]->Update();
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_PlainVirtualLoop)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainVirtualLoop)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// The same loop with the three classes interleaved: every call a likely misprediction.
+void BM_PlainVirtualLoopMixed(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  std::vector<std::unique_ptr<PlainBehaviour>> owned;
+  std::vector<PlainBehaviour*> objects;
+  for (int i = 0; i < count; ++i) {
+    int kind = (i * 7) % 3;
+    benchmark::DoNotOptimize(kind);
+    owned.emplace_back(MakePlain(kind));
+    objects.push_back(owned.back().get());
+  }
+  PlainBehaviour* const* items = objects.data();
+  benchmark::DoNotOptimize(items);
+  for (auto _ : state) {
+    for (int i = 0; i < count; ++i) items[i]->Update();
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_PlainVirtualLoopMixed)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Destroying `count` root objects that each run a routine, all in one frame.
+void BM_DestroyMany(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  Engine engine;
+  Scene& s = engine.CreateScene("Bench");
+  std::vector<GameObject*> objects;
+  for (auto _ : state) {
+    state.PauseTiming();
+    objects.clear();
+    for (int i = 0; i < count; ++i) {
+      GameObject* go = s.CreateObject("d");
+      go->AddComponent<Sleeper>();
+      objects.push_back(go);
+    }
+    engine.Step();  // starts run, routines begin
+    state.ResumeTiming();
+    for (GameObject* go : objects) GameObject::Destroy(go);
+    engine.Step();
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_DestroyMany)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+// Unloading a scene of `count` roots, each with a component.
+void BM_UnloadScene(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  Engine engine;
+  engine.CreateScene("Base");
+  for (auto _ : state) {
+    state.PauseTiming();
+    Scene& s = engine.CreateScene("Level");
+    for (int i = 0; i < count; ++i) s.CreateObject("u")->AddComponent<Spinner>();
+    engine.Step();
+    state.ResumeTiming();
+    engine.UnloadSceneAsync(s);
+    engine.Step();
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_UnloadScene)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -65,6 +65,22 @@ void BM_SaveRead(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveRead)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The record walk alone, over one parsed document of the development-build bytes: the share of
+// BM_SaveRead/0 that is not the XML library's parse.
+void BM_SaveWalk(benchmark::State& state) {
+  std::string file = Encoded(false);
+  pugi::xml_document document;
+  std::string error;
+  const pugi::xml_node root = engine::xml_detail::ParseDocumentInPlace(document, file, error);
+  for (auto _ : state) {
+    std::string noError;
+    auto record = engine::xml_detail::ReadDocument<UserSaveData>(root, noError);
+    if (!record) state.SkipWithError(record.Error().c_str());
+    benchmark::DoNotOptimize(record);
+  }
+}
+BENCHMARK(BM_SaveWalk)->Unit(benchmark::kMicrosecond);
+
 // The same development-build bytes through pugixml alone.
 void BM_PugixmlParse(benchmark::State& state) {
   const std::string file = Encoded(false);

@@ -14,7 +14,7 @@
 #include "engine/text/TextShaper.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 

@@ -15,7 +15,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 
 #include "engine/core/CountingAllocator.h"
 

@@ -2,6 +2,8 @@
 // manifest), and as the manifest of an otherwise valid archive with two small entries, so that
 // the manifest checks, the entry lookups and the hash checks behind the zip layer are reached
 // too. A bundle that opens must hold exactly what its manifest lists, and unloads cleanly.
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -13,7 +15,6 @@
 #include "engine/core/Log.h"
 #include "engine/io/Bundle.h"
 #include "engine/io/BundlePacker.h"
-#include "engine/io/Files.h"
 
 namespace {
 
@@ -21,14 +22,36 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
+// In memory where the system offers a folder for it, so that no run waits on a disk.
 const std::string& ScratchFile() {
-  static const std::string path = "/tmp/fuzz-bundle-" + std::to_string(::getpid()) + ".bundle";
+  static const std::string path = [] {
+    struct stat folder {};
+    const std::string base = ::stat("/dev/shm", &folder) == 0 && S_ISDIR(folder.st_mode) ? "/dev/shm" : "/tmp";
+    return base + "/fuzz-bundle-" + std::to_string(::getpid()) + ".bundle";
+  }();
   return path;
 }
 
+// The bundle reader opens files by path, so each input goes to a scratch file first, made anew
+// with one write and no flush: nothing needs it to survive a crash, and the atomic write's
+// fsync and rename cost more than the read itself. (Truncating the old file instead makes some
+// file systems flush it on close.)
+bool WriteScratch(const std::vector<std::uint8_t>& file) {
+  ::unlink(ScratchFile().c_str());
+  const int fd = ::open(ScratchFile().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  std::size_t written = 0;
+  while (written < file.size()) {
+    const ssize_t n = ::write(fd, file.data() + written, file.size() - written);
+    if (n <= 0) break;
+    written += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  return written == file.size();
+}
+
 void OpenAndWalk(const std::vector<std::uint8_t>& file) {
-  if (!engine::WriteFileAtomic(ScratchFile(), std::string_view(reinterpret_cast<const char*>(file.data()), file.size())))
-    return;
+  if (!WriteScratch(file)) return;
   engine::BundleLimits limits;
   limits.maxEntries = 64;
   limits.maxTotalBytes = 1 << 20;
@@ -53,6 +76,7 @@ void OpenAndWalk(const std::vector<std::uint8_t>& file) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool quiet = [] {
     engine::Log::DisableConsole();
+    std::atexit([] { ::unlink(ScratchFile().c_str()); });
     return true;
   }();
   (void)quiet;

@@ -21,16 +21,19 @@ packages=(
   fonts-dejavu-core
   fonts-noto-cjk
   fonts-opendyslexic
-  nodejs
-  npm
-  libsndfile1-dev
-  libsdl2-dev
   libdbus-1-dev dbus
+  libbullet-dev
+  librecast-dev
 )
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
+# Node.js and npm for the loopback object store of the tests: any installation that gives both
+# commands will do (Debian's packages, or a Node.js build that brings its own npm).
+if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+  missing+=(nodejs npm)
+fi
 [ ${#missing[@]} -eq 0 ] && exit 0
 if [ "$(id -u)" -ne 0 ]; then
   echo "Missing Debian packages. Install them with:" >&2

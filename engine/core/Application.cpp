@@ -15,13 +15,14 @@ namespace {
 
 struct AppState {
   bool editor = false;
-  bool development = ZORBEL_DEVELOPMENT_BUILD_DEFAULT;
+  bool development = ENGINE_DEVELOPMENT_BUILD_DEFAULT;
   RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
   int memoryOverride = 0;
   int targetFrameRate = -1;
   int vSyncCount = 1;
   std::string dataPath;
   std::string language;
+  ProductIdentity identity;
 };
 
 AppState& State() {
@@ -40,22 +41,27 @@ int ReadSystemMemory() {
   return 4096;
 }
 
-std::string LanguageFromLocale(std::string_view locale) {
-  // "fr_FR.UTF-8" -> "fr"; "zh_TW" keeps its region for the traditional script.
-  static const struct {
-    std::string_view code;
-    std::string_view name;
-  } kCodes[] = {{"en", "English"}, {"fr", "French"},  {"it", "Italian"},  {"de", "German"},
-                {"es", "Spanish"}, {"pt", "Portuguese"}, {"ru", "Russian"}, {"nl", "Dutch"},
-                {"ja", "Japanese"}};
-  if (locale.substr(0, 2) == "zh") {
-    bool traditional = locale.find("TW") != std::string_view::npos || locale.find("HK") != std::string_view::npos ||
-                       locale.find("Hant") != std::string_view::npos;
-    return traditional ? "ChineseTraditional" : "ChineseSimplified";
-  }
-  for (auto& c : kCodes)
-    if (locale.substr(0, 2) == c.code) return std::string(c.name);
-  return "English";
+std::string LanguageFromLocale(std::string locale) {
+  // "fr_FR.UTF-8" -> "fr"; "zh-Hant" is read as "zh_Hant".
+  for (char& c : locale)
+    if (c == '-') c = '_';
+  static const std::vector<LocaleLanguage> kCommon = {
+      {"en", "English"},    {"fr", "French"},    {"de", "German"},     {"it", "Italian"},
+      {"es", "Spanish"},    {"pt", "Portuguese"}, {"ru", "Russian"},   {"nl", "Dutch"},
+      {"ja", "Japanese"},   {"ko", "Korean"},    {"sv", "Swedish"},    {"da", "Danish"},
+      {"nb", "Norwegian"},  {"fi", "Finnish"},   {"pl", "Polish"},     {"cs", "Czech"},
+      {"hu", "Hungarian"},  {"el", "Greek"},     {"tr", "Turkish"},    {"ar", "Arabic"},
+      {"he", "Hebrew"},     {"hi", "Hindi"},     {"zh", "ChineseSimplified"},
+      {"zh_TW", "ChineseTraditional"}, {"zh_HK", "ChineseTraditional"}, {"zh_MO", "ChineseTraditional"},
+      {"zh_Hant", "ChineseTraditional"}};
+  const ProductIdentity& id = State().identity;
+  const auto& table = id.languages.empty() ? kCommon : id.languages;
+  const LocaleLanguage* best = nullptr;
+  for (const auto& entry : table)
+    if (!entry.localePrefix.empty() && locale.starts_with(entry.localePrefix) &&
+        (!best || entry.localePrefix.size() > best->localePrefix.size()))
+      best = &entry;
+  return best ? best->language : id.fallbackLanguage;
 }
 
 }  // namespace
@@ -91,11 +97,21 @@ const std::string& Application::persistentDataPath() {
 void Application::SetPersistentDataPath(std::string path) { State().dataPath = std::move(path); }
 
 std::string Application::DefaultPersistentDataPath() {
-  if (const char* dir = std::getenv("ZORBEL_DATA_DIR"); dir && *dir) return dir;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/zorbel";
+  const std::string& folder = State().identity.dataFolderName;
+  if (const char* dir = Environment("DATA_DIR"); dir && *dir) return dir;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/" + folder;
   const char* home = std::getenv("HOME");
-  return std::string(home && *home ? home : ".") + "/.local/share/zorbel";
+  return std::string(home && *home ? home : ".") + "/.local/share/" + folder;
 }
+
+void Application::Configure(ProductIdentity identity) { State().identity = std::move(identity); }
+const ProductIdentity& Application::identity() { return State().identity; }
+
+std::string Application::EnvironmentName(std::string_view name) {
+  return State().identity.environmentPrefix + std::string(name);
+}
+
+const char* Application::Environment(std::string_view name) { return std::getenv(EnvironmentName(name).c_str()); }
 
 std::string Application::systemLanguage() {
   if (!State().language.empty()) return State().language;

@@ -64,8 +64,9 @@ class Object {
   static void* operator new(std::size_t size) { return slab::Allocate(size); }
   static void operator delete(void* block, std::size_t size) noexcept { slab::Release(block, size); }
   static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
-  static void operator delete(void* block, std::size_t size, std::align_val_t align) noexcept {
-    ::operator delete(block, size, align);
+  static void operator delete(void* block, std::size_t, std::align_val_t align) noexcept {
+    // Not the sized form: compilers without sized deallocation (clang by default) lack it.
+    ::operator delete(block, align);
   }
 
  protected:

@@ -96,12 +96,13 @@ class Routine {
                     "a routine awaits NextFrame, EndOfFrame, Seconds, RealSeconds, Until, Await, an "
                     "AsyncOperationPtr or another Routine (or a wait deriving from RoutineWaitBase)");
       if constexpr (IsOperationPointer<W>::value && !std::is_same_v<W, AsyncOperationPtr>) {
-        return MakeAwait(AsyncOperationPtr(std::forward<A>(wait)));
+        // Named through the argument's type, so that the wait is complete when this is instantiated.
+        using AwaitOperation = std::conditional_t<sizeof(W) != 0, Await, void>;
+        return AwaitOperation(AsyncOperationPtr(std::forward<A>(wait)));
       } else {
         return std::forward<A>(wait);
       }
     }
-    static Await MakeAwait(AsyncOperationPtr op) noexcept;
   };
 
   Routine() = default;
@@ -199,5 +200,4 @@ struct Await : RoutineWaitBase {
 namespace engine {
 // `co_await operation` for an asynchronous operation.
 inline Await operator co_await(AsyncOperationPtr op) { return Await(std::move(op)); }
-inline Await Routine::promise_type::MakeAwait(AsyncOperationPtr op) noexcept { return Await(std::move(op)); }
 }  // namespace engine

@@ -26,7 +26,7 @@ GameObject* Scene::CreateObject(std::string_view name, Transform* parent) {
   }
   engine_.NoteWake(*go);
   // Made in a scene whose unload has already torn it down: it goes at the end of this frame too.
-  if (tornDown_ || (parent && parent->gameObject().IsDestroyed())) engine_.RequestDestroy(go);
+  if (tornDown_) engine_.RequestDestroy(go);
   return go;
 }
 

@@ -14,6 +14,7 @@
 #endif
 
 namespace engine::slab {
+#ifndef ENGINE_SLAB_BYPASS
 namespace {
 
 constexpr std::size_t kGranule = 16;
@@ -54,6 +55,7 @@ void Refill(Pool& pool, std::size_t cls) {
 }
 
 }  // namespace
+#endif
 
 void* Allocate(std::size_t size) {
 #ifdef ENGINE_SLAB_BYPASS

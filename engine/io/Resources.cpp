@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Files.h"
 
@@ -9,8 +10,8 @@ namespace engine {
 namespace {
 std::string& Root() {
   static std::string root = [] {
-    if (const char* dir = std::getenv("ZORBEL_RESOURCES_DIR"); dir && *dir) return std::string(dir);
-    return std::string(ZORBEL_SOURCE_DATA_DIR);
+    if (const char* dir = Application::Environment("RESOURCES_DIR"); dir && *dir) return std::string(dir);
+    return std::string(ENGINE_SOURCE_DATA_DIR);
   }();
   return root;
 }

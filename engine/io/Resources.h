@@ -13,7 +13,8 @@ class Transform;
 
 class Resources {
  public:
-  // The folder the store reads; defaults to the source tree's data/ (or $ZORBEL_RESOURCES_DIR).
+  // The folder the store reads; defaults to the source tree's data/ (or $<prefix>RESOURCES_DIR,
+  // with the app's environment prefix).
   static const std::string& root();
   static void SetRoot(std::string root);
 

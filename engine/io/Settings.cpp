@@ -1,5 +1,7 @@
 #include "engine/io/Settings.h"
 
+#include "engine/core/Application.h"
+
 #include <cctype>
 #include <cstdlib>
 #include <set>
@@ -69,7 +71,7 @@ void ApplyEnvironment() {
 }  // namespace
 
 std::string Settings::EnvironmentName(std::string_view key) {
-  std::string out = "ZORBEL_";
+  std::string out = Application::identity().environmentPrefix;
   for (char c : key) out += std::isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(std::toupper(c)) : '_';
   return out;
 }
@@ -79,7 +81,7 @@ bool Settings::Load(const std::string& shippedFile, const std::string& userFile,
   bool ok = MergeFile(shippedFile, true, error);
   std::string user = userFile;
   if (user.empty())
-    if (const char* env = std::getenv("ZORBEL_SETTINGS_FILE")) user = env;
+    if (const char* env = Application::Environment("SETTINGS_FILE")) user = env;
   if (!user.empty()) ok = MergeFile(user, false, error) && ok;
   ApplyEnvironment();
   State().loaded = true;

@@ -1,7 +1,8 @@
 #pragma once
 // Run settings: endpoints, bucket, region, identity pool, API keys and the file key. Read from
 // the settings file shipped in data/ (safe defaults), then an optional user file, then the
-// environment: a key "parent_email.api_key" is overridden by ZORBEL_PARENT_EMAIL_API_KEY.
+// environment: a key "parent_email.api_key" is overridden by <prefix>PARENT_EMAIL_API_KEY, with
+// the environment prefix the app gives the engine at start.
 // Keys that the shipped file lists as secret are never logged or shown.
 #include <map>
 #include <optional>
@@ -13,7 +14,7 @@ namespace engine {
 
 class Settings {
  public:
-  // Loads the shipped file, then the user file when given (or $ZORBEL_SETTINGS_FILE), then the
+  // Loads the shipped file, then the user file when given (or $<prefix>SETTINGS_FILE), then the
   // environment. Returns false and an error message when a file exists but cannot be read.
   static bool Load(const std::string& shippedFile, const std::string& userFile = {}, std::string* error = nullptr);
   // Loads the shipped file of the resource folder and the user file named by the environment.

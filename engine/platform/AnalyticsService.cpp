@@ -76,6 +76,10 @@ void AnalyticsService::CheckDependencies(std::function<void(AnalyticsDependencyS
   });
 }
 
+void AnalyticsService::WaitForDependencyCheck() {
+  if (checker_.joinable()) checker_.join();
+}
+
 void AnalyticsService::SetCollectionEnabled(bool enabled) {
   std::lock_guard lock(mutex_);
   enabled_ = enabled;

@@ -58,6 +58,8 @@ class AnalyticsService {
   // Checks that the data folder can take the file, then calls `continuation` with the status
   // on a worker thread (joined when the service goes).
   void CheckDependencies(std::function<void(AnalyticsDependencyStatus)> continuation);
+  // Returns once the continuation of the last check has run (tests and orderly shutdowns).
+  void WaitForDependencyCheck();
 
   // While off, events and screen views are dropped. On from the start.
   void SetCollectionEnabled(bool enabled);

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Application.h"
+
 namespace engine {
 namespace {
 
@@ -42,7 +44,7 @@ class BusNotifier final : public DesktopNotifier {
   void Show(int key, std::string_view title, std::string_view body) override {
     DBusMessage* msg = dbus_message_new_method_call(kService, kPath, kInterface, "Notify");
     if (!msg) return;
-    const std::string app = "zorbel";
+    const std::string app = Application::identity().appName;
     const std::string summary(title), text(body), icon;
     const char* appName = app.c_str();
     const char* iconName = icon.c_str();

@@ -8,7 +8,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/ScreenRenderer.h"
 #include "engine/render/GlRenderer.h"
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 
 namespace engine {
 

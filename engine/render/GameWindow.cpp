@@ -13,7 +13,7 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/ScreenRenderer.h"
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 
 namespace engine {
 

@@ -1,5 +1,7 @@
 #include "engine/render/GraphicsDevice.h"
 
+#include "engine/core/Application.h"
+
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
 
@@ -119,10 +121,10 @@ bool GraphicsDevice::Ensure() {
   DeviceState& s = State();
   if (!s.ready && !s.tried) {
     s.tried = true;
-    const char* off = std::getenv("ZORBEL_NO_GL");
+    const char* off = Application::Environment("NO_GL");
     std::string error;
     if (off && *off && std::strcmp(off, "0") != 0) {
-      Fail("switched off by ZORBEL_NO_GL");
+      Fail("switched off by " + Application::EnvironmentName("NO_GL"));
     } else if (!MakeHeadlessContext(error)) {
       Fail(error);
     } else if (epoxy_gl_version() < 33) {

@@ -29,7 +29,7 @@ class GraphicsDevice {
   static void UseCurrentContext(std::string description);
   // Forgets the current context (the window closes, or a test wants a fresh start).
   static void Shutdown();
-  // Refuses every later Ensure() with `reason` (tests of the no-drawing path; ZORBEL_NO_GL=1
+  // Refuses every later Ensure() with `reason` (tests of the no-drawing path; <prefix>NO_GL=1
   // does the same for a whole run).
   static void Disable(std::string reason);
   // What renders (for the log and the benchmarks): "llvmpipe (LLVM ...)".

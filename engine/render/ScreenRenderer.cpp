@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/GraphicsDevice.h"
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 
 namespace engine {
 

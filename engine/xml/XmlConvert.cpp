@@ -114,12 +114,6 @@ std::optional<bool> XmlConvert::ToBoolean(std::string_view text) {
 std::optional<double> XmlConvert::ToDouble(std::string_view text) { return ParseFloating<double>(text); }
 std::optional<float> XmlConvert::ToSingle(std::string_view text) { return ParseFloating<float>(text); }
 
-std::string_view XmlConvert::TrimWhitespace(std::string_view text) {
-  while (!text.empty() && IsWhitespace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsWhitespace(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 namespace {
 
 // Escapes for element text or (attribute) for a double-quoted attribute value. Tabs and line

@@ -46,7 +46,11 @@ class XmlConvert {
   }
 
   static bool IsWhitespace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-  static std::string_view TrimWhitespace(std::string_view text);
+  static std::string_view TrimWhitespace(std::string_view text) {
+    while (!text.empty() && IsWhitespace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsWhitespace(text.back())) text.remove_suffix(1);
+    return text;
+  }
 
   // Escapes for element text and attribute values. Carriage returns and (in attributes) tabs and
   // line feeds are written as character references, since a reader would otherwise normalise them

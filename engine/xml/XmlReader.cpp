@@ -1,5 +1,6 @@
 #include "engine/xml/XmlReader.h"
 
+#include <bit>
 #include <cstring>
 
 #include "engine/xml/XmlSerializer.h"
@@ -7,24 +8,35 @@
 namespace engine {
 namespace {
 
-// Whether the node's name is `name`, without measuring the node's name first.
+// Whether the node's name is `name`, without measuring the node's name first. strncmp stops at
+// the end of the node's name; short names are compared in place.
 bool NodeNamed(pugi::xml_node node, std::string_view name) {
   const char* text = node.name();
+  if (name.size() > 8) return std::strncmp(text, name.data(), name.size()) == 0 && text[name.size()] == '\0';
   for (char c : name)
     if (*text++ != c) return false;
   return *text == '\0';
 }
 
+bool SameNode(pugi::xml_node a, pugi::xml_node b) {
+  return std::bit_cast<const void*>(a) == std::bit_cast<const void*>(b);
+}
+
 pugi::xml_node FirstElement(pugi::xml_node parent) {
-  for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling())
+  for (pugi::xml_node child = parent.first_child(); !XmlReader::IsNull(child); child = child.next_sibling())
     if (child.type() == pugi::node_element) return child;
-  return {};
+  return XmlReader::NullNode();
 }
 
 pugi::xml_node NextElementAfter(pugi::xml_node node) {
-  for (pugi::xml_node sibling = node.next_sibling(); sibling; sibling = sibling.next_sibling())
+  for (pugi::xml_node sibling = node.next_sibling(); !XmlReader::IsNull(sibling); sibling = sibling.next_sibling())
     if (sibling.type() == pugi::node_element) return sibling;
-  return {};
+  return XmlReader::NullNode();
+}
+
+bool IsText(pugi::xml_node node) {
+  const pugi::xml_node_type type = node.type();
+  return type == pugi::node_pcdata || type == pugi::node_cdata;
 }
 
 // Whether `prefix` is bound to the schema-instance namespace at `element`. A prefix "xsi" that
@@ -39,31 +51,33 @@ bool IsSchemaInstancePrefix(pugi::xml_node element, std::string_view prefix) {
 
 }  // namespace
 
-XmlReader::XmlReader(pugi::xml_node element, int depth)
-    : element_(element), next_(FirstElement(element)), depth_(depth) {}
+XmlReader::XmlReader(pugi::xml_node element, int depth) : element_(element), depth_(depth) {}
 
+void XmlReader::SettleCursor() const {
+  next_ = cursor_ == CursorState::kUnstarted ? FirstElement(element_) : NextElementAfter(next_);
+  cursor_ = CursorState::kReady;
+}
+
+// The document is parsed with the element's leading text kept in the element itself (see
+// ParseDocument), so a value element is one node: its text is its own value.
 std::string_view XmlReader::TextView(std::string& scratch) const {
-  // Nearly every value is one text node: read it in place.
-  const pugi::xml_node first = element_.first_child();
-  if (!first) return {};
-  if (!first.next_sibling() && (first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata))
-    return first.value();
+  if (IsNull(element_.first_child())) return element_.value();
   scratch = Text();
   return scratch;
 }
 
 std::string XmlReader::Text() const {
-  std::string text;
-  for (pugi::xml_node child = element_.first_child(); child; child = child.next_sibling())
-    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) text += child.value();
+  std::string text = element_.value();
+  for (pugi::xml_node child = element_.first_child(); !IsNull(child); child = child.next_sibling())
+    if (IsText(child)) text += child.value();
   return text;
 }
 
 bool XmlReader::IsEmptyElement() const {
-  for (pugi::xml_node child = element_.first_child(); child; child = child.next_sibling()) {
-    const pugi::xml_node_type type = child.type();
-    if (type == pugi::node_element) return false;
-    if ((type == pugi::node_pcdata || type == pugi::node_cdata) && *child.value() != '\0') return false;
+  if (*element_.value() != '\0') return false;
+  for (pugi::xml_node child = element_.first_child(); !IsNull(child); child = child.next_sibling()) {
+    if (child.type() == pugi::node_element) return false;
+    if (IsText(child) && *child.value() != '\0') return false;
   }
   return true;
 }
@@ -87,30 +101,34 @@ std::optional<std::string_view> XmlReader::Attribute(std::string_view name) cons
 }
 
 XmlReader XmlReader::Element(std::string_view name) {
-  if (!next_) Fail("expected an element <" + std::string(name) + ">");
-  if (!NodeNamed(next_, name))
-    Fail("expected an element <" + std::string(name) + ">, found <" + std::string(next_.name()) + ">");
-  return NextElement();
+  const pugi::xml_node element = Cursor();
+  if (IsNull(element)) Fail("expected an element <" + std::string(name) + ">");
+  if (!NodeNamed(element, name))
+    Fail("expected an element <" + std::string(name) + ">, found <" + std::string(element.name()) + ">");
+  cursor_ = CursorState::kTaken;
+  return Child(element);
 }
 
 XmlReader XmlReader::NextElement() {
-  if (!next_) Fail("expected a further element");
-  const pugi::xml_node element = next_;
-  next_ = NextElementAfter(next_);
+  const pugi::xml_node element = Cursor();
+  if (IsNull(element)) Fail("expected a further element");
+  cursor_ = CursorState::kTaken;
   return Child(element);
 }
 
 std::optional<XmlReader> XmlReader::FindElement(std::string_view name) const {
+  // Only elements have names, so a match on the name alone finds an element.
+  if (name.empty()) return std::nullopt;
   // Fields are asked for in the order they are written, so the search starts after the last
   // one found and wraps around: a record in its usual order is read in one pass.
-  const pugi::xml_node start = hint_ ? hint_.next_sibling() : element_.first_child();
-  for (pugi::xml_node child = start; child; child = child.next_sibling())
-    if (child.type() == pugi::node_element && NodeNamed(child, name)) {
+  const pugi::xml_node start = IsNull(hint_) ? element_.first_child() : hint_.next_sibling();
+  for (pugi::xml_node child = start; !IsNull(child); child = child.next_sibling())
+    if (NodeNamed(child, name)) {
       hint_ = child;
       return Child(child);
     }
-  for (pugi::xml_node child = element_.first_child(); child != start; child = child.next_sibling())
-    if (child.type() == pugi::node_element && NodeNamed(child, name)) {
+  for (pugi::xml_node child = element_.first_child(); !SameNode(child, start); child = child.next_sibling())
+    if (NodeNamed(child, name)) {
       hint_ = child;
       return Child(child);
     }
@@ -119,11 +137,8 @@ std::optional<XmlReader> XmlReader::FindElement(std::string_view name) const {
 
 bool XmlReader::NameIs(std::string_view name) const { return NodeNamed(element_, name); }
 
-XmlReader XmlReader::Child(pugi::xml_node element) const {
-  if (depth_ + 1 > kMaxDepth)
-    XmlReader(element, depth_ + 1)
-        .Fail("elements are nested more than " + std::to_string(kMaxDepth) + " levels deep");
-  return XmlReader(element, depth_ + 1);
+void XmlReader::FailTooDeep(pugi::xml_node element) const {
+  XmlReader(element, depth_ + 1).Fail("elements are nested more than " + std::to_string(kMaxDepth) + " levels deep");
 }
 
 void XmlReader::Fail(std::string_view message) const {

@@ -15,10 +15,12 @@
 // Any failure (a missing or misnamed element, a value that does not read as its type) ends the
 // whole read with an error naming the element's path. Deserialize and Read are defined in
 // XmlSerializer.h; include that header to use them.
+#include <bit>
 #include <optional>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace engine {
 
@@ -43,7 +45,7 @@ class XmlReader {
   std::optional<std::string_view> Attribute(std::string_view name) const;
 
   // Whether a child element remains at the cursor.
-  bool HasMoreElements() const { return static_cast<bool>(next_); }
+  bool HasMoreElements() const { return !IsNull(Cursor()); }
   // Takes the child element at the cursor, which must be named `name`.
   XmlReader Element(std::string_view name);
   // Takes the child element at the cursor, whatever its name.
@@ -60,13 +62,37 @@ class XmlReader {
 
   [[noreturn]] void Fail(std::string_view message) const;
 
+  // A pugixml handle is one pointer to its node: testing and making that pointer directly
+  // spares a library call each time on the hot path.
+  static bool IsNull(pugi::xml_node node) { return std::bit_cast<const void*>(node) == nullptr; }
+  static pugi::xml_node NullNode() { return std::bit_cast<pugi::xml_node>(static_cast<const void*>(nullptr)); }
+  static_assert(sizeof(pugi::xml_node) == sizeof(void*) && std::is_trivially_copyable_v<pugi::xml_node>);
+
  private:
-  XmlReader Child(pugi::xml_node element) const;
+  enum class CursorState : unsigned char {
+    kUnstarted,  // next_ not looked for yet: values read as text never need it
+    kTaken,      // next_ is the element just taken; the cursor stands after it
+    kReady,      // next_ is the element at the cursor (or null)
+  };
+
+  XmlReader Child(pugi::xml_node element) const {
+    if (depth_ >= kMaxDepth) FailTooDeep(element);
+    return XmlReader(element, depth_ + 1);
+  }
+  [[noreturn]] void FailTooDeep(pugi::xml_node element) const;
+  // The cursor is moved on lazily: a reader that is dropped after taking its last element
+  // never looks for the next one.
+  pugi::xml_node Cursor() const {
+    if (cursor_ != CursorState::kReady) SettleCursor();
+    return next_;
+  }
+  void SettleCursor() const;
 
   pugi::xml_node element_;
-  pugi::xml_node next_;
-  mutable pugi::xml_node hint_;  // the last element FindElement found
+  mutable pugi::xml_node next_ = NullNode();
+  mutable pugi::xml_node hint_ = NullNode();  // the last element FindElement found
   int depth_;
+  mutable CursorState cursor_ = CursorState::kUnstarted;
 };
 
 }  // namespace engine

@@ -16,13 +16,18 @@ std::string ElementPath(pugi::xml_node element) {
   return path.empty() ? std::string("/") : path;
 }
 
-pugi::xml_node ParseDocument(pugi::xml_document& document, std::string_view xml, std::string& error) {
-  // pugixml expands no entities beyond the five predefined ones and character references, and
-  // loads nothing external. Keeping the document type node lets a document that has one be
-  // refused outright rather than read with its declarations silently skipped.
-  constexpr unsigned kOptions = pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_doctype;
-  const pugi::xml_parse_result result =
-      document.load_buffer(xml.data(), xml.size(), kOptions, pugi::encoding_auto);
+namespace {
+
+// pugixml expands no entities beyond the five predefined ones and character references, and
+// loads nothing external. Keeping the document type node lets a document that has one be
+// refused outright rather than read with its declarations silently skipped. An element's text
+// before its first child is kept in the element itself rather than in a node of its own, which
+// makes a value element a single node (XmlReader reads the text from there).
+constexpr unsigned kParseOptions =
+    pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata | pugi::parse_doctype;
+
+// The root element of a parse, or a null node with `error` set.
+pugi::xml_node CheckedRoot(pugi::xml_document& document, const pugi::xml_parse_result& result, std::string& error) {
   if (result.status == pugi::status_no_document_element) {
     error = "malformed XML: no root element";
     return {};
@@ -50,6 +55,18 @@ pugi::xml_node ParseDocument(pugi::xml_document& document, std::string_view xml,
   }
   if (!root) error = "malformed XML: no root element";
   return root;
+}
+
+}  // namespace
+
+pugi::xml_node ParseDocument(pugi::xml_document& document, std::string_view xml, std::string& error) {
+  return CheckedRoot(document, document.load_buffer(xml.data(), xml.size(), kParseOptions, pugi::encoding_auto),
+                     error);
+}
+
+pugi::xml_node ParseDocumentInPlace(pugi::xml_document& document, std::string& xml, std::string& error) {
+  return CheckedRoot(document,
+                     document.load_buffer_inplace(xml.data(), xml.size(), kParseOptions, pugi::encoding_auto), error);
 }
 
 void FailEnumValue(const XmlWriter& writer, long long number, const std::string& typeName) {

@@ -64,6 +64,9 @@ XmlResult<std::string> XmlSerialize(const T& value, const XmlWriteOptions& optio
 
 template <class T>
 XmlResult<T> XmlDeserialize(std::string_view xml);
+// The same, parsing the text where it lies rather than a copy of it: `xml` is overwritten.
+template <class T>
+XmlResult<T> XmlDeserializeInPlace(std::string& xml);
 
 namespace xml_detail {
 
@@ -75,12 +78,21 @@ inline constexpr bool kAlwaysFalse = false;
 std::string ElementPath(pugi::xml_node element);
 // The root element of the parsed text, or a null node with `error` set.
 pugi::xml_node ParseDocument(pugi::xml_document& document, std::string_view xml, std::string& error);
+// The same over `xml` itself, which the parse overwrites and the document then points into.
+pugi::xml_node ParseDocumentInPlace(pugi::xml_document& document, std::string& xml, std::string& error);
 [[noreturn]] void FailEnumValue(const XmlWriter& writer, long long number, const std::string& typeName);
 
 template <class T>
 void WriteContent(XmlWriter& writer, const T& value);
 template <class T>
 void ReadContent(XmlReader& reader, T& value);
+
+// XmlTypeName worked out once per type, for the read path that asks for it per element.
+template <class T>
+const std::string& CachedTypeName() {
+  static const std::string name = XmlTypeName<T>();
+  return name;
+}
 
 // A value inside an element of its own that the caller made: null when it is an empty optional.
 template <class T>
@@ -266,7 +278,7 @@ void ReadContent(XmlReader& reader, T& value) {
     }
   } else if constexpr (IsVector<T>::value) {
     using Item = typename T::value_type;
-    const std::string itemName = XmlTypeName<Item>();
+    const std::string& itemName = CachedTypeName<Item>();
     value.clear();
     while (reader.HasMoreElements()) {
       XmlReader child = reader.NextElement();
@@ -301,10 +313,7 @@ void XmlWriter::Write(std::string_view name, const T& value) {
 
 template <class T>
 T XmlReader::Deserialize() {
-  const std::string name = XmlTypeName<T>();
-  if (!HasMoreElements()) Fail("expected an element <" + name + ">");
-  XmlReader child = NextElement();
-  if (!child.NameIs(name)) Fail("expected an element <" + name + ">, found <" + std::string(child.Name()) + ">");
+  XmlReader child = Element(xml_detail::CachedTypeName<T>());
   T value{};
   xml_detail::ReadContent(child, value);
   return value;
@@ -342,21 +351,51 @@ XmlResult<std::string> XmlSerialize(const T& value, const XmlWriteOptions& optio
   }
 }
 
+namespace xml_detail {
+
+// Reads a T from the root element of a parse (null when the parse failed, with `error` set).
+template <class T>
+XmlResult<T> ReadDocument(pugi::xml_node root, std::string& error) {
+  try {
+    if (XmlReader::IsNull(root)) return XmlResult<T>::Failure(std::move(error));
+    const std::string& name = CachedTypeName<T>();
+    if (root.name() != name)
+      return XmlResult<T>::Failure("the root element is <" + std::string(root.name()) + ">, expected <" +
+                                   name + ">");
+    XmlReader reader(root);
+    T value{};
+    ReadContent(reader, value);
+    return XmlResult<T>::Success(std::move(value));
+  } catch (const std::exception& error) {
+    return XmlResult<T>::Failure(error.what());
+  } catch (...) {
+    return XmlResult<T>::Failure("reading failed with an unknown error");
+  }
+}
+
+}  // namespace xml_detail
+
 template <class T>
 XmlResult<T> XmlDeserialize(std::string_view xml) {
   try {
     pugi::xml_document document;
     std::string error;
     const pugi::xml_node root = xml_detail::ParseDocument(document, xml, error);
-    if (!root) return XmlResult<T>::Failure(std::move(error));
-    const std::string name = XmlTypeName<T>();
-    if (root.name() != name)
-      return XmlResult<T>::Failure("the root element is <" + std::string(root.name()) + ">, expected <" +
-                                   name + ">");
-    XmlReader reader(root);
-    T value{};
-    xml_detail::ReadContent(reader, value);
-    return XmlResult<T>::Success(std::move(value));
+    return xml_detail::ReadDocument<T>(root, error);
+  } catch (const std::exception& error) {
+    return XmlResult<T>::Failure(error.what());
+  } catch (...) {
+    return XmlResult<T>::Failure("reading failed with an unknown error");
+  }
+}
+
+template <class T>
+XmlResult<T> XmlDeserializeInPlace(std::string& xml) {
+  try {
+    pugi::xml_document document;
+    std::string error;
+    const pugi::xml_node root = xml_detail::ParseDocumentInPlace(document, xml, error);
+    return xml_detail::ReadDocument<T>(root, error);
   } catch (const std::exception& error) {
     return XmlResult<T>::Failure(error.what());
   } catch (...) {

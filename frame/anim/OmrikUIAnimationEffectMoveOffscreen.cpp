@@ -1,6 +1,6 @@
 #include "frame/anim/OmrikUIAnimationEffectMoveOffscreen.h"
 
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 #include "frame/anim/TweenMath.h"
 
 namespace OmrikVault {

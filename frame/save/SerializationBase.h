@@ -110,6 +110,9 @@ class SerializationBase {
                                                       std::string_view comment, bool encrypt, WrittenFile& last);
   static SerializationStatus WriteBytes(const std::string& fullPath, std::string_view bytes);
   static SerializationResult<std::string> ReadBytes(const std::string& fullPath);
+  // Reads a T from record text, parsing it in place (the text is overwritten).
+  template <class T>
+  static SerializationResult<T> ReadRecordText(std::string& text);
 };
 
 template <class T>
@@ -146,7 +149,8 @@ template <class T>
 SerializationResult<T> SerializationBase::ReadFileWithFullPathFromXML(const std::string& fullPath) {
   SerializationResult<std::string> bytes = ReadBytes(fullPath);
   if (!bytes) return SerializationResult<T>::FailureOf(bytes);
-  SerializationResult<T> value = ReadFromBytes<T>(*bytes, UseEncryption());
+  // Plain bytes are read where they lie; encrypted ones are decrypted into a text of their own.
+  SerializationResult<T> value = UseEncryption() ? ReadFromBytes<T>(*bytes, true) : ReadRecordText<T>(*bytes);
   if (!value) return SerializationResult<T>::Failure(value.Kind(), fullPath + ": " + value.Error());
   return value;
 }
@@ -155,7 +159,12 @@ template <class T>
 SerializationResult<T> SerializationBase::ReadFromBytes(std::string_view bytes, bool encrypted) {
   SerializationResult<std::string> text = DecodeDocument(bytes, encrypted);
   if (!text) return SerializationResult<T>::FailureOf(text);
-  engine::XmlResult<T> value = engine::XmlDeserialize<T>(*text);
+  return ReadRecordText<T>(*text);
+}
+
+template <class T>
+SerializationResult<T> SerializationBase::ReadRecordText(std::string& text) {
+  engine::XmlResult<T> value = engine::XmlDeserializeInPlace<T>(text);
   if (!value) return SerializationResult<T>::Failure(SerializationErrorKind::Unreadable, value.Error());
   return SerializationResult<T>::Success(std::move(value).Value());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The storybook part of the player save: whether every book is open, and how many chapters and
 // pages of each realm's book are open. A new record opens everything (99 of each).
+#include <iterator>
 #include <string_view>
 
 #include "base/RealmID.h"
@@ -19,6 +20,7 @@ struct StoryBookProgress {
   // Every RealmID, in enumeration order, mapped to `value`.
   static DictionarySerializable<RealmID, int> EveryRealm(int value) {
     DictionarySerializable<RealmID, int> map;
+    map.Reserve(std::size(engine::EnumTraits<RealmID>::kEntries));
     for (const auto& entry : engine::EnumTraits<RealmID>::kEntries) map.TryAdd(entry.value, value);
     return map;
   }

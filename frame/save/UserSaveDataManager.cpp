@@ -143,12 +143,14 @@ void UserSaveDataManager::Save() {
 }
 
 void UserSaveDataManager::InitNotifications() {
-  if (!OmrikLocalNotificationManager::Get()) return;
-  // The notification manager does not schedule anything yet; these are the two requests it
-  // will receive, logged so that the start-up sequence shows them.
+  OmrikLocalNotificationManager* notifications = OmrikLocalNotificationManager::Get();
+  if (!notifications) return;
   DebugUtils::LogMessage(MessageFilter::System, "ScheduleOneTimeAndRecurringNotifications");
-  if (UserSaveData().SessionCount == 0)
+  notifications->ScheduleOneTimeAndRecurringNotifications();
+  if (UserSaveData().SessionCount == 0) {
     DebugUtils::LogMessage(MessageFilter::System, "ScheduleAllFirstSessionNotifications");
+    notifications->ScheduleAllFirstSessionNotifications();
+  }
 }
 
 bool UserSaveDataManager::IsFirstSession() { return UserSaveData().SessionCount == 0; }

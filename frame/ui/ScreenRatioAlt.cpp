@@ -1,6 +1,6 @@
 #include "frame/ui/ScreenRatioAlt.h"
 
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 
 namespace OmrikVaultCore::UI {
 

@@ -9,7 +9,7 @@ void JukeBoxContext::OnEnterContext() {
   if (EventsManager* events = EventsManager::Get()) {
     EventsManager::ReportScreen("Hub_TV", ScreensManager::ScreenClass::Activity);
     if (auto* hub = events->GetHubEventsManager()) {
-      hub->AnalyticsHubInteractionTotal(HubEventsManager::Context::TV);
+      hub->AnalyticsHubInteractionTotal(HubEventsManager::HubObject::TV);
       hub->SetStartTime(HubEventsManager::Context::TV);
     }
   }

@@ -1,7 +1,7 @@
 #include "realms/contexts/RealmManager.h"
 
 #include "engine/math/Rect.h"
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 #include "frame/contexts/GameContextManager.h"
 #include "realms/activities/ActivityManager.h"
 

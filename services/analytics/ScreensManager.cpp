@@ -1,12 +1,12 @@
 #include "services/analytics/ScreensManager.h"
 
-#include "base/DebugUtils.h"
+#include "services/analytics/OmrikAnalaticsManager.h"
 
 namespace OmrikVault {
 
 void ScreensManager::SetScreen(std::string_view screenName, ScreenClass screenClass) {
-  mReported.push_back({std::string(screenName), std::string(engine::EnumName(screenClass))});
-  DebugUtils::LogMessage(MessageFilter::Analytics, "Screen {0} ({1})", screenName, screenClass);
+  if (OmrikAnalaticsManager* analytics = OmrikAnalaticsManager::Get())
+    analytics->SetScreenName(screenName, engine::EnumName(screenClass));
 }
 
 }  // namespace OmrikVault

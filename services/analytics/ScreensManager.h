@@ -1,8 +1,7 @@
 #pragma once
-// Screen views for analytics, sent by name with a screen class.
-#include <string>
+// Screen views for analytics: a screen name with its screen class, sent by member name through
+// the analytics manager. Holds nothing; the service keeps the current screen.
 #include <string_view>
-#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/EnumNames.h"
@@ -14,16 +13,6 @@ class ScreensManager : public engine::Component {
   enum class ScreenClass : int { Realm = 0, Activity = 1, PopUp = 2, Storybook = 3, Other = 4 };
 
   void SetScreen(std::string_view screenName, ScreenClass screenClass);
-
-  struct Record {
-    std::string name;
-    std::string screenClass;
-  };
-  // The screens reported so far, oldest first.
-  const std::vector<Record>& Reported() const { return mReported; }
-
- private:
-  std::vector<Record> mReported;
 };
 
 }  // namespace OmrikVault

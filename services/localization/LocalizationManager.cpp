@@ -105,6 +105,14 @@ eLanguage LocalizationManager::GetLanguageFromIdentifier(std::string_view code) 
   throw std::invalid_argument("Unsupported language code " + std::string(code) + " not present in dictionary!");
 }
 
+std::vector<engine::LocaleLanguage> LocalizationManager::LocaleLanguages() {
+  return {{"en", "English"},  {"fr", "French"},    {"it", "Italian"},
+          {"de", "German"},   {"es", "Spanish"},   {"pt", "Portuguese"},
+          {"ru", "Russian"},  {"nl", "Dutch"},     {"ja", "Japanese"},
+          {"zh", "ChineseSimplified"},  {"zh_TW", "ChineseTraditional"},
+          {"zh_HK", "ChineseTraditional"}, {"zh_Hant", "ChineseTraditional"}};
+}
+
 eLanguage LocalizationManager::GetSystemLanguage() {
   const std::string device = engine::Application::systemLanguage();
   const LocalizationManager* live = Get();

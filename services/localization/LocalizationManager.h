@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Object.h"
 #include "base/DictionarySerializable.h"
 #include "base/OmrikSingleton.h"
@@ -95,6 +96,9 @@ class LocalizationManager : public OmrikSingleton<LocalizationManager> {
   static std::string GetLanguageTwoLetterIdentifier(eLanguage language);
   // The language of an identifier; std::invalid_argument for any other code.
   static eLanguage GetLanguageFromIdentifier(std::string_view code);
+  // The languages by the locale prefixes that select them ("fr", "zh_TW"), for the engine's
+  // reading of the device locale.
+  static std::vector<engine::LocaleLanguage> LocaleLanguages();
   static std::vector<eLanguage> AllLanguages();
 
   // Called by LocalizationModule only.

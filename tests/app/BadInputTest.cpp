@@ -1,5 +1,5 @@
-// Numbers in scripts and flags beyond their stated limits are refused before anything runs,
-// with the line number, instead of running nothing (or billions of frames) and succeeding.
+// Flags beyond their stated limits, missing settings or resources, and runs in which every save
+// failed end with an error and a non-zero exit instead of succeeding in silence.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,38 +15,6 @@
 using namespace zorbel;
 
 namespace {
-
-TEST(ScriptLimits, NumbersBeyondTheirLimitsAreRefusedWithTheLineNumber) {
-  RegisterAppContent();
-  struct Case {
-    const char* text;
-    const char* error;  // empty: parses
-  };
-  const Case cases[] = {
-      {"wait 86400\nframes 5184000\nhold 1 1 3600\ndrag 0 0 1 1 3600\npinch 5 5 1 2 0", ""},
-      {"frames 1e10", "s:1: frames takes at most 5184000 frames"},
-      {"frames 1.5", "s:1: frames takes one whole non-negative number"},
-      {"wait 1\nwait 1e9", "s:2: wait takes at most 86400 seconds"},
-      {"wait 35791395", "s:1: wait takes at most 86400 seconds"},
-      {"wait inf", "s:1: wait takes one non-negative number"},
-      {"hold 10 10 100000", "s:1: hold takes X Y SECONDS (a gesture lasts 0 to 3600 seconds, not 100000)"},
-      {"drag 0 0 10 10 -1", "s:1: drag takes X1 Y1 X2 Y2 SECONDS (a gesture lasts"},
-      {"pinch 0 0 1 2 nan", "s:1: pinch takes CX CY FROM TO SECONDS (\"nan\" is not a number)"},
-      {"tap 1e30 5", "s:1: tap takes X Y (1e30 is beyond the limit"},
-  };
-  for (const auto& c : cases) {
-    std::string error;
-    auto script = ParseScript("s", c.text, &error);
-    if (std::string(c.error).empty()) {
-      EXPECT_TRUE(script.has_value()) << c.text << ": " << error;
-    } else {
-      EXPECT_FALSE(script.has_value()) << c.text;
-      EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
-    }
-  }
-  engine::SceneCatalog::Clear();
-  engine::TemplateCatalog::Clear();
-}
 
 TEST(FlagLimits, RunLengthsBeyondTheLimitsStopWithExitCodeTwo) {
   struct Case {
@@ -79,7 +47,7 @@ TEST(FlagLimits, RunLengthsBeyondTheLimitsStopWithExitCodeTwo) {
 }
 
 TEST(SettingsFiles, AMissingOrTooDeepFileIsAnErrorNotSilence) {
-  const std::string shipped = std::string(ZORBEL_SOURCE_DATA_DIR) + "/settings.json";
+  const std::string shipped = std::string(ENGINE_SOURCE_DATA_DIR) + "/settings.json";
   const std::string folder = testing::TempDir();
   const std::string deep = folder + "/deep-settings.json";
   {

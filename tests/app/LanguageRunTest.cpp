@@ -97,7 +97,7 @@ TEST_F(LanguageRunTest, AFrenchSaveStaysFrenchWithoutALocaleAndAChangeGoesBackTo
   engine_->StepSeconds(3);
   log_.Clear();
   loc->ChangeLanguage(eLanguage::Spanish, false);
-  EXPECT_TRUE(log_.Contains("CancelAllCurrentNotificationsAndReschedule"));
+  EXPECT_TRUE(log_.Contains("Will cancel all previous notifications so we can reschedule"));
   engine_->StepSeconds(3);
   EXPECT_EQ(Contexts().CurrentContextId(), GameContextId::MainMenu);
   EXPECT_EQ(loc->RequestText("Popup_Close"), "Cerrar");

@@ -4,7 +4,7 @@
 #include "app/ScriptRunner.h"
 #include "engine/io/Files.h"
 #include "engine/render/Texture2D.h"
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 
 using namespace zorbel;
 

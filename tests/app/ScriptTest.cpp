@@ -26,6 +26,18 @@ TEST(ScriptParse, RefusesMalformedLinesWithTheirLineNumber) {
       {"expect weather sunny", "s:1: unknown expectation \"weather\""},
       {"tap 1", "s:1: tap takes X Y"},
       {"swipe Sideways", "s:1: swipe takes a direction"},
+      // Numbers beyond their limits are refused before anything runs, instead of running nothing
+      // (or billions of frames) and succeeding.
+      {"wait 86400\nframes 5184000\nhold 1 1 3600\ndrag 0 0 1 1 3600\npinch 5 5 1 2 0", ""},
+      {"frames 1e10", "s:1: frames takes at most 5184000 frames"},
+      {"frames 1.5", "s:1: frames takes one whole non-negative number"},
+      {"wait 1\nwait 1e9", "s:2: wait takes at most 86400 seconds"},
+      {"wait 35791395", "s:1: wait takes at most 86400 seconds"},
+      {"wait inf", "s:1: wait takes one non-negative number"},
+      {"hold 10 10 100000", "s:1: hold takes X Y SECONDS (a gesture lasts 0 to 3600 seconds, not 100000)"},
+      {"drag 0 0 10 10 -1", "s:1: drag takes X1 Y1 X2 Y2 SECONDS (a gesture lasts"},
+      {"pinch 0 0 1 2 nan", "s:1: pinch takes CX CY FROM TO SECONDS (\"nan\" is not a number)"},
+      {"tap 1e30 5", "s:1: tap takes X Y (1e30 is beyond the limit"},
   };
   for (const auto& c : cases) {
     std::string error;

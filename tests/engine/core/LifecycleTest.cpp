@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -204,3 +206,279 @@ TEST_F(LifecycleTest, HookExceptionsAreLoggedAndTheFrameGoesOn) {
 }
 
 }  // namespace
+
+// --- lifetime: nothing a walk is about to visit is freed under it ---
+
+// Destroys another object at once from one of its hooks.
+class Killer : public Component {
+ public:
+  enum class When { OnDestroy, OnEnable, OnDisable };
+  explicit Killer(When when) : when_(when) {}
+  void OnEnable() override {
+    if (armed && when_ == When::OnEnable) Kill();
+  }
+  void OnDisable() override {
+    if (when_ == When::OnDisable) Kill();
+  }
+  void OnDestroy() override {
+    if (when_ == When::OnDestroy) Kill();
+  }
+  bool armed = false;
+  GameObject* victim = nullptr;
+
+ private:
+  void Kill() {
+    if (victim) GameObject::DestroyImmediate(victim);
+    victim = nullptr;
+  }
+  When when_;
+};
+
+struct SiblingCase {
+  const char* name;
+  Killer::When when;
+  // How the walk over the siblings is started.
+  enum class Trigger { DestroyParent, DestroyImmediateParent, UnloadScene, Reactivate } trigger;
+};
+
+class SiblingKillTest : public LifecycleTest, public ::testing::WithParamInterface<SiblingCase> {};
+
+TEST_P(SiblingKillTest, AHookThatDestroysASiblingAtOnceLeavesTheWalkSound) {
+  const SiblingCase& c = GetParam();
+  SceneCatalog::Register("Siblings", [&](Scene& s) {
+    GameObject* root = s.CreateObject("Root");
+    for (const char* n : {"A", "B", "C"}) s.CreateObject(n, root)->AddComponent<Recorder>(n);
+    // B, in the middle of the walk, removes the sibling the walk visits next.
+    root->transform().Find("B")->gameObject().AddComponent<Killer>(c.when);
+  });
+  Scene* scene = engine.LoadSceneNow("Siblings");
+  ASSERT_NE(scene, nullptr);
+  engine.Step();
+  GameObject* root = GameObject::Find("Root");
+  ASSERT_NE(root, nullptr);
+  auto* killer = GameObject::Find("Root/B")->GetComponent<Killer>();
+  killer->armed = true;
+  killer->victim = GameObject::Find(c.when == Killer::When::OnEnable ? "Root/C" : "Root/A");
+  gCalls.clear();
+  switch (c.trigger) {
+    case SiblingCase::Trigger::DestroyParent: GameObject::Destroy(root); break;
+    case SiblingCase::Trigger::DestroyImmediateParent: GameObject::DestroyImmediate(root); break;
+    case SiblingCase::Trigger::UnloadScene: engine.UnloadSceneAsync(*scene); break;
+    case SiblingCase::Trigger::Reactivate:
+      root->SetActive(false);
+      root->SetActive(true);
+      break;
+  }
+  engine.StepFrames(2);
+  // Every object had its teardown once at most, and whatever was destroyed is gone.
+  for (const char* n : {"A", "B", "C"}) {
+    EXPECT_LE(std::count(gCalls.begin(), gCalls.end(), std::string(n) + ".OnDestroy"), 1) << n;
+  }
+  if (c.trigger == SiblingCase::Trigger::Reactivate) {
+    EXPECT_EQ(GameObject::Find(c.when == Killer::When::OnEnable ? "Root/C" : "Root/A"), nullptr);
+    EXPECT_NE(GameObject::Find("Root/B"), nullptr);
+  } else {
+    EXPECT_EQ(GameObject::Find("Root"), nullptr);
+    for (const char* n : {"A", "B", "C"})
+      EXPECT_NE(std::find(gCalls.begin(), gCalls.end(), std::string(n) + ".OnDestroy"), gCalls.end()) << n;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Walks, SiblingKillTest,
+    ::testing::Values(SiblingCase{"DestroyFlush", Killer::When::OnDestroy, SiblingCase::Trigger::DestroyParent},
+                      SiblingCase{"DestroyImmediate", Killer::When::OnDestroy, SiblingCase::Trigger::DestroyImmediateParent},
+                      SiblingCase{"Unload", Killer::When::OnDestroy, SiblingCase::Trigger::UnloadScene},
+                      SiblingCase{"UnloadOnDisable", Killer::When::OnDisable, SiblingCase::Trigger::UnloadScene},
+                      SiblingCase{"Deactivate", Killer::When::OnDisable, SiblingCase::Trigger::Reactivate},
+                      SiblingCase{"Activate", Killer::When::OnEnable, SiblingCase::Trigger::Reactivate}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LifecycleTest, DestroyImmediateOfASiblingComponentFromOnDisableIsSafe) {
+  struct Remover : Component {
+    Component* victim = nullptr;
+    void OnDisable() override {
+      if (victim) GameObject::DestroyImmediate(victim);
+      victim = nullptr;
+    }
+  };
+  Scene& s = engine.CreateScene("S");
+  GameObject* go = s.CreateObject("Go");
+  auto* first = go->AddComponent<Recorder>("first");
+  auto* remover = go->AddComponent<Remover>();
+  go->AddComponent<Recorder>("last");
+  remover->victim = first;  // visited after the remover: the walk goes last first
+  engine.Step();
+  gCalls.clear();
+  go->SetActive(false);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"last.OnDisable", "first.OnDisable", "first.OnDestroy"}));
+  EXPECT_EQ(go->GetComponent<Recorder>()->id_, "last");
+  go->SetActive(true);
+  engine.Step();
+}
+
+struct Single : Component {
+  static inline Single* instance = nullptr;
+  bool finishedAwake = false;
+  void Awake() override {
+    if (instance && instance != this) GameObject::DestroyImmediate(&instance->gameObject());
+    instance = this;
+    finishedAwake = true;  // a write into the component after its object was torn down
+  }
+  void OnDestroy() override {
+    if (instance == this) instance = nullptr;
+  }
+};
+
+TEST_F(LifecycleTest, ANewcomerBelowTheObjectItReplacesSurvivesItsOwnWake) {
+  // The singleton rule: the newest instance destroys the older one's object at once. When the
+  // newcomer sits below that object, it goes too, but only at the end of the frame.
+  Scene& s = engine.CreateScene("S");
+  GameObject* old = s.CreateObject("Old");
+  old->AddComponent<Single>();
+  engine.Step();
+  GameObject* below = s.CreateObject("Below", old);
+  auto* newcomer = below->AddComponent<Single>();
+  EXPECT_TRUE(newcomer->finishedAwake);
+  EXPECT_TRUE(newcomer->IsDestroyed());
+  const ObjectId id = newcomer->Id();
+  EXPECT_EQ(Object::Resolve(id), newcomer) << "freed only at the end of the frame";
+  engine.Step();
+  EXPECT_EQ(Object::Resolve(id), nullptr);
+  Single::instance = nullptr;
+}
+
+TEST_F(LifecycleTest, DestroyImmediateTearsDownAtOnceAndFreesAtTheFlush) {
+  Scene& s = engine.CreateScene("S");
+  GameObject* go = s.CreateObject("Go");
+  auto* r = go->AddComponent<Recorder>("r");
+  engine.Step();
+  Handle<Recorder> handle(r);
+  gCalls.clear();
+  GameObject::DestroyImmediate(go);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"r.OnDisable", "r.OnDestroy"}));
+  EXPECT_EQ(GameObject::Find("Go"), nullptr);
+  EXPECT_EQ(s.rootCount(), 0);
+  // The pointer still names the torn-down component until the end of the frame.
+  EXPECT_EQ(r->id_, "r");
+  EXPECT_TRUE(r->IsDestroyed());
+  EXPECT_EQ(handle.Get(), r);
+  GameObject::DestroyImmediate(go);  // twice is harmless
+  engine.Step();
+  EXPECT_EQ(handle.Get(), nullptr);
+  EXPECT_EQ(gCalls.size(), 2u);
+}
+
+TEST_F(LifecycleTest, HandleAliveHasOneMeaning) {
+  Scene& s = engine.CreateScene("S");
+  GameObject* go = s.CreateObject("Go");
+  Handle<GameObject> h(go);
+  struct Case {
+    const char* when;
+    bool alive;
+  };
+  auto check = [&](const Case& c) {
+    EXPECT_EQ(static_cast<bool>(h), c.alive) << c.when;
+    EXPECT_EQ(h.IsAlive(), c.alive) << c.when;
+    EXPECT_EQ(h.Get() != nullptr, c.alive) << c.when;
+  };
+  check({"live", true});
+  GameObject::Destroy(go);
+  check({"marked: alive until the end of the frame", true});
+  EXPECT_TRUE(h->IsDestroyed());
+  engine.Step();
+  check({"freed", false});
+}
+
+// --- the per-frame lists ---
+
+TEST_F(LifecycleTest, DisabledInAPhaseGetsNoLaterCallAndReturnsToItsPlaceWhenEnabled) {
+  struct Disabler : Component {
+    Component* target = nullptr;
+    void Update() override {
+      if (target) target->SetEnabled(false);
+      target = nullptr;
+    }
+  };
+  Scene& s = engine.CreateScene("S");
+  auto* d = s.CreateObject("D")->AddComponent<Disabler>();
+  auto* a = s.CreateObject("A")->AddComponent<Recorder>("a");
+  auto* b = s.CreateObject("B")->AddComponent<Recorder>("b");
+  auto* c = s.CreateObject("C")->AddComponent<Recorder>("c");
+  engine.Step();
+  gCalls.clear();
+  d->target = b;  // disabled in the middle of the update walk, before its turn
+  engine.Step();
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"b.OnDisable", "a.Update", "c.Update", "a.LateUpdate", "c.LateUpdate"}));
+  gCalls.clear();
+  a->SetEnabled(false);
+  a->SetEnabled(true);
+  b->SetEnabled(true);
+  engine.Step();
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"a.OnDisable", "a.OnEnable", "b.OnEnable", "a.Update", "b.Update",
+                                              "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
+  EXPECT_EQ(engine.updateListSize(), 4u);
+  (void)c;
+}
+
+TEST_F(LifecycleTest, EnabledDuringUpdateJoinsFromTheNextPhase) {
+  struct Enabler : Component {
+    Component* target = nullptr;
+    void Update() override {
+      if (target) target->SetEnabled(true);
+      target = nullptr;
+    }
+  };
+  Scene& s = engine.CreateScene("S");
+  auto* a = s.CreateObject("A")->AddComponent<Recorder>("a");
+  auto* e = s.CreateObject("E")->AddComponent<Enabler>();
+  engine.Step();
+  a->SetEnabled(false);
+  gCalls.clear();
+  e->target = a;
+  engine.Step();
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"a.OnEnable", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, PhaseHookExceptionsAreLoggedAndTheFrameGoesOn) {
+  Scene& s = engine.CreateScene("S");
+  s.CreateObject("R")->AddComponent<Recorder>("r");
+  int later = 0;
+  engine.AddPhaseHook(FramePhase::Input, [] { throw std::runtime_error("input broke"); });
+  engine.AddPhaseHook(FramePhase::Input, [&] { ++later; });
+  engine.AddPhaseHook(FramePhase::Animation, [] { throw 7; });
+  LogCapture log;
+  engine.StepFrames(2);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Input phase hook"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "input broke"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Unknown exception in the Animation phase hook"));
+  EXPECT_EQ(later, 2);
+  EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "r.LateUpdate"), 2);
+}
+
+TEST_F(LifecycleTest, ThrowingHooksOfEveryKindAreContained) {
+  struct AllThrow : Component {
+    void Awake() override { throw std::runtime_error("awake"); }
+    void OnEnable() override { throw std::runtime_error("enable"); }
+    void Start() override { throw std::runtime_error("start"); }
+    void Update() override { throw std::runtime_error("update"); }
+    void LateUpdate() override { throw std::runtime_error("late"); }
+    void FixedUpdate() override { throw std::runtime_error("fixed"); }
+    void OnDisable() override { throw std::runtime_error("disable"); }
+    void OnDestroy() override { throw std::runtime_error("destroy"); }
+  };
+  LogCapture log;
+  Scene& s = engine.CreateScene("S");
+  GameObject* go = s.CreateObject("Thrower");
+  go->AddComponent<AllThrow>();
+  s.CreateObject("R")->AddComponent<Recorder>("r");
+  engine.StepFrames(2);
+  GameObject::Destroy(go);
+  engine.Step();
+  for (const char* what : {"Awake of 'Thrower'", "OnEnable of 'Thrower'", "Start of 'Thrower'", "Update of 'Thrower'",
+                           "LateUpdate of 'Thrower'", "FixedUpdate of 'Thrower'", "OnDisable of 'Thrower'",
+                           "OnDestroy of 'Thrower'"})
+    EXPECT_TRUE(log.Contains(LogLevel::Error, what)) << what;
+  EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "r.Update"), 3);
+  EXPECT_EQ(GameObject::Find("Thrower"), nullptr);
+}

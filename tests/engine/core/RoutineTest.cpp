@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <coroutine>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -214,6 +216,121 @@ TEST_F(RoutineTest, RoutineThatStopsItselfEndsAtItsNextWait) {
   engine.StepFrames(3);
   EXPECT_EQ(s->after, 1);
   EXPECT_EQ(engine.routines().ActiveCount(), 0u);
+}
+
+
+static_assert(kIsRoutineWait<NextFrame> && kIsRoutineWait<Seconds> && kIsRoutineWait<Until> &&
+              kIsRoutineWait<Await> && kIsRoutineWait<AsyncOperationPtr> && kIsRoutineWait<Routine>);
+// Anything else is refused when the routine is compiled (it would hang the routine for good).
+static_assert(!kIsRoutineWait<int> && !kIsRoutineWait<std::suspend_always>);
+
+TEST_F(RoutineTest, ARoutineOfAComponentMarkedForDestroyDoesNotResume) {
+  struct Killer : Component {
+    Component* victim = nullptr;
+    void Update() override {
+      if (victim) GameObject::Destroy(&victim->gameObject());
+      victim = nullptr;
+    }
+  };
+  auto* killer = scene->CreateObject("Killer")->AddComponent<Killer>();
+  host->StartRoutine(Forever(&alive, &ticks));
+  engine.Step();
+  const int before = ticks;
+  killer->victim = host;  // marked in the per-frame phase, before the routines resume
+  engine.Step();
+  EXPECT_EQ(ticks, before);
+  EXPECT_EQ(alive, 0);
+  EXPECT_EQ(engine.routines().ActiveCount(), 0u);
+}
+
+TEST_F(RoutineTest, AThrowingConditionEndsOnlyItsRoutine) {
+  int checks = 0;
+  auto r = [](int& n) -> Routine {
+    co_await Until([&n]() -> bool {
+      ++n;
+      throw std::runtime_error("bad condition");
+    });
+  };
+  LogCapture log;
+  host->StartRoutine(r(checks), "picky");
+  host->StartRoutine(Forever(&alive, &ticks));
+  engine.StepFrames(3);
+  EXPECT_EQ(checks, 1);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "routine 'picky' of 'Host'"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "bad condition"));
+  EXPECT_EQ(engine.routines().ActiveCount(), 1u);
+  EXPECT_GE(ticks, 3);
+}
+
+TEST_F(RoutineTest, StoppingAComponentsRoutinesLeavesOthersAlone) {
+  auto* other = scene->CreateObject("Other")->AddComponent<Host>();
+  int otherAlive = 0, otherTicks = 0;
+  for (int i = 0; i < 3; ++i) host->StartRoutine(Forever(&alive, &ticks), i == 1 ? "named" : "");
+  for (int i = 0; i < 2; ++i) other->StartRoutine(Forever(&otherAlive, &otherTicks), "named");
+  host->StopRoutine("named");
+  EXPECT_EQ(alive, 2);
+  EXPECT_EQ(otherAlive, 2);
+  host->StopAllRoutines();
+  EXPECT_EQ(alive, 0);
+  EXPECT_EQ(otherAlive, 2);
+  GameObject::DestroyImmediate(&other->gameObject());
+  EXPECT_EQ(otherAlive, 0);
+  engine.Step();
+  EXPECT_EQ(engine.routines().ActiveCount(), 0u);
+}
+
+TEST_F(RoutineTest, TimeWaitsResumeInTimeOrderAndOnlyWhenDue) {
+  std::vector<int> order;
+  auto r = [](std::vector<int>& out, double s, int id) -> Routine {
+    co_await Seconds(s);
+    out.push_back(id);
+  };
+  engine.Step();
+  host->StartRoutine(r(order, 0.3, 3));
+  host->StartRoutine(r(order, 0.1, 1));
+  host->StartRoutine(r(order, 0.2, 2));
+  host->StartRoutine(r(order, 0.1, 11));  // the same time: in the order the waits began
+  host->StartRoutine(r(order, 0, 0));     // due at once, yet not in the frame it began
+  EXPECT_TRUE(order.empty());
+  engine.Step();
+  EXPECT_EQ(order, (std::vector<int>{0}));
+  engine.StepFrames(30);
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 11, 2, 3}));
+}
+
+TEST_F(RoutineTest, AnOperationWaitResumesInTheFrameAfterItCompletes) {
+  auto op = std::make_shared<AsyncOperation>();
+  auto r = [](Trace& t, AsyncOperationPtr o) -> Routine {
+    co_await o;
+    t.Mark("done");
+  };
+  engine.Step();
+  host->StartRoutine(r(trace, op));
+  engine.StepFrames(2);
+  EXPECT_EQ(trace.FrameOf("done"), -1);
+  op->Complete();  // between frames 3 and 4
+  engine.Step();
+  EXPECT_EQ(trace.FrameOf("done"), 4);
+  // A routine stopped before its operation completes is not resumed by it.
+  auto late = std::make_shared<AsyncOperation>();
+  RoutineHandle h = host->StartRoutine(r(trace, late));
+  host->StopRoutine(h);
+  late->Complete();
+  engine.Step();
+  EXPECT_EQ(engine.routines().ActiveCount(), 0u);
+}
+
+TEST(RoutineLifetime, AnOperationCompletingAfterTheEngineHasGoneIsHarmless) {
+  auto op = std::make_shared<AsyncOperation>();
+  {
+    Engine engine;
+    auto* host = engine.CreateScene("S").CreateObject("Host")->AddComponent<Host>();
+    auto r = [](AsyncOperationPtr o) -> Routine { co_await o; };
+    host->StartRoutine(r(op));
+    engine.Step();
+  }
+  op->Complete();
+  EXPECT_TRUE(op->isDone());
 }
 
 }  // namespace

@@ -268,6 +268,29 @@ TEST(XmlSerializer, ReadsAFileInThePlatformFormWithItsQuirks) {
   EXPECT_TRUE(read->Done);
 }
 
+TEST(XmlSerializer, TextInSeveralPartsReadsAsOneValue) {
+  // Comments, CDATA sections and child elements split an element's text; the parts are joined
+  // in order and child elements are skipped.
+  struct Case {
+    const char* body;
+    int version;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"<Version>1<!-- c -->2</Version><Name>a<!-- c -->b</Name>", 12, "ab"},
+      {"<Version><![CDATA[4]]>2</Version><Name><![CDATA[<x>]]> y</Name>", 42, "<x> y"},
+      {"<Version>4<![CDATA[2]]></Version><Name>a<b>skipped</b>c</Name>", 42, "ac"},
+      {"<Version><!-- c --> 7 </Version><Name><!-- only a comment --></Name>", 7, ""},
+      {"<Version>\n 8\n</Version><Name><b />tail</Name>", 8, "tail"},
+  };
+  for (const Case& c : cases) {
+    const auto read = XmlDeserialize<Small>(std::string("<Small>") + c.body + "</Small>");
+    ASSERT_TRUE(read.Ok()) << c.body << ": " << read.Error();
+    EXPECT_EQ(read->Version, c.version) << c.body;
+    EXPECT_EQ(read->Name, c.name) << c.body;
+  }
+}
+
 struct Preset {
   static constexpr std::string_view kXmlTypeName = "Preset";
   int Version = 4;

@@ -9,7 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 #include "frame/anim/Ease.h"
 #include "frame/anim/OmrikUIAnimationEffectIntermittentPulse.h"
 #include "frame/anim/OmrikUIAnimationEffectWiggle.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layers.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 #include "frame/input/OmrikInputGestureLongTouch.h"
 #include "frame/input/OmrikInputGestureTap.h"
 #include "GestureWorld.h"

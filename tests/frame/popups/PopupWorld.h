@@ -13,7 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 #include "base/DebugUtils.h"
 #include "frame/contexts/RealmLookup.h"
 #include "frame/popups/AnimatedOmrikPopup.h"

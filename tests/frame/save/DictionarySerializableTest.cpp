@@ -115,4 +115,31 @@ TEST(DictionarySerializable, KeysStayUniqueAndInInsertionOrder) {
   EXPECT_THROW((void)scores.At("a"), std::out_of_range);
 }
 
+TEST(DictionarySerializable, LongMapsFindEveryKeyThroughRemovalsAndReadsBack) {
+  // Long enough to be looked up through the index rather than in order.
+  DictionarySerializable<std::string, int> map;
+  for (int i = 0; i < 300; ++i) ASSERT_TRUE(map.TryAdd("key" + std::to_string(i), i));
+  EXPECT_FALSE(map.TryAdd("key150", -1));
+  for (int i = 0; i < 300; i += 3) ASSERT_TRUE(map.Remove("key" + std::to_string(i)));
+  ASSERT_EQ(map.Count(), 200u);
+  for (int i = 0; i < 300; ++i) {
+    const int* found = map.Find("key" + std::to_string(i));
+    if (i % 3 == 0)
+      EXPECT_EQ(found, nullptr) << i;
+    else
+      EXPECT_TRUE(found && *found == i) << i;
+  }
+  map.Set("key0", 7);  // a removed key comes back at the end
+  EXPECT_EQ(map.Keys().back(), "key0");
+
+  const auto text = engine::XmlSerialize(map);
+  ASSERT_TRUE(text.Ok()) << text.Error();
+  const auto back = engine::XmlDeserialize<DictionarySerializable<std::string, int>>(*text);
+  ASSERT_TRUE(back.Ok()) << back.Error();
+  EXPECT_TRUE(*back == map);
+  EXPECT_EQ(back->At("key299"), 299);
+  map.Clear();
+  EXPECT_FALSE(map.ContainsKey("key1"));
+}
+
 }  // namespace

@@ -14,7 +14,7 @@
 namespace {
 
 std::vector<std::string> NamesInTheDataFile() {
-  std::ifstream in(std::string(ZORBEL_SOURCE_DATA_DIR) + "/XML/StoryBookIDs.txt");
+  std::ifstream in(std::string(ENGINE_SOURCE_DATA_DIR) + "/XML/StoryBookIDs.txt");
   EXPECT_TRUE(in) << "data/XML/StoryBookIDs.txt is missing";
   std::vector<std::string> names;
   for (std::string line; std::getline(in, line);) {

@@ -6,7 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 #include "frame/ui/AlphaButton.h"
 #include "frame/ui/GreenFade.h"
 #include "frame/ui/HideOnLoad.h"

@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 #include "frame/ui/FlipOrientation.h"
 #include "frame/ui/ScreenRatioAlt.h"
 #include "frame/ui/ScreenRatioRectTransform.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Layers.h"
 #include "engine/ui/ToggleGroup.h"
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 #include "frame/UiExtensions.h"
 
 using namespace engine;

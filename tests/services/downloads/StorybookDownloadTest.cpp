@@ -249,7 +249,7 @@ TEST_F(StorybookDownloadTest, NoCredentialKeyOrTokenAppearsInAnyLogLine) {
 }
 
 TEST(CloudSettings, TheFormsAreCheckedWhenSettingsLoad) {
-  engine::Settings::Load(std::string(ZORBEL_SOURCE_DATA_DIR) + "/settings.json");
+  engine::Settings::Load(std::string(ENGINE_SOURCE_DATA_DIR) + "/settings.json");
   EXPECT_TRUE(AWS::CheckNetworkSettings().empty()) << "the shipped defaults pass";
   struct Case {
     const char* key;
@@ -261,7 +261,7 @@ TEST(CloudSettings, TheFormsAreCheckedWhenSettingsLoad) {
                  Case{"cloud.storage_endpoint", "http://storage.example.org"},
                  Case{"content.activity_endpoint", "https://content.invalid/no-slash"},
                  Case{"internet_monitor.probe_address", "one.one.one.one"}, Case{"cloud.region_prod", "US East"}}) {
-    engine::Settings::Load(std::string(ZORBEL_SOURCE_DATA_DIR) + "/settings.json");
+    engine::Settings::Load(std::string(ENGINE_SOURCE_DATA_DIR) + "/settings.json");
     engine::Settings::Set(c.key, c.value);
     auto problems = AWS::CheckNetworkSettings();
     ASSERT_FALSE(problems.empty()) << c.key << " = " << c.value;

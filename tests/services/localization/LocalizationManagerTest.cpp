@@ -124,6 +124,9 @@ TEST_F(LocalizationTest, TheDeviceLanguageIsReadFromTheLocaleVariablesInTheirOrd
       {nullptr, "de_DE.UTF-8", "fr_FR.UTF-8", eLanguage::German},
       {"nl_NL.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", eLanguage::Dutch},
   };
+  engine::ProductIdentity identity;
+  identity.languages = LocalizationManager::LocaleLanguages();
+  engine::Application::Configure(identity);
   const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
   std::optional<std::string> before[3];
   for (int i = 0; i < 3; ++i)

@@ -1,0 +1,402 @@
+#include "engine/nav/NavMesh.h"
+
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <DetourNavMeshQuery.h>
+#include <Recast.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kAreaCount = 32;
+constexpr int kMaxCrowdAgents = 512;
+
+struct AreaSlot {
+  std::string name;
+  float cost = 1;
+};
+
+struct AgentType {
+  std::string name;
+  NavMeshBuildSettings settings;
+};
+
+struct NavState {
+  std::vector<NavMeshDataPtr> meshes;
+  AreaSlot areas[kAreaCount];
+  std::vector<AgentType> types;
+  NavState() { Reset(); }
+  void Reset() {
+    meshes.clear();
+    for (auto& a : areas) a = {};
+    areas[0].name = "Walkable";
+    areas[1].name = "Not Walkable";
+    areas[2].name = "Jump";
+    areas[2].cost = 2;
+    types.clear();
+    types.push_back({"Humanoid", NavMeshBuildSettings{}});
+  }
+};
+
+NavState& State() {
+  static NavState state;
+  return state;
+}
+
+// Recast and Detour areas: 0 is "no area" there, so area a is stored as a + 1, and polygons carry
+// the flag 1 << a so that an area mask is a query filter's include flags.
+unsigned char RecastArea(int area) { return static_cast<unsigned char>(area + 1); }
+
+}  // namespace
+
+NavMeshData::NavMeshData() = default;
+
+NavMeshData::~NavMeshData() {
+  dtFreeCrowd(crowd_);
+  dtFreeNavMeshQuery(query_);
+  dtFreeNavMesh(mesh_);
+}
+
+NavMeshDataPtr NavMeshBuilder::Build(const NavMeshBuildSettings& s, const std::vector<NavMeshBuildSource>& sources,
+                                     const std::vector<NavMeshLinkSource>& links) {
+  // Gather the triangles with their areas; a triangle steeper than the slope is not walkable.
+  std::vector<float> verts;
+  std::vector<int> tris;
+  std::vector<unsigned char> areas;
+  const float walkableCos = std::cos(s.agentSlope * 3.14159265f / 180.0f);
+  Bounds bounds;
+  bool first = true;
+  for (const NavMeshBuildSource& src : sources) {
+    const int base = static_cast<int>(verts.size() / 3);
+    for (const Vector3& v : src.vertices) {
+      verts.insert(verts.end(), {v.x, v.y, v.z});
+      if (first) {
+        bounds = Bounds(v, Vector3(0, 0, 0));
+        first = false;
+      } else {
+        bounds.Encapsulate(v);
+      }
+    }
+    for (std::size_t i = 0; i + 2 < src.triangles.size(); i += 3) {
+      const std::uint32_t a = src.triangles[i], b = src.triangles[i + 1], c = src.triangles[i + 2];
+      if (a >= src.vertices.size() || b >= src.vertices.size() || c >= src.vertices.size()) continue;
+      tris.insert(tris.end(), {base + static_cast<int>(a), base + static_cast<int>(b), base + static_cast<int>(c)});
+      Vector3 n = Vector3::Cross(src.vertices[b] - src.vertices[a], src.vertices[c] - src.vertices[a]);
+      const float len = n.magnitude();
+      const bool flat = len > 0 && std::fabs(n.y / len) >= walkableCos;
+      const bool walkable = src.area != NavMesh::kNotWalkable && src.area >= 0 && src.area < kAreaCount;
+      areas.push_back(flat && walkable ? RecastArea(src.area) : RC_NULL_AREA);
+    }
+  }
+  if (tris.empty()) {
+    Log::Error("NavMeshBuilder: no triangles to bake");
+    return nullptr;
+  }
+
+  rcConfig cfg{};
+  cfg.cs = s.voxelSize > 0 ? s.voxelSize : std::max(s.agentRadius / 3.0f, 0.05f);
+  cfg.ch = std::max(cfg.cs * 0.5f, 0.05f);
+  cfg.walkableSlopeAngle = s.agentSlope;
+  cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
+  cfg.walkableClimb = static_cast<int>(std::floor(s.agentClimb / cfg.ch));
+  cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cfg.cs));
+  cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
+  cfg.maxSimplificationError = 1.3f;
+  cfg.minRegionArea = static_cast<int>(s.minRegionArea / (cfg.cs * cfg.cs));
+  cfg.mergeRegionArea = static_cast<int>(20.0f / (cfg.cs * cfg.cs));
+  cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
+  cfg.detailSampleDist = cfg.cs * 6.0f;
+  cfg.detailSampleMaxError = cfg.ch;
+  const Vector3 lo = bounds.min(), hi = bounds.max();
+  const float pad = s.agentRadius + cfg.cs;
+  cfg.bmin[0] = lo.x - pad; cfg.bmin[1] = lo.y - 1; cfg.bmin[2] = lo.z - pad;
+  cfg.bmax[0] = hi.x + pad; cfg.bmax[1] = hi.y + s.agentHeight + 1; cfg.bmax[2] = hi.z + pad;
+  rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+  if (static_cast<long long>(cfg.width) * cfg.height > 16LL * 1024 * 1024) {
+    Log::Error("NavMeshBuilder: the geometry is too large for the voxel size");
+    return nullptr;
+  }
+
+  rcContext ctx(false);
+  struct Owned {
+    rcHeightfield* hf = nullptr;
+    rcCompactHeightfield* chf = nullptr;
+    rcContourSet* cset = nullptr;
+    rcPolyMesh* pmesh = nullptr;
+    rcPolyMeshDetail* dmesh = nullptr;
+    ~Owned() {
+      rcFreeHeightField(hf);
+      rcFreeCompactHeightfield(chf);
+      rcFreeContourSet(cset);
+      rcFreePolyMesh(pmesh);
+      rcFreePolyMeshDetail(dmesh);
+    }
+  } w;
+  auto fail = [](const char* step) -> NavMeshDataPtr {
+    Log::Error(std::string("NavMeshBuilder: ") + step + " failed");
+    return nullptr;
+  };
+  w.hf = rcAllocHeightfield();
+  if (!w.hf || !rcCreateHeightfield(&ctx, *w.hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+    return fail("the height field");
+  if (!rcRasterizeTriangles(&ctx, verts.data(), static_cast<int>(verts.size() / 3), tris.data(), areas.data(),
+                            static_cast<int>(areas.size()), *w.hf, cfg.walkableClimb))
+    return fail("rasterising");
+  rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *w.hf);
+  rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *w.hf);
+  rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *w.hf);
+  w.chf = rcAllocCompactHeightfield();
+  if (!w.chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *w.hf, *w.chf))
+    return fail("the compact height field");
+  if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *w.chf)) return fail("eroding");
+  if (!rcBuildDistanceField(&ctx, *w.chf)) return fail("the distance field");
+  if (!rcBuildRegions(&ctx, *w.chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return fail("the regions");
+  w.cset = rcAllocContourSet();
+  if (!w.cset || !rcBuildContours(&ctx, *w.chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *w.cset))
+    return fail("the contours");
+  w.pmesh = rcAllocPolyMesh();
+  if (!w.pmesh || !rcBuildPolyMesh(&ctx, *w.cset, cfg.maxVertsPerPoly, *w.pmesh)) return fail("the polygons");
+  w.dmesh = rcAllocPolyMeshDetail();
+  if (!w.dmesh || !rcBuildPolyMeshDetail(&ctx, *w.pmesh, *w.chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *w.dmesh))
+    return fail("the detail mesh");
+  if (w.pmesh->npolys == 0) {
+    Log::Error("NavMeshBuilder: nothing walkable remains");
+    return nullptr;
+  }
+  if (w.pmesh->nverts >= 0xffff) return fail("the vertex count");
+  for (int i = 0; i < w.pmesh->npolys; ++i) {
+    const unsigned char area = w.pmesh->areas[i];
+    w.pmesh->flags[i] = area == RC_NULL_AREA ? 0 : static_cast<unsigned short>(1u << ((area - 1) & 15));
+  }
+
+  std::vector<float> linkVerts;
+  std::vector<float> linkRadius;
+  std::vector<unsigned char> linkDir, linkAreas;
+  std::vector<unsigned short> linkFlags;
+  std::vector<unsigned int> linkIds;
+  for (const NavMeshLinkSource& l : links) {
+    linkVerts.insert(linkVerts.end(), {l.start.x, l.start.y, l.start.z, l.end.x, l.end.y, l.end.z});
+    linkRadius.push_back(s.agentRadius);
+    linkDir.push_back(l.bidirectional ? DT_OFFMESH_CON_BIDIR : 0);
+    const int area = l.area >= 0 && l.area < 16 ? l.area : NavMesh::kJump;
+    linkAreas.push_back(RecastArea(area));
+    linkFlags.push_back(static_cast<unsigned short>(1u << area));
+    linkIds.push_back(static_cast<unsigned int>(l.userId));
+  }
+
+  dtNavMeshCreateParams p{};
+  p.verts = w.pmesh->verts;
+  p.vertCount = w.pmesh->nverts;
+  p.polys = w.pmesh->polys;
+  p.polyAreas = w.pmesh->areas;
+  p.polyFlags = w.pmesh->flags;
+  p.polyCount = w.pmesh->npolys;
+  p.nvp = w.pmesh->nvp;
+  p.detailMeshes = w.dmesh->meshes;
+  p.detailVerts = w.dmesh->verts;
+  p.detailVertsCount = w.dmesh->nverts;
+  p.detailTris = w.dmesh->tris;
+  p.detailTriCount = w.dmesh->ntris;
+  p.offMeshConVerts = linkVerts.empty() ? nullptr : linkVerts.data();
+  p.offMeshConRad = linkRadius.empty() ? nullptr : linkRadius.data();
+  p.offMeshConDir = linkDir.empty() ? nullptr : linkDir.data();
+  p.offMeshConAreas = linkAreas.empty() ? nullptr : linkAreas.data();
+  p.offMeshConFlags = linkFlags.empty() ? nullptr : linkFlags.data();
+  p.offMeshConUserID = linkIds.empty() ? nullptr : linkIds.data();
+  p.offMeshConCount = static_cast<int>(links.size());
+  p.walkableHeight = s.agentHeight;
+  p.walkableRadius = s.agentRadius;
+  p.walkableClimb = s.agentClimb;
+  rcVcopy(p.bmin, w.pmesh->bmin);
+  rcVcopy(p.bmax, w.pmesh->bmax);
+  p.cs = cfg.cs;
+  p.ch = cfg.ch;
+  p.buildBvTree = true;
+  unsigned char* data = nullptr;
+  int dataSize = 0;
+  if (!dtCreateNavMeshData(&p, &data, &dataSize)) return fail("the Detour data");
+
+  auto out = std::make_shared<NavMeshData>();
+  out->settings_ = s;
+  out->bounds_ = bounds;
+  out->polygons_ = w.pmesh->npolys;
+  out->links_ = static_cast<int>(links.size());
+  out->mesh_ = dtAllocNavMesh();
+  if (!out->mesh_ || dtStatusFailed(out->mesh_->init(data, dataSize, DT_TILE_FREE_DATA))) {
+    dtFree(data);
+    return fail("the Detour mesh");
+  }
+  out->query_ = dtAllocNavMeshQuery();
+  if (!out->query_ || dtStatusFailed(out->query_->init(out->mesh_, 4096))) return fail("the Detour query");
+  out->crowd_ = dtAllocCrowd();
+  if (!out->crowd_ || !out->crowd_->init(kMaxCrowdAgents, std::max(s.agentRadius, 0.1f) * 2, out->mesh_))
+    return fail("the crowd");
+  for (int i = 0; i < DT_CROWD_MAX_QUERY_FILTER_TYPE; ++i)
+    for (int a = 0; a < 16; ++a) out->crowd_->getEditableFilter(i)->setAreaCost(RecastArea(a), State().areas[a].cost);
+  // Avoidance levels, low to high quality, as agents ask for them.
+  dtObstacleAvoidanceParams params;
+  std::memcpy(&params, out->crowd_->getObstacleAvoidanceParams(0), sizeof(params));
+  params.velBias = 0.5f;
+  params.adaptiveDivs = 5;
+  params.adaptiveRings = 2;
+  params.adaptiveDepth = 1;
+  out->crowd_->setObstacleAvoidanceParams(0, &params);
+  params.adaptiveDivs = 5;
+  params.adaptiveRings = 2;
+  params.adaptiveDepth = 2;
+  out->crowd_->setObstacleAvoidanceParams(1, &params);
+  params.adaptiveDivs = 7;
+  params.adaptiveRings = 2;
+  params.adaptiveDepth = 3;
+  out->crowd_->setObstacleAvoidanceParams(2, &params);
+  params.adaptiveDivs = 7;
+  params.adaptiveRings = 3;
+  params.adaptiveDepth = 3;
+  out->crowd_->setObstacleAvoidanceParams(3, &params);
+  return out;
+}
+
+// --- the meshes in use ---
+
+void NavMesh::AddNavMeshData(const NavMeshDataPtr& data) {
+  if (!data) return;
+  auto& meshes = State().meshes;
+  if (std::find(meshes.begin(), meshes.end(), data) == meshes.end()) meshes.push_back(data);
+}
+
+void NavMesh::RemoveNavMeshData(const NavMeshDataPtr& data) { std::erase(State().meshes, data); }
+
+const std::vector<NavMeshDataPtr>& NavMesh::all() { return State().meshes; }
+
+namespace {
+
+void FillFilter(dtQueryFilter& filter, int areaMask) {
+  filter.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xffff));
+  filter.setExcludeFlags(0);
+  for (int a = 0; a < 16; ++a) filter.setAreaCost(RecastArea(a), State().areas[a].cost);
+}
+
+bool Nearest(NavMeshData& data, const Vector3& p, float maxDistance, int areaMask, NavMeshHit& hit) {
+  dtQueryFilter filter;
+  FillFilter(filter, areaMask);
+  const float center[3] = {p.x, p.y, p.z};
+  const float extents[3] = {maxDistance, maxDistance, maxDistance};
+  dtPolyRef ref = 0;
+  float nearest[3];
+  if (dtStatusFailed(data.query()->findNearestPoly(center, extents, &filter, &ref, nearest)) || !ref) return false;
+  const Vector3 found(nearest[0], nearest[1], nearest[2]);
+  const float d = Vector3::Distance(found, p);
+  if (d > maxDistance) return false;
+  unsigned char area = 0;
+  data.mesh()->getPolyArea(ref, &area);
+  hit.position = found;
+  hit.normal = Vector3(0, 1, 0);
+  hit.distance = d;
+  hit.mask = area > 0 ? 1 << (area - 1) : 0;
+  hit.hit = true;
+  return true;
+}
+
+}  // namespace
+
+NavMeshData* NavMesh::FindDataNear(const Vector3& point, float maxDistance, int agentTypeID) {
+  NavMeshData* best = nullptr;
+  float bestDistance = std::numeric_limits<float>::infinity();
+  for (const NavMeshDataPtr& d : State().meshes) {
+    if (agentTypeID >= 0 && d->settings().agentTypeID != agentTypeID) continue;
+    NavMeshHit h;
+    if (Nearest(*d, point, maxDistance, AllAreas, h) && h.distance < bestDistance) {
+      best = d.get();
+      bestDistance = h.distance;
+    }
+  }
+  return best;
+}
+
+bool NavMesh::SamplePosition(const Vector3& sourcePosition, NavMeshHit& hit, float maxDistance, int areaMask,
+                             int agentTypeID) {
+  hit = NavMeshHit{};
+  hit.position = Vector3::positiveInfinity;
+  hit.distance = std::numeric_limits<float>::infinity();
+  if (!(maxDistance > 0)) return false;
+  for (const NavMeshDataPtr& d : State().meshes) {
+    if (agentTypeID >= 0 && d->settings().agentTypeID != agentTypeID) continue;
+    NavMeshHit h;
+    if (Nearest(*d, sourcePosition, maxDistance, areaMask, h) && h.distance < hit.distance) hit = h;
+  }
+  return hit.hit;
+}
+
+// --- areas ---
+
+int NavMesh::GetAreaFromName(std::string_view name) {
+  for (int a = 0; a < kAreaCount; ++a)
+    if (!State().areas[a].name.empty() && State().areas[a].name == name) return a;
+  return -1;
+}
+
+void NavMesh::SetAreaName(int area, std::string_view name) {
+  if (area > 2 && area < kAreaCount) State().areas[area].name = name;
+}
+
+float NavMesh::GetAreaCost(int area) { return area >= 0 && area < kAreaCount ? State().areas[area].cost : 1; }
+
+void NavMesh::SetAreaCost(int area, float cost) {
+  if (area < 0 || area >= kAreaCount) return;
+  State().areas[area].cost = cost >= 1 ? cost : 1;  // below 1 would break the path search's estimate
+}
+
+// --- agent types ---
+
+int NavMesh::GetSettingsCount() { return static_cast<int>(State().types.size()); }
+
+NavMeshBuildSettings NavMesh::GetSettingsByIndex(int index) {
+  const auto& types = State().types;
+  if (index < 0 || index >= static_cast<int>(types.size())) {
+    NavMeshBuildSettings none;
+    none.agentTypeID = -1;
+    return none;
+  }
+  return types[static_cast<std::size_t>(index)].settings;
+}
+
+NavMeshBuildSettings NavMesh::GetSettingsByID(int agentTypeID) {
+  for (const AgentType& t : State().types)
+    if (t.settings.agentTypeID == agentTypeID) return t.settings;
+  NavMeshBuildSettings none;
+  none.agentTypeID = -1;
+  return none;
+}
+
+std::string NavMesh::GetSettingsNameFromID(int agentTypeID) {
+  for (const AgentType& t : State().types)
+    if (t.settings.agentTypeID == agentTypeID) return t.name;
+  return {};
+}
+
+int NavMesh::AddAgentType(std::string_view name, NavMeshBuildSettings settings) {
+  auto& types = State().types;
+  for (AgentType& t : types)
+    if (t.name == name) {
+      settings.agentTypeID = t.settings.agentTypeID;
+      t.settings = settings;
+      return settings.agentTypeID;
+    }
+  int id = 0;
+  for (const AgentType& t : types) id = std::max(id, t.settings.agentTypeID + 1);
+  settings.agentTypeID = id;
+  types.push_back({std::string(name), settings});
+  return id;
+}
+
+void NavMesh::ResetToDefaults() { State().Reset(); }
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#pragma once
+// The pieces every hub and realm scene is built from: walkable ground (layers 9 and 10), walls
+// (layer 16), props and landmarks of simple meshes in the realm's colours, water planes, the
+// player at its start point, the main camera with its brain, and the state-driven camera rig
+// whose child cameras are named after the camera states ("PlayerCamera", "TopCamera",
+// "BottomCamera", "InteractionCamera"). The level's colliders bake the navigation mesh when the
+// scene loads.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace OmrikVault {
+
+// The layers of the realm world.
+struct RealmLayers {
+  static constexpr int Water = 4;
+  static constexpr int Ground = 9;
+  static constexpr int Path = 10;
+  static constexpr int Interactable = 11;
+  static constexpr int Wall = 16;
+  static constexpr int Player = 17;
+};
+
+enum class Shape { Cube, Sphere, Plane };
+
+// One shared material per colour (lit, or transparent when its alpha is below 1).
+engine::MaterialPtr SolidMaterial(engine::Color colour);
+// A visible shape as a child of the object: centred at `center` (local), of that size.
+engine::GameObject* AddShape(engine::GameObject& go, Shape shape, engine::Color colour, engine::Vector3 center,
+                             engine::Vector3 size);
+
+// What a scene builder places into the level.
+class LevelBuilder {
+ public:
+  LevelBuilder(engine::Scene& scene, engine::GameObject& level) : scene_(scene), level_(level) {}
+  engine::Scene& scene() { return scene_; }
+  engine::GameObject& level() { return level_; }
+
+  // A solid box with its collider (ground, walls, props), standing on its base at `base`.
+  engine::GameObject* Block(std::string_view name, engine::Vector3 base, engine::Vector3 size, engine::Color colour,
+                            int layer, float yawDegrees = 0);
+  // A sphere-topped prop (a tree, a crystal ball, a dome): a box collider around it.
+  engine::GameObject* Ball(std::string_view name, engine::Vector3 centre, float diameter, engine::Color colour);
+  // A flat walkable patch of path (layer 10) lying on the ground.
+  engine::GameObject* Path(std::string_view name, engine::Vector3 centre, engine::Vector3 size, engine::Color colour);
+  // A water plane over a basin that the navigation mesh leaves out; its material shows the
+  // reflection texture that the realm's reflection publishes ("_PlanarReflectionTexture").
+  engine::GameObject* Water(std::string_view name, engine::Vector3 centre, float width, float depth, engine::Color colour);
+
+ private:
+  engine::Scene& scene_;
+  engine::GameObject& level_;
+};
+
+struct RealmTheme {
+  std::string sceneName;
+  engine::Color sky;
+  engine::Color ground;
+  engine::Color path;
+  engine::Color wall;
+  engine::Color ambient{0.35f, 0.35f, 0.4f, 1};
+  engine::Color sun{1, 0.96f, 0.88f, 1};
+  std::vector<engine::Color> props;  // the palette of the scattered props
+  Shape propShape = Shape::Cube;
+  int propCount = 12;
+  float propHeight = 2;
+  float size = 80;  // the square ground's side
+  bool water = false;
+  engine::Color waterColour{0.2f, 0.45f, 0.75f, 0.8f};
+  bool fog = false;
+  engine::Color fogColour{0.8f, 0.85f, 0.9f, 1};
+  // The realm's own landmarks, placed after the ground, walls and props.
+  std::function<void(LevelBuilder&)> landmarks;
+};
+
+// Builds the whole scene: level (ground, walls, props, landmarks, water, navigation surface),
+// light, player start and player, main camera and camera rig.
+void BuildRealmScene(engine::Scene& scene, const RealmTheme& theme);
+
+// Registers every hub and realm scene with the scene catalog.
+void RegisterRealmScenes();
+
+}  // namespace OmrikVault

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/Application.h"
+
+using namespace engine;
+
+namespace {
+
+// The engine takes the product's names from the app; these tests give it made-up ones.
+class ApplicationNamesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = Application::identity();
+    ProductIdentity id;
+    id.dataFolderName = "testapp";
+    id.environmentPrefix = "TESTAPP_";
+    id.languages = {{"en", "English"}, {"fr", "French"}, {"zh", "ChineseSimplified"}, {"zh_TW", "ChineseTraditional"},
+                    {"zh_Hant", "ChineseTraditional"}};
+    id.fallbackLanguage = "English";
+    Application::Configure(id);
+    Application::SetSystemLanguage("");
+  }
+  void TearDown() override {
+    for (const char* v : {"TESTAPP_DATA_DIR", "XDG_DATA_HOME", "LC_ALL"}) unsetenv(v);
+    Application::Configure(saved_);
+  }
+  ProductIdentity saved_;
+};
+
+TEST_F(ApplicationNamesTest, TheDataFolderFollowsTheAppsNames) {
+  EXPECT_EQ(Application::EnvironmentName("DATA_DIR"), "TESTAPP_DATA_DIR");
+  setenv("XDG_DATA_HOME", "/tmp/xdg", 1);
+  EXPECT_EQ(Application::DefaultPersistentDataPath(), "/tmp/xdg/testapp");
+  setenv("TESTAPP_DATA_DIR", "/tmp/chosen", 1);
+  EXPECT_EQ(Application::DefaultPersistentDataPath(), "/tmp/chosen");
+}
+
+TEST_F(ApplicationNamesTest, TheSystemLanguageComesFromTheAppsList) {
+  struct Case {
+    const char* locale;
+    const char* language;
+  };
+  for (const Case& c : {Case{"fr_FR.UTF-8", "French"}, Case{"zh_CN.UTF-8", "ChineseSimplified"},
+                        Case{"zh_TW.UTF-8", "ChineseTraditional"}, Case{"zh-Hant-HK", "ChineseTraditional"},
+                        Case{"de_DE.UTF-8", "English"}}) {
+    setenv("LC_ALL", c.locale, 1);
+    EXPECT_EQ(Application::systemLanguage(), c.language) << c.locale;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/vcam/CameraBrain.h"
+#include "engine/vcam/StateDrivenCamera.h"
+#include "realms/world/CharacterRig.h"
+#include "realms/world/RealmSceneList.h"
+#include "realms/world/SceneKit.h"
+
+using namespace engine;
+using namespace OmrikVault;
+
+namespace {
+
+constexpr int kGroundMask = (1 << RealmLayers::Ground) | (1 << RealmLayers::Path);
+constexpr int kWallMask = 1 << RealmLayers::Wall;
+
+class RealmScenesTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    SceneCatalog::Clear();
+    NavMesh::ResetToDefaults();
+    RegisterRealmScenes();
+  }
+  void TearDown() override {
+    SceneCatalog::Clear();
+    NavMesh::ResetToDefaults();
+  }
+  Engine engine;
+};
+
+// Each scene: its ground is on the ground layers with a navigation mesh, its walls block the
+// ground mask's rays only when asked for, the player stands on the mesh and the main camera
+// follows the rig's player camera.
+TEST_P(RealmScenesTest, BuildsAWalkableFilmedScene) {
+  Scene* scene = engine.LoadSceneNow(GetParam());
+  ASSERT_NE(scene, nullptr);
+  engine.StepFrames(3);
+  ASSERT_EQ(NavMesh::all().size(), 1u);
+  EXPECT_GT(NavMesh::all()[0]->polygonCount(), 4);
+
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Ray(Vector3(6, 20, 6), Vector3(0, -1, 0)), hit, Mathf::Infinity, kGroundMask));
+  EXPECT_NEAR(hit.point.y, 0.0f, 0.06f);
+  const Ray toWall(Vector3(0, 1, 0), Vector3(1, 0, 0));
+  ASSERT_TRUE(Physics::Raycast(toWall, hit, Mathf::Infinity, kWallMask));
+  EXPECT_EQ(hit.collider->gameObject().layer(), RealmLayers::Wall);
+
+  GameObject* player = GameObject::Find("Player");
+  ASSERT_NE(player, nullptr);
+  EXPECT_TRUE(player->CompareTag("Player"));
+  auto* agent = player->GetComponent<NavMeshAgent>();
+  ASSERT_TRUE(agent->isOnNavMesh());
+  NavMeshHit onMesh;
+  EXPECT_TRUE(NavMesh::SamplePosition(player->transform().position(), onMesh, 0.5f, NavMesh::AllAreas));
+
+  CameraBrain* brain = CameraBrain::main();
+  ASSERT_NE(brain, nullptr);
+  ASSERT_NE(brain->activeVirtualCamera(), nullptr);
+  auto* rig = brain->activeVirtualCamera()->GetComponent<StateDrivenCamera>();
+  ASSERT_NE(rig, nullptr);
+  EXPECT_EQ(rig->liveChild()->gameObject().name(), "PlayerCamera");
+  EXPECT_GT(brain->transform().position().y, player->transform().position().y + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllScenes, RealmScenesTest,
+                         ::testing::Values("School_hub", "TV", "Quenmoor", "Pellomar", "Ulvenne", "Zintobo2", "Maxovars",
+                                           "Pavrel", "Kestrow4", "Ulvenne2", "ChristmasEvent", "SarandorEvent", "Sarandor",
+                                           "Orvessa", "Zamirel"));
+
+class RealmWalkTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SceneCatalog::Clear();
+    NavMesh::ResetToDefaults();
+    RegisterRealmScenes();
+    ASSERT_NE(engine.LoadSceneNow("Quenmoor"), nullptr);
+    engine.StepFrames(2);
+    player = GameObject::Find("Player");
+    agent = player->GetComponent<NavMeshAgent>();
+    rigAnimator = player->transform().Find("Rig")->gameObject().GetComponent<Animator>();
+    pose = rigAnimator->GetComponent<CharacterRigPose>();
+  }
+  void TearDown() override {
+    SceneCatalog::Clear();
+    NavMesh::ResetToDefaults();
+  }
+  Engine engine;
+  GameObject* player = nullptr;
+  NavMeshAgent* agent = nullptr;
+  Animator* rigAnimator = nullptr;
+  CharacterRigPose* pose = nullptr;
+};
+
+// A walk across the realm: the rig plays its walk with footfalls while the agent moves, and the
+// state changes of the camera rig pick its child.
+TEST_F(RealmWalkTest, TheRigWalksWithFootfallsAndTheCameraRigFollowsItsState) {
+  ASSERT_TRUE(agent->SetDestination(Vector3(8, 0, 10)));
+  int walkingFrames = 0;
+  for (int f = 0; f < 60 * 15 && !HasReachedDestination(*agent); ++f) {
+    // What the character animation does each frame: walk and idle flags from the agent's speed.
+    const bool walking = agent->velocity().magnitude() >= 1;
+    rigAnimator->SetBool("Walk", walking);
+    rigAnimator->SetBool("Idle", !walking);
+    engine.Step();
+    if (rigAnimator->currentStateName() == "Walk") ++walkingFrames;
+  }
+  EXPECT_TRUE(HasReachedDestination(*agent));
+  EXPECT_GT(walkingFrames, 60);
+  EXPECT_GT(pose->footfalls(), 4) << "two footfalls a walk cycle";
+  const Transform* leftLeg = player->transform().Find("Rig/Body/LeftLeg");
+  ASSERT_NE(leftLeg, nullptr);
+
+  rigAnimator->SetTrigger("Jump");
+  engine.StepFrames(10);
+  EXPECT_GT(player->transform().Find("Rig/Body")->localPosition().y, 1.2f) << "the jump lifts the body";
+
+  auto* cameraAnimator = GameObject::Find("StateDrivenCamera")->GetComponent<Animator>();
+  auto* rig = GameObject::Find("StateDrivenCamera")->GetComponent<StateDrivenCamera>();
+  cameraAnimator->SetBool("PlayerCamera", false);
+  cameraAnimator->SetBool("TopCamera", true);
+  engine.Step();
+  EXPECT_EQ(rig->liveChild()->gameObject().name(), "TopCamera");
+}
+
+}  // namespace
