@@ -207,6 +207,10 @@ struct GlState {
   WorldProgram world[kWorldPrograms];
   bool worldTried[kWorldPrograms] = {};
   StreamBuffer ui2d, dynamic, instances;
+  // Two triangles a quad, (0, 1, 2) and (0, 2, 3) from each quad's first corner, for as many
+  // quads as the largest frame had.
+  GLuint quadIndices = 0;
+  std::size_t quadCapacity = 0;
   bool drewIntoWindow = false;  // the last screen went to the window's back buffer
   GpuName white{GraphicsDevice::Kind::Texture};
   std::vector<GpuName> glyphPages;
@@ -226,6 +230,7 @@ struct Scratch {
   std::vector<WorldVertex> dynamic;
   std::vector<float> meshUpload;
   std::vector<InstanceData> instances;
+  std::vector<std::uint32_t> indices;
   // Laid-out glyphs of each text, kept while the text, its rectangle, its resolution and the
   // fonts stay the same: shaping is most of what a label costs a frame.
   struct CachedRun {
@@ -765,6 +770,7 @@ void DrawUiCommands(const Scratch& w, const UiPass& pass, int width, int height,
   GLuint bound = ~0u;
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(g.ui2d.vao[g.ui2d.current]);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.quadIndices);
   RenderStats& stats = Work().stats;
   for (std::size_t i = pass.firstCommand; i < pass.endCommand; ++i) {
     const UiCommand& c = w.ui.commands()[i];
@@ -793,7 +799,8 @@ void DrawUiCommands(const Scratch& w, const UiPass& pass, int width, int height,
       glScissor(c.clip.x0, c.clip.y0, c.clip.x1 - c.clip.x0, c.clip.y1 - c.clip.y0);
       scissor = c.clip;
     }
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(c.first), static_cast<GLsizei>(c.count));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.count / 4 * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(c.first / 4 * 6) * sizeof(std::uint32_t)));
     ++stats.drawCalls;
   }
   glDisable(GL_SCISSOR_TEST);
@@ -1163,6 +1170,23 @@ void ClearCamera(const Camera& camera, int width, int height) {
 
 void UploadUi(Scratch& w) {
   GlState& g = Gl();
+  const std::size_t quads = w.ui.vertices().size() / 4;
+  if (quads > g.quadCapacity) {
+    if (g.quadIndices == 0) glGenBuffers(1, &g.quadIndices);
+    g.quadCapacity = std::max(quads, g.quadCapacity * 2);
+    w.indices.resize(g.quadCapacity * 6);
+    for (std::size_t q = 0; q < g.quadCapacity; ++q) {
+      const auto v = static_cast<std::uint32_t>(q * 4);
+      const std::uint32_t six[6] = {v, v + 1, v + 2, v, v + 2, v + 3};
+      std::copy(six, six + 6, w.indices.begin() + static_cast<std::ptrdiff_t>(q * 6));
+    }
+    glBindVertexArray(0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.quadIndices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(w.indices.size() * sizeof(std::uint32_t)), w.indices.data(),
+                 GL_STATIC_DRAW);
+    w.indices.clear();
+    w.indices.shrink_to_fit();
+  }
   Upload(g.ui2d, w.ui.vertices().data(), w.ui.vertices().size() * sizeof(UiVertex));
   w.stats.uiVertices = static_cast<int>(w.ui.vertices().size());
 }

@@ -170,17 +170,16 @@ UiCommand& UiBatch::Current(bool tiled, bool opaqueColours) {
 void UiBatch::Triangle(const UiVertex& a, const UiVertex& b, const UiVertex& c) {
   if (clip_.empty()) return;
   UiCommand& cmd = Current(a.tw > 0, a.colour.a == 255 && b.colour.a == 255 && c.colour.a == 255);
-  vertices_.push_back(a);
-  vertices_.push_back(b);
-  vertices_.push_back(c);
-  cmd.count += 3;
+  // A quad whose last corner repeats the third: its second triangle has no area and draws nothing.
+  vertices_.insert(vertices_.end(), {a, b, c, c});
+  cmd.count += 4;
 }
 
 void UiBatch::Quad(const UiVertex& a, const UiVertex& b, const UiVertex& c, const UiVertex& d) {
   if (clip_.empty()) return;
   UiCommand& cmd = Current(a.tw > 0, a.colour.a == 255 && b.colour.a == 255 && c.colour.a == 255 && d.colour.a == 255);
-  vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
-  cmd.count += 6;
+  vertices_.insert(vertices_.end(), {a, b, c, d});
+  cmd.count += 4;
 }
 
 void UiBatch::LocalQuad(const UiAffine& m, float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,

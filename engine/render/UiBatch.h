@@ -42,6 +42,8 @@ struct UiClip {
 // texture, or colour x a repeating part of the texture.
 enum class UiShading : std::uint8_t { Solid, Textured, Tiled };
 
+// Every shape is stored as quads of four corners (a triangle repeats its third corner), drawn
+// through one shared index list of two triangles a quad: (0, 1, 2) and (0, 2, 3).
 struct UiCommand {
   const Texture2D* texture = nullptr;           // null and no render texture: white
   const RenderTexture* renderTexture = nullptr;  // shown instead of a texture
@@ -51,7 +53,7 @@ struct UiCommand {
   // Every pixel it draws is fully opaque (opaque texture, full-alpha colours): drawn without
   // blending, which reads nothing back from the target.
   bool opaque = false;
-  std::uint32_t first = 0;  // vertices
+  std::uint32_t first = 0;  // vertices, a multiple of four
   std::uint32_t count = 0;
 };
 
