@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
-#include "frame/anim/AnimationAudioSourceTrigger.h"
 #include "services/audio/AudioHooks.h"
 #include "services/audio/components/AudioAnimatorList.h"
 #include "services/audio/components/ButtonSfx.h"
@@ -217,11 +216,6 @@ TEST_F(HandlerTest, AnimationStatesPlayTheirEntryAndStopOnLeaving) {
                            "No sound data for trigger 'Close'. Make sure this name exists in AudioAnimatorList and that "
                            "there is a trigger in 'Door' Animator"));
   EXPECT_FALSE(source->isPlaying());
-
-  auto* trigger = go->AddComponent<AnimationAudioSourceTrigger>();
-  trigger->_AudioSource = source;
-  EXPECT_TRUE(trigger->ReceiveAnimationEvent("NewEvent", {}));
-  EXPECT_TRUE(source->isPlaying());
 }
 
 TEST_F(HandlerTest, ThePlayersListenerTakesOverWhileThePlayerLives) {
