@@ -4,7 +4,8 @@
 // one core: the device needs it done well within the buffer's own length.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <time.h>
+
 #include <vector>
 
 #include "engine/audio/AudioMixer.h"
@@ -13,6 +14,14 @@
 #include "services/audio/ZorbelAudio.h"
 
 namespace {
+
+// This thread's processor time, seconds: what the mix costs one core, whatever else the machine
+// is running.
+double ThreadSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
 
 void BM_MixBuffer(benchmark::State& state) {
   const int frames = static_cast<int>(state.range(0));
@@ -52,10 +61,10 @@ void BM_MixBuffer(benchmark::State& state) {
   std::vector<float> out(static_cast<std::size_t>(frames) * 2);
   double seconds = 0;
   for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
+    const double t0 = ThreadSeconds();
     mixer.PumpStreams();
     mixer.Render(out.data(), frames);
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    seconds += ThreadSeconds() - t0;
     benchmark::DoNotOptimize(out.data());
   }
   const double audioSeconds = static_cast<double>(state.iterations()) * frames / engine::AudioMixer::kSampleRate;
