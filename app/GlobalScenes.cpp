@@ -16,9 +16,14 @@
 #include "realms/contexts/RealmManager.h"
 #include "services/analytics/EventsManager.h"
 #include "services/analytics/OmrikAnalyticsRemoteConfigManager.h"
+#include "services/cloud/OmrikAWSCognitoClient.h"
+#include "services/cloud/OmrikAWSS3Client.h"
+#include "services/downloads/AssetBundleDownloader.h"
+#include "services/network/InternetMonitor.h"
 #include "services/audio/AudioContent.h"
 #include "services/audio/AudioHooks.h"
 #include "services/localization/LocalizationManager.h"
+#include "services/localization/FontManager.h"
 #include "services/notifications/OmrikLocalNotificationManager.h"
 
 namespace zorbel {
@@ -42,6 +47,12 @@ void RegisterGlobalScenes() {
     auto* notifications = s.CreateObject("NotificationManager")->AddComponent<OmrikLocalNotificationManager>();
     auto* save = s.CreateObject("UserSaveDataManager")->AddComponent<UserSaveDataManager>();
     auto* loc = s.CreateObject("LocalizationManager")->AddComponent<LocalizationManager>();
+    s.CreateObject("FontManager")->AddComponent<FontManager>();
+    s.CreateObject("InternetMonitor")->AddComponent<InternetMonitor>();
+    auto* cloud = s.CreateObject("CloudClients");
+    cloud->AddComponent<AWS::OmrikAWSCognitoClient>();
+    cloud->AddComponent<AWS::OmrikAWSS3Client>();
+    s.CreateObject("AssetBundleDownloader")->AddComponent<AssetBundleDownloader>();
     auto* remote = s.CreateObject("RemoteConfigManager")->AddComponent<OmrikAnalyticsRemoteConfigManager>();
     s.CreateObject("StartupMusic")->AddComponent<StartupMusic>();
     // Last, so that every manager has registered itself before the initialiser's task starts.

@@ -24,6 +24,7 @@
 #include "base/DebugUtils.h"
 #include "frame/save/UserSaveDataManager.h"
 #include "frame/startup/StartupScenes.h"
+#include "services/cloud/OmrikAWSConfig.h"
 #include "frontend/popups/FrontEndPopups.h"
 #include "minigames/MinigamePopups.h"
 #include "realms/RealmWorld.h"
@@ -124,6 +125,10 @@ int RunApp(const AppOptions& options) {
   std::string settingsError;
   if (!engine::Settings::Load(engine::Resources::root() + "/settings.json", options.settingsFile, &settingsError)) {
     std::fprintf(stderr, "zorbel: %s\n", settingsError.c_str());
+    return 1;
+  }
+  if (auto problems = OmrikVault::AWS::CheckNetworkSettings(); !problems.empty()) {
+    for (const auto& p : problems) std::fprintf(stderr, "zorbel: %s\n", p.c_str());
     return 1;
   }
 

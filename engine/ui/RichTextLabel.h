@@ -125,6 +125,7 @@ class RichTextLabel : public Graphic {
   mutable Vector2 laidOutBox_;
   mutable float usedSize_ = 0;
   mutable TextLayoutResult result_;
+  mutable std::string ellipsisText_;  // kept, so that drawing an ellipsis allocates nothing
 };
 
 }  // namespace engine

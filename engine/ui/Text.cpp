@@ -52,6 +52,7 @@ TextLayoutSettings Text::SettingsFor(int size, bool boxed) const {
   s.fontSize = static_cast<float>(size);
   s.lineHeight = static_cast<float>(size) * lineSpacing_;
   s.richText = richText_;
+  if (font_) s.font = font_->name();
   Vector2 box = rectTransform().rect().size();
   s.wrap = boxed && hOverflow_ == HorizontalWrapMode::Wrap;
   s.width = box.x;

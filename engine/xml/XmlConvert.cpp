@@ -1,6 +1,8 @@
 #include "engine/xml/XmlConvert.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 
@@ -122,34 +124,36 @@ namespace {
 
 // Escapes for element text or (attribute) for a double-quoted attribute value. Tabs and line
 // breaks stay literal in text; in an attribute, as every other control character, they become
-// character references so that a reader's normalisation cannot change them.
+// character references so that a reader's normalisation cannot change them. Runs of characters
+// that need nothing are copied whole.
+// For each byte: 1 when element text must escape it, 2 when an attribute value must.
+constexpr std::array<std::uint8_t, 256> kEscapeTable = [] {
+  std::array<std::uint8_t, 256> table{};
+  for (int c = 0; c < 0x20; ++c) table[c] = 3;
+  table['\t'] = table['\n'] = 2;
+  table['&'] = table['<'] = table['>'] = 3;
+  table['"'] = 2;
+  return table;
+}();
+
 void AppendEscaped(std::string& out, std::string_view text, bool attribute) {
-  for (char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    switch (ch) {
+  const std::uint8_t mask = attribute ? 2 : 1;
+  const char* run = text.data();
+  const char* const end = text.data() + text.size();
+  for (const char* p = run; p != end; ++p) {
+    const auto c = static_cast<unsigned char>(*p);
+    if (!(kEscapeTable[c] & mask)) continue;
+    out.append(run, static_cast<std::size_t>(p - run));
+    run = p + 1;
+    switch (c) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;
       case '>': out += "&gt;"; break;
-      case '"':
-        if (attribute)
-          out += "&quot;";
-        else
-          out += ch;
-        break;
-      case '\t':
-      case '\n':
-        if (attribute)
-          AppendCharacterReference(out, c);
-        else
-          out += ch;
-        break;
-      default:
-        if (c < 0x20)
-          AppendCharacterReference(out, c);
-        else
-          out += ch;
+      case '"': out += "&quot;"; break;
+      default: AppendCharacterReference(out, c);
     }
   }
+  out.append(run, static_cast<std::size_t>(end - run));
 }
 
 }  // namespace

@@ -7,6 +7,14 @@
 namespace engine {
 namespace {
 
+// Whether the node's name is `name`, without measuring the node's name first.
+bool NodeNamed(pugi::xml_node node, std::string_view name) {
+  const char* text = node.name();
+  for (char c : name)
+    if (*text++ != c) return false;
+  return *text == '\0';
+}
+
 pugi::xml_node FirstElement(pugi::xml_node parent) {
   for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling())
     if (child.type() == pugi::node_element) return child;
@@ -33,6 +41,16 @@ bool IsSchemaInstancePrefix(pugi::xml_node element, std::string_view prefix) {
 
 XmlReader::XmlReader(pugi::xml_node element, int depth)
     : element_(element), next_(FirstElement(element)), depth_(depth) {}
+
+std::string_view XmlReader::TextView(std::string& scratch) const {
+  // Nearly every value is one text node: read it in place.
+  const pugi::xml_node first = element_.first_child();
+  if (!first) return {};
+  if (!first.next_sibling() && (first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata))
+    return first.value();
+  scratch = Text();
+  return scratch;
+}
 
 std::string XmlReader::Text() const {
   std::string text;
@@ -70,7 +88,7 @@ std::optional<std::string_view> XmlReader::Attribute(std::string_view name) cons
 
 XmlReader XmlReader::Element(std::string_view name) {
   if (!next_) Fail("expected an element <" + std::string(name) + ">");
-  if (next_.name() != name)
+  if (!NodeNamed(next_, name))
     Fail("expected an element <" + std::string(name) + ">, found <" + std::string(next_.name()) + ">");
   return NextElement();
 }
@@ -83,10 +101,23 @@ XmlReader XmlReader::NextElement() {
 }
 
 std::optional<XmlReader> XmlReader::FindElement(std::string_view name) const {
-  for (pugi::xml_node child = element_.first_child(); child; child = child.next_sibling())
-    if (child.type() == pugi::node_element && child.name() == name) return Child(child);
+  // Fields are asked for in the order they are written, so the search starts after the last
+  // one found and wraps around: a record in its usual order is read in one pass.
+  const pugi::xml_node start = hint_ ? hint_.next_sibling() : element_.first_child();
+  for (pugi::xml_node child = start; child; child = child.next_sibling())
+    if (child.type() == pugi::node_element && NodeNamed(child, name)) {
+      hint_ = child;
+      return Child(child);
+    }
+  for (pugi::xml_node child = element_.first_child(); child != start; child = child.next_sibling())
+    if (child.type() == pugi::node_element && NodeNamed(child, name)) {
+      hint_ = child;
+      return Child(child);
+    }
   return std::nullopt;
 }
+
+bool XmlReader::NameIs(std::string_view name) const { return NodeNamed(element_, name); }
 
 XmlReader XmlReader::Child(pugi::xml_node element) const {
   if (depth_ + 1 > kMaxDepth)

@@ -32,6 +32,10 @@ class XmlReader {
   std::string_view Name() const { return element_.name(); }
   // The element's text: its text and CDATA parts joined, child elements skipped.
   std::string Text() const;
+  // The same, read in place when it is one node; otherwise joined into `scratch`. Valid while
+  // the document and `scratch` live.
+  std::string_view TextView(std::string& scratch) const;
+  bool NameIs(std::string_view name) const;
   // No child elements and no text.
   bool IsEmptyElement() const;
   // Carries xsi:nil="true" (with any prefix bound to the schema-instance namespace).
@@ -61,6 +65,7 @@ class XmlReader {
 
   pugi::xml_node element_;
   pugi::xml_node next_;
+  mutable pugi::xml_node hint_;  // the last element FindElement found
   int depth_;
 };
 

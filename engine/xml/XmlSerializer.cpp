@@ -3,52 +3,6 @@
 #include <vector>
 
 namespace engine::xml_detail {
-namespace {
-
-// Prints an element the way the platform's indenting writer lays it out: every child element
-// on a line of its own, one indent deeper; an element with only text keeps it on its line; once
-// an element holds text, nothing inside it is indented any more (indenting would change the text).
-// The tree is built by the serialiser from the program's own values, so its depth is bounded by
-// the types (and by XmlReader::kMaxDepth for values that were read).
-void PrintElement(std::string& out, pugi::xml_node element, const std::string& indent, int depth,
-                  bool inlined) {
-  out += '<';
-  out += element.name();
-  for (pugi::xml_attribute attribute : element.attributes()) {
-    out += ' ';
-    out += attribute.name();
-    out += "=\"";
-    XmlConvert::AppendEscapedAttribute(out, attribute.value());
-    out += '"';
-  }
-  if (!element.first_child()) {
-    out += " />";
-    return;
-  }
-  out += '>';
-  bool holdsText = false;
-  for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
-    if (child.type() == pugi::node_pcdata) holdsText = true;
-  const bool childrenInlined = inlined || holdsText || indent.empty();
-  auto newLine = [&](int level) {
-    out += '\n';
-    for (int i = 0; i < level; ++i) out += indent;
-  };
-  for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-    if (child.type() == pugi::node_element) {
-      if (!childrenInlined) newLine(depth + 1);
-      PrintElement(out, child, indent, depth + 1, childrenInlined);
-    } else if (child.type() == pugi::node_pcdata) {
-      XmlConvert::AppendEscapedText(out, child.value());
-    }
-  }
-  if (!childrenInlined) newLine(depth);
-  out += "</";
-  out += element.name();
-  out += '>';
-}
-
-}  // namespace
 
 std::string ElementPath(pugi::xml_node element) {
   std::vector<std::string_view> names;
@@ -60,16 +14,6 @@ std::string ElementPath(pugi::xml_node element) {
     path += *name;
   }
   return path.empty() ? std::string("/") : path;
-}
-
-std::string PrintDocument(const pugi::xml_document& document, const XmlWriteOptions& options) {
-  std::string out;
-  if (options.xmlDeclaration) {
-    out += R"(<?xml version="1.0" encoding="utf-8"?>)";
-    if (!options.indent.empty()) out += '\n';
-  }
-  if (pugi::xml_node root = document.document_element()) PrintElement(out, root, options.indent, 0, false);
-  return out;
 }
 
 pugi::xml_node ParseDocument(pugi::xml_document& document, std::string_view xml, std::string& error) {

@@ -73,7 +73,6 @@ inline constexpr bool kAlwaysFalse = false;
 // Non-template parts, in XmlSerializer.cpp.
 // "/Root/Field/item": the element names from the root down, for error texts.
 std::string ElementPath(pugi::xml_node element);
-std::string PrintDocument(const pugi::xml_document& document, const XmlWriteOptions& options);
 // The root element of the parsed text, or a null node with `error` set.
 pugi::xml_node ParseDocument(pugi::xml_document& document, std::string_view xml, std::string& error);
 [[noreturn]] void FailEnumValue(const XmlWriter& writer, long long number, const std::string& typeName);
@@ -167,7 +166,7 @@ std::string EnumText(const XmlWriter& writer, E value) {
 }
 
 template <NamedEnum E>
-E EnumFromText(const XmlReader& reader, const std::string& text) {
+E EnumFromText(const XmlReader& reader, std::string_view text) {
   if constexpr (XmlFlagsEnum<E>) {
     using Bits = std::make_unsigned_t<std::underlying_type_t<E>>;
     Bits bits = 0;
@@ -186,7 +185,7 @@ E EnumFromText(const XmlReader& reader, const std::string& text) {
     return static_cast<E>(bits);
   } else {
     const std::optional<E> member = EnumParse<E>(text);
-    if (!member) reader.Fail("'" + text + "' is not a member of " + XmlTypeName<E>());
+    if (!member) reader.Fail("'" + std::string(text) + "' is not a member of " + XmlTypeName<E>());
     return *member;
   }
 }
@@ -225,15 +224,17 @@ void WriteContent(XmlWriter& writer, const T& value) {
 
 template <class T>
 void ReadContent(XmlReader& reader, T& value) {
+  // Values are read from the text in place; `scratch` holds it only when it is split in parts.
+  std::string scratch;
   if constexpr (std::same_as<T, bool>) {
-    const std::string text = reader.Text();
+    const std::string_view text = reader.TextView(scratch);
     const std::optional<bool> parsed = XmlConvert::ToBoolean(text);
-    if (!parsed) reader.Fail("'" + text + "' is not a boolean");
+    if (!parsed) reader.Fail("'" + std::string(text) + "' is not a boolean");
     value = *parsed;
   } else if constexpr (XmlInteger<T>) {
-    const std::string text = reader.Text();
+    const std::string_view text = reader.TextView(scratch);
     const std::optional<T> parsed = XmlConvert::ToInteger<T>(text);
-    if (!parsed) reader.Fail("'" + text + "' is not a valid " + XmlTypeName<T>());
+    if (!parsed) reader.Fail("'" + std::string(text) + "' is not a valid " + XmlTypeName<T>());
     value = *parsed;
   } else if constexpr (std::floating_point<T>) {
     static_assert(std::same_as<T, float> || std::same_as<T, double>, "float or double");
@@ -254,7 +255,7 @@ void ReadContent(XmlReader& reader, T& value) {
     if (!parsed) reader.Fail("'" + text + "' is not a valid dateTime");
     value = *parsed;
   } else if constexpr (NamedEnum<T>) {
-    value = EnumFromText<T>(reader, reader.Text());
+    value = EnumFromText<T>(reader, reader.TextView(scratch));
   } else if constexpr (IsOptional<T>::value) {
     if (reader.IsNil()) {
       value.reset();
@@ -302,9 +303,8 @@ template <class T>
 T XmlReader::Deserialize() {
   const std::string name = XmlTypeName<T>();
   if (!HasMoreElements()) Fail("expected an element <" + name + ">");
-  if (next_.name() != name)
-    Fail("expected an element <" + name + ">, found <" + std::string(next_.name()) + ">");
   XmlReader child = NextElement();
+  if (!child.NameIs(name)) Fail("expected an element <" + name + ">, found <" + std::string(child.Name()) + ">");
   T value{};
   xml_detail::ReadContent(child, value);
   return value;
@@ -318,11 +318,23 @@ void XmlReader::Read(std::string_view name, T& value) const {
 template <class T>
 XmlResult<std::string> XmlSerialize(const T& value, const XmlWriteOptions& options) {
   try {
-    pugi::xml_document document;
-    XmlWriter root = XmlWriter(document).Element(XmlTypeName<T>());
-    if (options.namespaceDeclarations) root.DeclareSchemaNamespaces();
-    xml_detail::WriteLone(root, value);
-    return XmlResult<std::string>::Success(xml_detail::PrintDocument(document, options));
+    // Written straight into the text, element by element; see XmlWriter.
+    xml_detail::XmlOutput output(options.indent);
+    // Room for as much as the last document of the type took, so the text grows rarely.
+    static thread_local std::size_t lastSize = 4096;
+    output.text.reserve(lastSize + lastSize / 8);
+    if (options.xmlDeclaration) {
+      output.text += R"(<?xml version="1.0" encoding="utf-8"?>)";
+      if (!options.indent.empty()) output.text += '\n';
+    }
+    {
+      XmlWriter root = XmlWriter(output).Element(XmlTypeName<T>());
+      if (options.namespaceDeclarations) root.DeclareSchemaNamespaces();
+      xml_detail::WriteLone(root, value);
+    }
+    output.CloseAbove(0);
+    lastSize = output.text.size();
+    return XmlResult<std::string>::Success(std::move(output.text));
   } catch (const std::exception& error) {
     return XmlResult<std::string>::Failure(error.what());
   } catch (...) {

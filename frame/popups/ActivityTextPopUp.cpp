@@ -10,7 +10,13 @@
 
 namespace OmrikVault {
 
-void ActivityTextPopUp::OnEnable() { mTimer = 0; }
+void ActivityTextPopUp::OnEnable() {
+  // A fresh showing: a closing slide cut short by a deactivation (HideAllPopups) must not leave
+  // the popup thinking it is closing, or it would never close again.
+  mTimer = 0;
+  mClosingStarted = false;
+  mPopUpDismissed = false;
+}
 
 void ActivityTextPopUp::Update() {
   if (engine::Input::GetMouseButton(0) || engine::Input::touchCount() > 0) mPopUpDismissed = true;

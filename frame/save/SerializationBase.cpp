@@ -109,9 +109,12 @@ SerializationResult<std::string> SerializationBase::EncodeDocument(std::string_v
                                                                    std::string_view creatorType,
                                                                    std::string_view comment, bool encrypt) {
   if (encrypt) return EncryptBytes(body);
-  std::string document(kDeclaration);
+  const std::string header = WriteHeaderComment(fullPath, creatorType, comment);
+  std::string document;
+  document.reserve(kDeclaration.size() + 1 + header.size() + body.size());
+  document += kDeclaration;
   document += '\n';
-  document += WriteHeaderComment(fullPath, creatorType, comment);
+  document += header;
   document += body;
   return SerializationResult<std::string>::Success(std::move(document));
 }
