@@ -40,7 +40,15 @@ bool IsSchemaInstancePrefix(pugi::xml_node element, std::string_view prefix) {
 }  // namespace
 
 XmlReader::XmlReader(pugi::xml_node element, int depth)
-    : element_(element), next_(FirstElement(element)), depth_(depth) {}
+    : element_(element), depth_(depth) {}
+
+const pugi::xml_node& XmlReader::Cursor() const {
+  if (!cursorStarted_) {
+    next_ = FirstElement(element_);
+    cursorStarted_ = true;
+  }
+  return next_;
+}
 
 std::string_view XmlReader::TextView(std::string& scratch) const {
   // Nearly every value is one text node: read it in place.
@@ -87,14 +95,14 @@ std::optional<std::string_view> XmlReader::Attribute(std::string_view name) cons
 }
 
 XmlReader XmlReader::Element(std::string_view name) {
-  if (!next_) Fail("expected an element <" + std::string(name) + ">");
+  if (!Cursor()) Fail("expected an element <" + std::string(name) + ">");
   if (!NodeNamed(next_, name))
     Fail("expected an element <" + std::string(name) + ">, found <" + std::string(next_.name()) + ">");
   return NextElement();
 }
 
 XmlReader XmlReader::NextElement() {
-  if (!next_) Fail("expected a further element");
+  if (!Cursor()) Fail("expected a further element");
   const pugi::xml_node element = next_;
   next_ = NextElementAfter(next_);
   return Child(element);

@@ -43,7 +43,7 @@ class XmlReader {
   std::optional<std::string_view> Attribute(std::string_view name) const;
 
   // Whether a child element remains at the cursor.
-  bool HasMoreElements() const { return static_cast<bool>(next_); }
+  bool HasMoreElements() const { return static_cast<bool>(Cursor()); }
   // Takes the child element at the cursor, which must be named `name`.
   XmlReader Element(std::string_view name);
   // Takes the child element at the cursor, whatever its name.
@@ -64,7 +64,10 @@ class XmlReader {
   XmlReader Child(pugi::xml_node element) const;
 
   pugi::xml_node element_;
-  pugi::xml_node next_;
+  // The child element at the cursor, found on first use: most elements read hold only text.
+  const pugi::xml_node& Cursor() const;
+  mutable pugi::xml_node next_;
+  mutable bool cursorStarted_ = false;
   mutable pugi::xml_node hint_;  // the last element FindElement found
   int depth_;
 };
