@@ -7,13 +7,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/io/Bundle.h"
 #include "engine/io/BundlePacker.h"
-#include "engine/io/Files.h"
 
 namespace {
 
@@ -27,8 +27,12 @@ const std::string& ScratchFile() {
 }
 
 void OpenAndWalk(const std::vector<std::uint8_t>& file) {
-  if (!engine::WriteFileAtomic(ScratchFile(), std::string_view(reinterpret_cast<const char*>(file.data()), file.size())))
-    return;
+  {
+    // A plain write: the atomic write's flush to disk would cost more than the read under test.
+    std::ofstream out(ScratchFile(), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    if (!out) return;
+  }
   engine::BundleLimits limits;
   limits.maxEntries = 64;
   limits.maxTotalBytes = 1 << 20;
