@@ -38,6 +38,10 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
   cli.add_option("--settings", out.settingsFile, "A settings file read over the shipped defaults");
   auto* scriptOpt = cli.add_option("--script", out.scriptFile, "Run a script of timed steps (see the README)")
                        ->check(CLI::ExistingFile);
+  auto* audioOpt = cli.add_flag("--audio", out.audio, "Play the sound through the sound device, also headless");
+  auto* audioOutOpt = cli.add_option("--audio-out", out.audioOut,
+                                     "Write the run's sound, in simulated time, to this WAV file (48 kHz, 16-bit stereo) at exit");
+  audioOutOpt->excludes(audioOpt);
   framesOpt->excludes(secondsOpt);
   scriptOpt->excludes(framesOpt)->excludes(secondsOpt);
   try {

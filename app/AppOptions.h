@@ -17,6 +17,8 @@ struct AppOptions {
   std::string buildKind;  // "development", "release" or empty for the build's own kind
   std::string settingsFile;
   std::string scriptFile;  // a script of timed steps to run instead of a fixed number of frames
+  bool audio = false;      // play the sound through the sound device, also headless
+  std::string audioOut;    // write the run's mix, in simulated time, to this WAV file at exit
 };
 
 // Parses the arguments. Returns the exit code to stop with (0 after --help, 2 on bad input), or

@@ -13,7 +13,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "base/DebugUtils.h"
-#include "frame/startup/StartupScenes.h"
+#include "base/ActivityID.h"
+#include "base/RealmID.h"
+#include "frame/startup/OmrikSceneManager.h"
+#include "realms/contexts/RealmContext.h"
 
 namespace zorbel {
 namespace {
@@ -81,8 +84,31 @@ void BuildBackdrop(engine::Scene& scene, engine::GameObject& root, const std::st
 
 }  // namespace
 
+std::vector<std::string> FeatureSceneNames() {
+  std::vector<std::string> names = {std::string(OmrikVault::OmrikSceneManager::cMainMenu),
+                                    std::string(OmrikVault::OmrikSceneManager::cParentsCorner),
+                                    std::string(OmrikVault::OmrikSceneManager::cCredits),
+                                    std::string(OmrikVault::OmrikSceneManager::cHub),
+                                    std::string(OmrikVault::OmrikSceneManager::cTV),
+                                    std::string(OmrikVault::OmrikSceneManager::cStoryBook),
+                                    std::string(OmrikVault::OmrikSceneManager::cDevScene),
+                                    "PaintingGameLevelSelect",
+                                    "PaintingGame"};
+  for (const auto& realm : engine::EnumTraits<RealmID>::kEntries) {
+    if (realm.value == RealmID::Hub) continue;
+    names.push_back(OmrikVault::RealmContext::SceneNameOf(realm.value));
+    names.push_back("HiddenObjectGame" + std::string(realm.name));
+  }
+  for (const auto& activity : engine::EnumTraits<ActivityID>::kEntries) {
+    if (activity.value == ActivityID::HiddenObjectGame || activity.value == ActivityID::PaintingGame) continue;
+    names.emplace_back(activity.name);
+  }
+  return names;
+}
+
+
 void RegisterPlaceholderScenes() {
-  for (const std::string& name : OmrikVault::FeatureSceneNames()) {
+  for (const std::string& name : FeatureSceneNames()) {
     if (engine::SceneCatalog::Contains(name)) continue;  // a real scene is registered already
     engine::SceneCatalog::Register(name, [name](engine::Scene& s) {
       engine::GameObject* root = s.CreateObject(name);

@@ -7,7 +7,7 @@
 #include "base/ActivityID.h"
 #include "base/RealmID.h"
 #include "frame/contexts/GameContextManager.h"
-#include "frame/contexts/RealmManager.h"
+#include "realms/contexts/RealmManager.h"
 #include "realms/activities/ActivityManager.h"
 
 namespace zorbel {

@@ -23,6 +23,9 @@
 #include "frame/popups/PopupChooser.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupWithImageOnLeftTextOnRightPrefab.h"
+#include "engine/net/HttpClient.h"
+#include "services/downloads/AssetBundleDownloader.h"
+#include "services/network/InternetMonitor.h"
 
 namespace zorbel {
 namespace {
@@ -92,16 +95,18 @@ std::optional<OmrikVault::PopupChooser::PopupType> ScriptPopupKind(const std::st
   return kind;
 }
 
-// Queues a generic popup of the kind with that many buttons (texts are ids of the script's own);
-// each button logs its press.
-std::string QueueScriptPopup(OmrikVault::PopupChooser::PopupType kind, int buttons) {
+// Queues a generic popup of the kind with that many buttons and the header and body text ids
+// (by default the script's own); each button logs its press.
+std::string QueueScriptPopup(OmrikVault::PopupChooser::PopupType kind, int buttons,
+                             const std::string& header = "Script_Popup_Header",
+                             const std::string& body = "Script_Popup_Body") {
   using namespace OmrikVault;
   PopupManager* manager = PopupManager::Get();
   if (!manager) return "no popup manager is running";
   std::vector<std::string> labels;
   for (int i = 0; i < buttons; ++i) labels.push_back("Script_Popup_Button" + std::to_string(i));
   PopupTypes::PopupWithImageOnLeftTextOnRight options;
-  static_cast<PopupTypes::PopupBasic&>(options) = PopupCanvas::BasicDescriptor("Script_Popup_Header", "Script_Popup_Body", labels);
+  static_cast<PopupTypes::PopupBasic&>(options) = PopupCanvas::BasicDescriptor(header, body, labels);
   for (int i = 0; i < buttons; ++i)
     options.Buttons[static_cast<std::size_t>(i)].Callback.AddPersistentListener(
         [i] { DebugUtils::LogMessage(MessageFilter::Gui, "Script popup button {0} pressed", i); }, "LogPress");
@@ -151,9 +156,57 @@ std::string WriteScreenshot(const std::string& file) {
   return {};
 }
 
+// Steps frames until the condition holds; between frames it waits briefly for network activity
+// rather than spinning. False when it still does not hold after that many frames.
+template <class F>
+bool StepUntilNetwork(F&& done, int maxFrames) {
+  engine::Engine* e = engine::Engine::Current();
+  for (int i = 0; e && i < maxFrames && !done(); ++i) {
+    e->Step();
+    if (auto* http = engine::HttpClient::Current(); http && http->inFlight() && !done()) http->Pump(10);
+  }
+  return done();
+}
+
+std::string BookUsage(const ScriptStep& s, const std::string& verb) {
+  if (s.args.size() != 1 || !engine::EnumParse<StoryBookID>(s.args[0]))
+    return verb + " takes a StoryBookID member name, such as Sabrae_TheLostLantern";
+  return {};
+}
+
+// Asks the downloader for a book as the download popup does, and waits for its answer.
+std::string DownloadBook(StoryBookID id) {
+  using namespace OmrikVault;
+  AssetBundleDownloader* downloader = AssetBundleDownloader::Get();
+  if (!downloader) return "no bundle downloader is running";
+  // A player waits for the connectivity probe to decide before the first download.
+  if (InternetMonitor* monitor = InternetMonitor::Get())
+    StepUntilNetwork([&] { return monitor->InternetStatus != eInternetStatus::INTERNET_UNKNOWN; }, 25 * 60);
+  std::optional<AssetBundleDownloader::Response> result;
+  downloader->DownloadAssetBundle(id, [&](const AssetBundleDownloader::Response& r) { result = r; });
+  if (!StepUntilNetwork([&] { return result.has_value(); }, 200000)) return "the download did not finish";
+  if (!result->Data)
+    return "the download failed: Error Code: " + result->ErrorMessage.value_or("") + ". " + result->Error.value_or("");
+  engine::Log::Info("Downloaded " + std::string(engine::EnumName(id)));
+  return {};
+}
+
 }  // namespace
 
 void RegisterScriptSteps() {
+  ScriptRunner::RegisterStep(
+      "download", [](const ScriptStep& s) { return BookUsage(s, "download"); },
+      [](const ScriptStep& s) { return DownloadBook(*engine::EnumParse<StoryBookID>(s.args[0])); });
+  ScriptRunner::RegisterStep(
+      "expect-cached", [](const ScriptStep& s) { return BookUsage(s, "expect cached"); },
+      [](const ScriptStep& s) -> std::string {
+        auto* downloader = OmrikVault::AssetBundleDownloader::Get();
+        if (!downloader) return "no bundle downloader is running";
+        StoryBookID id = *engine::EnumParse<StoryBookID>(s.args[0]);
+        if (!downloader->IsAssetBundleDownloaded(id)) return "expected " + s.args[0] + " in the cache, found no file";
+        if (!downloader->GetAssetBundle(id)) return "expected " + s.args[0] + "'s cached bundle to open, it does not";
+        return {};
+      });
   ScriptRunner::RegisterStep("tap", Numbers(2, "tap takes X Y"), [](const ScriptStep& s) -> std::string {
     if (!Injector()) return "no input system is running";
     return PlayQueued(Injector()->Tap({Arg(s, 0), Arg(s, 1)}));
@@ -208,18 +261,20 @@ void RegisterScriptSteps() {
       "popup",
       [](const ScriptStep& s) -> std::string {
         const std::string usage =
-            "popup takes a kind (PopupBasic, PopupWithInsideImage or PopupWithImageOnLeftTextOnRight) and an optional "
-            "number of buttons, 1 to 4";
-        if (s.args.empty() || s.args.size() > 2 || !ScriptPopupKind(s.args[0])) return usage;
-        if (s.args.size() == 2) {
+            "popup takes a kind (PopupBasic, PopupWithInsideImage or PopupWithImageOnLeftTextOnRight), an optional "
+            "number of buttons, 1 to 4, and optional text ids of the header and the body";
+        if (s.args.empty() || s.args.size() > 4 || !ScriptPopupKind(s.args[0])) return usage;
+        if (s.args.size() >= 2) {
           auto n = Num(s.args[1]);
           if (!n || *n != std::floor(*n) || *n < 1 || *n > 4) return usage;
         }
         return {};
       },
       [](const ScriptStep& s) -> std::string {
-        int buttons = s.args.size() == 2 ? static_cast<int>(Arg(s, 1)) : 1;
-        return QueueScriptPopup(*ScriptPopupKind(s.args[0]), buttons);
+        int buttons = s.args.size() >= 2 ? static_cast<int>(Arg(s, 1)) : 1;
+        if (s.args.size() <= 2) return QueueScriptPopup(*ScriptPopupKind(s.args[0]), buttons);
+        return QueueScriptPopup(*ScriptPopupKind(s.args[0]), buttons, s.args[2],
+                                s.args.size() == 4 ? s.args[3] : std::string("Script_Popup_Body"));
       });
   ScriptRunner::RegisterStep(
       "expect-popup",

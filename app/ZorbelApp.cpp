@@ -2,30 +2,50 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <string>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
+#include "engine/net/HttpClient.h"
 #include "engine/ui/Screen.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
+#include "app/GameContexts.h"
+#include "app/GlobalScenes.h"
 #include "app/PlaceholderScenes.h"
 #include "app/ScriptRunner.h"
 #include "app/ScriptSteps.h"
 #include "base/DebugUtils.h"
 #include "frame/save/UserSaveDataManager.h"
 #include "frame/startup/StartupScenes.h"
+#include "services/cloud/OmrikAWSConfig.h"
+#include "frontend/popups/FrontEndPopups.h"
+#include "minigames/MinigamePopups.h"
+#include "realms/RealmWorld.h"
+#include "storybook/StoryBookPopups.h"
+#include "frame/localization/LocalizationHost.h"
+#include "frame/localization/LanguagePopupTemplate.h"
 
 namespace zorbel {
 
 void RegisterAppContent() {
   OmrikVault::RegisterStartupScenes();
+  RegisterGlobalScenes();
+  OmrikVault::RegisterFrontEndPopupTemplates();
+  OmrikVault::RegisterMinigamePopupTemplates();
+  OmrikVault::RegisterStoryBookPopupTemplates();
+  RegisterGameContexts();
+  OmrikVault::InstallRealmLookup();
   RegisterPlaceholderScenes();
   RegisterScriptSteps();
+  OmrikVault::RegisterLocalizationHost();
+  OmrikVault::RegisterLanguagePopupTemplate();
 }
 
 namespace {
@@ -35,6 +55,23 @@ namespace {
 int RunFrames(const AppOptions& options, const std::optional<Script>& script) {
   engine::Engine engine;
   engine::InputSystem input(engine);
+  engine::HttpClient http(engine);
+  // Sound: mixed in simulated time into a silent sink, or kept for --audio-out, or played through
+  // the device (AudioSystem::EnableDevice, the one call a windowed run makes too).
+  engine::AudioSystem audio(engine);
+  if (!options.audioOut.empty()) audio.StartCapture();
+  if (options.audio) audio.EnableDevice();
+  auto finishAudio = [&](int code) {
+    if (options.audioOut.empty()) return code;
+    std::error_code ec;
+    const std::string path = std::filesystem::absolute(options.audioOut, ec).string();
+    std::string error;
+    if (ec || !audio.WriteCapture(path, &error)) {
+      std::fprintf(stderr, "cannot write the sound to %s: %s\n", options.audioOut.c_str(), ec ? ec.message().c_str() : error.c_str());
+      return code == 0 ? 1 : code;
+    }
+    return code;
+  };
   engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
   // The runner listens to the log from the first frame, for its log expectations.
   std::optional<ScriptRunner> runner;
@@ -45,7 +82,7 @@ int RunFrames(const AppOptions& options, const std::optional<Script>& script) {
   if (runner) {
     int code = runner->Run(*script);
     OmrikVault::DebugUtils::Update();
-    return code;
+    return finishAudio(code);
   }
 
   long long frames = 600;
@@ -53,7 +90,7 @@ int RunFrames(const AppOptions& options, const std::optional<Script>& script) {
   if (options.seconds) frames = static_cast<long long>(*options.seconds * 60.0 + 0.5);
   for (long long i = 0; i < frames && !engine.quitRequested(); ++i) engine.Step();
   OmrikVault::DebugUtils::Update();
-  return 0;
+  return finishAudio(0);
 }
 
 }  // namespace
@@ -88,6 +125,10 @@ int RunApp(const AppOptions& options) {
   std::string settingsError;
   if (!engine::Settings::Load(engine::Resources::root() + "/settings.json", options.settingsFile, &settingsError)) {
     std::fprintf(stderr, "zorbel: %s\n", settingsError.c_str());
+    return 1;
+  }
+  if (auto problems = OmrikVault::AWS::CheckNetworkSettings(); !problems.empty()) {
+    for (const auto& p : problems) std::fprintf(stderr, "zorbel: %s\n", p.c_str());
     return 1;
   }
 

@@ -75,7 +75,16 @@ void DebugUtils::WriteEngine(bool error, const std::string& message) {
 }
 
 void DebugUtils::WriteFiltered(MessageFilter filter, std::string_view text, std::vector<FormatArgument> args,
-                               bool format) {
+                               bool format) noexcept {
+  // A log line never takes its caller down: a line that cannot be built (out of memory) is lost.
+  try {
+    WriteFilteredLine(filter, text, args, format);
+  } catch (...) {
+  }
+}
+
+void DebugUtils::WriteFilteredLine(MessageFilter filter, std::string_view text, const std::vector<FormatArgument>& args,
+                                   bool format) {
   auto name = engine::EnumName(filter);
   std::string prefixed;
   prefixed.reserve(name.size() + text.size() + 8);
@@ -132,15 +141,20 @@ DebugConfig DebugUtils::LoadDebugConfig() {
   engine::Log::Info("DebugUtils.Initialise - creating new OmrikConfig");
   DebugConfig config;
   for (const auto& entry : engine::EnumTraits<MessageFilter>::kEntries) config.NamedFilters.push_back({entry.value, false});
-  std::string target = engine::Resources::root() + "/" + std::string(CONFIG_FILE_NAME);
-  engine::Log::Info("Creating new config at " + std::string(CONFIG_FILE_PATH_AND_NAME));
+  std::string target = ConfigFilePath();
+  engine::Log::Info("Creating new config at " + target);
   config.Write(target);
   return config;
 }
 
-bool DebugUtils::SaveDebugConfig(const DebugConfig& config) {
-  return config.Write(engine::Resources::root() + "/" + std::string(CONFIG_FILE_NAME));
+std::string DebugUtils::ConfigFilePath() {
+  constexpr std::string_view kProjectResources = "Assets/Resources/";
+  std::string_view relative = CONFIG_FILE_PATH_AND_NAME;
+  if (relative.starts_with(kProjectResources)) relative.remove_prefix(kProjectResources.size());
+  return engine::Resources::root() + "/" + std::string(relative);
 }
+
+bool DebugUtils::SaveDebugConfig(const DebugConfig& config) { return config.Write(ConfigFilePath()); }
 
 DebugConfig DebugConfig::Read(std::string_view text) {
   pugi::xml_document doc;

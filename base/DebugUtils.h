@@ -10,6 +10,7 @@
 
 #include "base/CompositeFormat.h"
 #include "base/DebugConfig.h"
+#include "engine/core/Debugger.h"
 #include "base/MessageFilter.h"
 
 namespace OmrikVault {
@@ -50,10 +51,14 @@ class DebugUtils {
   static void LogWarning(std::string_view format, const Args&... args) {
     WriteEngine(false, Fill(format, {FormatArgument(args)...}));
   }
-  // Returns the condition; when false, logs the message as an error.
+  // Returns the condition; when false, logs the message as an error and asks an attached
+  // debugger to pause.
   template <class... Args>
   static bool AssertMessage(bool condition, std::string_view format, const Args&... args) {
-    if (!condition) WriteEngine(true, Fill(format, {FormatArgument(args)...}));
+    if (!condition) {
+      WriteEngine(true, Fill(format, {FormatArgument(args)...}));
+      engine::Debugger::Break();
+    }
     return condition;
   }
 
@@ -64,6 +69,9 @@ class DebugUtils {
 
   static DebugConfig LoadDebugConfig();
   static bool SaveDebugConfig(const DebugConfig& config);
+  // Where a new configuration is written and where SaveDebugConfig writes: CONFIG_FILE_PATH_AND_NAME
+  // of the project, whose "Assets/Resources/" folder is the resource root here.
+  static std::string ConfigFilePath();
 
   static std::string LogFileName();
   static MessageFilter Filter() { return static_cast<MessageFilter>(sFilter); }
@@ -75,7 +83,9 @@ class DebugUtils {
 
  private:
   static void WriteFiltered(MessageFilter filter, std::string_view text, std::vector<FormatArgument> args,
-                            bool format = true);
+                            bool format = true) noexcept;
+  static void WriteFilteredLine(MessageFilter filter, std::string_view text, const std::vector<FormatArgument>& args,
+                                bool format);
   static void WriteEngine(bool error, const std::string& message);
   static std::string Fill(std::string_view format, const std::vector<FormatArgument>& args);
 

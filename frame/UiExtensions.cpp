@@ -23,10 +23,16 @@ void ImageExtensions::SetAlpha(engine::SpriteRenderer& renderer, float alpha) {
 }
 
 void UIEventSyncExtensions::SetValue(engine::Toggle& toggle, bool value) {
-  static engine::Toggle::ToggleEvent emptyEvent;
-  std::swap(toggle.onValueChanged, emptyEvent);
+  // The toggle's own listeners wait aside in this call's frame (not in one shared place, which a
+  // nested call for another toggle of the group would hand the wrong listeners), and come back
+  // even when a listener of another toggle throws.
+  struct PutBack {
+    engine::Toggle& toggle;
+    engine::Toggle::ToggleEvent listeners;
+    ~PutBack() { toggle.onValueChanged = std::move(listeners); }
+  } putBack{toggle, std::move(toggle.onValueChanged)};
+  toggle.onValueChanged = engine::Toggle::ToggleEvent();
   toggle.SetIsOn(value);
-  std::swap(toggle.onValueChanged, emptyEvent);
 }
 
 void RectTransformExtensions::SetAnchors(engine::RectTransform& rect) {

@@ -28,7 +28,9 @@ struct ImageExtensions {
 
 struct UIEventSyncExtensions {
   // Sets the toggle's state without raising its change event: for the assignment the toggle's
-  // event is swapped for one shared empty event, then put back.
+  // event is swapped for an empty one, then put back (also when a listener throws). The other
+  // toggles of its group still raise theirs. Listeners added to this toggle during the call are
+  // dropped.
   static void SetValue(engine::Toggle& toggle, bool value);
 };
 

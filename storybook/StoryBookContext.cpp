@@ -1,7 +1,7 @@
 #include "storybook/StoryBookContext.h"
 
-#include "frame/contexts/EventsManager.h"
-#include "frame/contexts/RealmManager.h"
+#include "services/analytics/EventsManager.h"
+#include "frame/contexts/RealmLookup.h"
 #include "frame/skins/RealmUiLoader.h"
 #include "frame/startup/OmrikSceneManager.h"
 
@@ -9,7 +9,7 @@ namespace OmrikVault {
 
 void StoryBookContext::OnEnterContext() {
   EventsManager::ReportScreen("Hub_StorybookSelect", ScreensManager::ScreenClass::Storybook);
-  if (RealmManager* realms = RealmManager::Get()) RealmSpecificUiLoader::OnChangeRealm(realms->CurrentRealm());
+  if (std::optional<RealmID> realm = RealmLookup::CurrentRealm()) RealmSpecificUiLoader::OnChangeRealm(*realm);
   if (OmrikSceneManager* scenes = OmrikSceneManager::Get())
     scenes->LoadScene(OmrikSceneManager::cStoryBook, true, true);
 }

@@ -6,6 +6,17 @@ packages=(
   cmake ninja-build g++ pkg-config clang libclang-rt-14-dev
   libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev openssl libcli11-dev
   libzip-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libjpeg62-turbo-dev libcpp-httplib-dev
+  libfreetype-dev
+  libharfbuzz-dev
+  libfontconfig-dev
+  fonts-dejavu-core
+  fonts-noto-cjk
+  fonts-opendyslexic
+  nodejs
+  npm
+  libsndfile1-dev
+  libsdl2-dev
+  libdbus-1-dev dbus
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -4,6 +4,7 @@
 // enlist only those in the frame's per-frame lists.
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -66,6 +67,7 @@ class Component : public Object {
   friend class GameObject;
   friend class Engine;
   friend class Scene;
+  friend class RoutineScheduler;
 
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
@@ -74,14 +76,19 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool tornDown_ = false;
-  bool ownerActive_ = false;  // a copy of the object's activeInHierarchy, read every frame
+  bool buried_ = false;       // taken from its object; freed at the end of the frame
+  bool ownerActive_ = false;  // a copy of the object's activeInHierarchy
   std::uint8_t hooks_ = 0;
-  // Places in the engine's per-frame lists, -1 when absent.
+  // Places in the engine's per-frame lists: -1 when absent, -2 while waiting to join at the next
+  // phase boundary.
   int updateSlot_ = -1;
   int lateUpdateSlot_ = -1;
   int fixedUpdateSlot_ = -1;
   int startSlot_ = -1;
-  int routineCount_ = 0;
+  // The place in the per-frame lists, fixed when it is first enabled: a component that is
+  // disabled and enabled again goes back to where it was.
+  std::uint64_t listOrder_ = 0;
+  std::uint32_t firstRoutine_ = 0xffffffffu;  // the newest of its routines, linked by the scheduler
 };
 
 template <class T>

@@ -5,6 +5,12 @@
 // Frame phases, in order: input, pending starts, per frame, routines, animation, physics steps,
 // late per frame, render, end-of-frame routines, completed scene loads and unloads, destroy flush.
 // A phase walks a snapshot: what is added during it takes part from the next frame.
+//
+// Lifetime: objects and components are freed only in the destroy flush at the end of the frame
+// (DestroyImmediate and scene unloads tear down at once, but free there too), so a raw pointer
+// stays valid to the end of the frame. Walks that run hooks follow ids resolved as they go.
+// Every call out of the engine (hooks, phase hooks, routines, listeners) is caught and logged
+// with its owner, and the frame goes on.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -47,7 +53,8 @@ class Engine {
 
   // --- scenes ---
   // Starts loading a catalog scene; the builder runs in a later frame and the operation then
-  // completes. Null (and an error line) when the catalog has no such scene.
+  // completes. The operation names the new scene (AsyncOperation::scene()). Null (and an error
+  // line) when the catalog has no such scene.
   AsyncOperationPtr LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Additive);
   // Loads a catalog scene now (the first scene at launch). Null when unknown.
   Scene* LoadSceneNow(std::string_view name, LoadSceneMode mode = LoadSceneMode::Additive);
@@ -57,6 +64,7 @@ class Engine {
   // An empty, loaded scene made now (for tests and tools).
   Scene& CreateScene(std::string_view name);
 
+  // The first scene of that name that is not on its way out (loaded or still loading).
   SceneRef GetSceneByName(std::string_view name);
   Scene* FindLoadedScene(std::string_view name) const;
   Scene* activeScene() const { return activeScene_; }
@@ -76,7 +84,8 @@ class Engine {
   Event<Scene*, Scene*> activeSceneChanged;
 
   // --- templates ---
-  // Builds a template under the parent (or as a root of the active scene). Null when unknown.
+  // Builds a template under the parent (or as a root of the scene being built, else of the
+  // active scene). Null when unknown.
   GameObject* Instantiate(std::string_view templatePath, Transform* parent = nullptr);
 
   // Releases assets nothing references; completes in a later frame.
@@ -108,9 +117,12 @@ class Engine {
   GameObject* FindObject(std::string_view name) const;
 
   // Per-frame list sizes, for the benchmarks and the steady-state checks.
-  std::size_t updateListSize() const { return updates_.size(); }
+  std::size_t updateListSize() const { return updates_.items.size(); }
+  // Objects and components not yet freed (marked ones included).
+  std::size_t liveObjectCount() const { return registry_.liveCount(); }
 
  private:
+  friend class Object;
   friend class GameObject;
   friend class Component;
   friend class Scene;
@@ -124,29 +136,64 @@ class Engine {
     bool unload;
   };
 
-  void Wake(GameObject& root);
+  // A per-frame list: only components that can run. Removals leave a stand-in that does
+  // nothing and additions wait; both are applied at the next phase boundary, in list order.
+  struct PhaseList {
+    int Component::*slot;
+    std::uint8_t hook;
+    std::vector<Component*> items;
+    std::vector<Component*> joining;
+    std::size_t standIns = 0;
+  };
+
+  // --- wake and teardown (EngineWake.cpp) ---
   void WakeComponent(Component& c);
-  void Enlist(Component& c);
-  void Unlist(Component& c);
   void DisableComponent(Component& c);
+  void ActivationChanged(GameObject& go, bool active);
+  void MarkDestroyed(GameObject& go);
   void TearDown(GameObject& go);
   void TearDownComponent(Component& c);
-  void FreeHierarchy(GameObject& go);
-  void MarkDestroyed(GameObject& go);
+  void NoteWake(GameObject& go);
+
+  // --- destroy queue (EngineDestroy.cpp) ---
   void RequestDestroy(Object* target);
   void DestroyNow(Object* target);
+  void DestroyComponentNow(Component& c);
   void FlushDestroyed();
+  void Bury(GameObject& go);
+  void Detach(GameObject& go);
+  void FreeBuried();
+
+  // --- scene operations (EngineScenes.cpp) ---
   void ProcessSceneOperations();
   void RunBuilder(Scene& scene, const SceneBuilder& builder);
   void FinishUnload(Scene& scene);
-  void RunPhase(FramePhase phase);
-  void CompactLists();
   Scene& EnsureActiveScene();
+  // Where an object made without a parent goes: the scene being built, else the active one.
+  Scene& CreationScene();
   std::unique_ptr<Scene> MakeScene(std::string_view name);
-  void NoteWake(GameObject& go);
+
+  // --- phase lists (EnginePhaseLists.cpp) ---
+  void Activate(Component& c);
+  void Enlist(Component& c);
+  void Unlist(Component& c);
+  void Forget(Component& c);
+  static std::unique_ptr<Component> MakeStandIn();
+  void Apply(PhaseList& list);
+  void ApplyAll();
+  void RunStarts();
+  void RunUpdates();
+  void RunLateUpdates();
+  void RunFixedUpdates();
+
+  // --- frame loop (EngineFrame.cpp) ---
+  void RunPhase(FramePhase phase);
 
   template <class F>
   void ForEachObject(F&& f, bool includeInactive) const;
+
+  // The registry comes first: every object below registers in it and leaves it when freed.
+  ObjectRegistry registry_;
 
   float frameStep_;
   Time time_;
@@ -159,17 +206,28 @@ class Engine {
   Scene* activeScene_ = nullptr;
   std::uint32_t nextSceneId_ = 1;
   std::vector<PendingLoad> pendingScenes_;
+  std::vector<Scene*> buildTargets_;
 
   int buildDepth_ = 0;
   std::vector<ObjectId> pendingWake_;
+  // Ids a walk follows, resolved as it goes; nested walks stack their ids above.
+  std::vector<ObjectId> walkIds_;
 
   std::vector<Component*> starts_;
-  std::vector<Component*> updates_;
-  std::vector<Component*> lateUpdates_;
-  std::vector<Component*> fixedUpdates_;
-  bool listsHaveHoles_ = false;
+  PhaseList updates_{&Component::updateSlot_, Component::kHookUpdate, {}, {}, 0};
+  PhaseList lateUpdates_{&Component::lateUpdateSlot_, Component::kHookLateUpdate, {}, {}, 0};
+  PhaseList fixedUpdates_{&Component::fixedUpdateSlot_, Component::kHookFixedUpdate, {}, {}, 0};
+  std::vector<Component*> mergeScratch_;
+  std::unique_ptr<Component> standIn_;
+  std::uint64_t nextListOrder_ = 1;
 
   std::vector<ObjectId> pendingDestroy_;
+  std::vector<ObjectId> flushRoots_;
+  std::vector<std::unique_ptr<GameObject>> buried_;
+  std::vector<std::unique_ptr<Component>> buriedComponents_;
+  std::vector<std::unique_ptr<Scene>> buriedScenes_;
+  std::vector<std::unique_ptr<GameObject>> freeing_;
+  std::vector<std::unique_ptr<Component>> freeingComponents_;
 
   struct HookEntry {
     int id;

@@ -1,11 +1,17 @@
 #pragma once
 // Multicast callbacks: handlers run in the order they were added. A handler removed while the
 // event is being invoked is not called afterwards in that invocation; one added during it takes
-// part from the next invocation.
+// part from the next invocation. The invocation depth is kept by a guard, so an exception that
+// leaves a handler does not leave the event believing it is still being invoked.
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -46,18 +52,24 @@ class Event {
     if (depth_ == 0) Compact();
   }
 
+  // Calls every handler; an exception from one propagates to the caller, and the handlers after
+  // it are not called.
   void Invoke(Args... args) {
-    ++depth_;
-    // Only the handlers present when the invocation began take part.
-    const std::size_t count = handlers_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-      if (handlers_[i].handler) {
-        // Hold a reference: the handler may remove itself or add others (which can move the list).
-        std::shared_ptr<Handler> h = handlers_[i].handler;
-        (*h)(args...);
+    Walk([&](Handler& h) { h(args...); });
+  }
+
+  // Calls every handler; an exception from one is logged with the source's name and the rest
+  // still run. The engine raises its own events (scene loads, operation completions) this way.
+  void InvokeContained(std::string_view source, Args... args) {
+    Walk([&](Handler& h) {
+      try {
+        h(args...);
+      } catch (const std::exception& e) {
+        Log::Error("Exception in a listener of " + std::string(source) + ": " + e.what());
+      } catch (...) {
+        Log::Error("Unknown exception in a listener of " + std::string(source));
       }
-    }
-    if (--depth_ == 0 && removed_ > 0) Compact();
+    });
   }
 
   void operator()(Args... args) { Invoke(args...); }
@@ -70,6 +82,28 @@ class Event {
     EventToken token;
     std::shared_ptr<Handler> handler;
   };
+
+  struct DepthGuard {
+    Event& event;
+    explicit DepthGuard(Event& e) : event(e) { ++event.depth_; }
+    ~DepthGuard() {
+      if (--event.depth_ == 0 && event.removed_ > 0) event.Compact();
+    }
+  };
+
+  template <class F>
+  void Walk(F&& call) {
+    DepthGuard guard(*this);
+    // Only the handlers present when the invocation began take part.
+    const std::size_t count = handlers_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      if (handlers_[i].handler) {
+        // Hold a reference: the handler may remove itself or add others (which can move the list).
+        std::shared_ptr<Handler> h = handlers_[i].handler;
+        call(*h);
+      }
+    }
+  }
 
   void Compact() {
     std::erase_if(handlers_, [](const Entry& e) { return !e.handler; });

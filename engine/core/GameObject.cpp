@@ -16,7 +16,7 @@ GameObject* GameObject::Create(std::string_view name, Transform* parent) {
   Engine* engine = Engine::Current();
   if (!engine) return nullptr;
   if (parent && parent->gameObject().scene()) return parent->gameObject().scene()->CreateObject(name, parent);
-  return engine->EnsureActiveScene().CreateObject(name, static_cast<Transform*>(nullptr));
+  return engine->CreationScene().CreateObject(name, static_cast<Transform*>(nullptr));
 }
 
 void GameObject::SetActive(bool active) {
@@ -31,30 +31,8 @@ void GameObject::RefreshActive(bool parentActive) {
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
   for (auto& c : components_) c->ownerActive_ = now;
-  Engine* engine = Engine::Current();
   if (IsDestroyed()) return;
-  if (now) {
-    if (engine) {
-      if (engine->building()) {
-        engine->NoteWake(*this);
-      } else {
-        std::vector<Handle<Component>> snapshot(components_.begin(), components_.end());
-        for (auto& h : snapshot)
-          if (Component* c = h.Get()) engine->WakeComponent(*c);
-      }
-    }
-    std::vector<Transform*> kids = transform_.children();
-    for (Transform* child : kids) child->gameObject().RefreshActive(activeInHierarchy_);
-  } else {
-    std::vector<Transform*> kids = transform_.children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) (*it)->gameObject().RefreshActive(false);
-    if (engine) {
-      for (auto it = components_.rbegin(); it != components_.rend(); ++it) {
-        engine->DisableComponent(**it);
-        engine->routines().StopOwned((*it)->Id());
-      }
-    }
-  }
+  if (Engine* engine = Engine::Current()) engine->ActivationChanged(*this, now);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t hooks) {
@@ -62,6 +40,8 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t hooks
   c.owner_ = this;
   c.hooks_ = hooks;
   c.ownerActive_ = activeInHierarchy_;
+  // Added to an object on its way out: it goes with it and receives no calls.
+  if (IsDestroyed()) c.destroyed_ = true;
   components_.push_back(std::move(component));
   Engine* engine = Engine::Current();
   if (!engine || IsDestroyed()) return;
@@ -86,6 +66,7 @@ void GameObject::DontDestroyOnLoad(GameObject* root) {
     Log::Warning("DontDestroyOnLoad only works for root objects: " + root->name_);
     return;
   }
+  if (root->IsDestroyed() || !root->scene_) return;
   Scene& holder = e->persistentScene();
   Scene* from = root->scene_;
   if (from == &holder) return;
@@ -119,7 +100,10 @@ void Component::SetEnabled(bool enabled) {
 }
 
 Component::~Component() {
-  if (Engine* e = Engine::Current()) e->Unlist(*this);
+  if (Engine* e = Engine::Current()) {
+    e->Forget(*this);
+    if (firstRoutine_ != kNoRoutine) e->routines().StopOwned(*this);
+  }
 }
 
 RoutineHandle Component::StartRoutine(Routine routine, std::string_view name) {
@@ -138,11 +122,11 @@ void Component::StopRoutine(RoutineHandle handle) {
 }
 
 void Component::StopRoutine(std::string_view name) {
-  if (Engine* e = Engine::Current()) e->routines().StopOwned(Id(), name, true);
+  if (Engine* e = Engine::Current()) e->routines().StopOwned(*this, name, true);
 }
 
 void Component::StopAllRoutines() {
-  if (Engine* e = Engine::Current()) e->routines().StopOwned(Id());
+  if (Engine* e = Engine::Current()) e->routines().StopOwned(*this);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include <exception>
+
 #include <cstdio>
 #include <mutex>
 
@@ -98,6 +100,16 @@ int LogCapture::Count(std::string_view text) const {
   for (auto& r : records_)
     if (r.text.find(text) != std::string::npos) ++n;
   return n;
+}
+
+void Log::CaughtException(std::string_view where) {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    Error("Exception in " + std::string(where) + ": " + e.what());
+  } catch (...) {
+    Error("Unknown exception in " + std::string(where));
+  }
 }
 
 }  // namespace engine

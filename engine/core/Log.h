@@ -34,6 +34,10 @@ class Log {
   static void DisableConsole();
 
   static std::string_view LevelName(LogLevel level);
+
+  // Inside a catch block: logs the exception being handled as an error, "Exception in <where>:
+  // <what>" (or "Unknown exception in <where>").
+  static void CaughtException(std::string_view where);
 };
 
 // Collects every record written while it lives; tests assert on it.

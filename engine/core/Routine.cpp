@@ -1,5 +1,6 @@
 #include "engine/core/Routine.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/core/Component.h"
@@ -25,25 +26,35 @@ std::coroutine_handle<> Routine::await_suspend(CoHandle parent) noexcept {
 }
 
 namespace detail {
-
-void SetWait(Routine::CoHandle h, RoutineWait kind, double until) {
+namespace {
+RoutineState* Prepare(Routine::CoHandle h, RoutineWait kind, double until) {
   RoutineState* s = h.promise().state;
-  if (!s) return;
+  if (!s) return nullptr;
   s->leaf = h;
   s->wait = kind;
   s->until = until;
   Engine* e = Engine::Current();
   s->frame = e ? e->time().frameCount : 0;
+  return s;
+}
+}  // namespace
+
+void SetWait(Routine::CoHandle h, RoutineWait kind, double until) {
+  if (RoutineState* s = Prepare(h, kind, until); s && s->scheduler) s->scheduler->Suspended(*s);
 }
 
 void SetWaitUntil(Routine::CoHandle h, std::function<bool()> condition) {
-  SetWait(h, RoutineWait::Until);
-  if (RoutineState* s = h.promise().state) s->condition = std::move(condition);
+  if (RoutineState* s = Prepare(h, RoutineWait::Until, 0)) {
+    s->condition = std::move(condition);
+    if (s->scheduler) s->scheduler->Suspended(*s);
+  }
 }
 
 void SetWaitOperation(Routine::CoHandle h, AsyncOperationPtr op) {
-  SetWait(h, RoutineWait::Operation);
-  if (RoutineState* s = h.promise().state) s->operation = std::move(op);
+  if (RoutineState* s = Prepare(h, RoutineWait::Operation, 0)) {
+    s->operation = std::move(op);
+    if (s->scheduler) s->scheduler->Suspended(*s);
+  }
 }
 
 double ScaledNow() {
@@ -58,11 +69,47 @@ double UnscaledNow() {
 
 }  // namespace detail
 
-RoutineScheduler::RoutineScheduler() {
-  order_.reserve(64);
+namespace {
+// Earliest first; equal times in the order their waits began.
+bool Later(const auto& a, const auto& b) { return a.until > b.until || (a.until == b.until && a.order > b.order); }
+
+std::string ExceptionText(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return std::string("an exception: ") + e.what();
+  } catch (...) {
+  }
+  return "an unknown exception";
+}
+}  // namespace
+
+RoutineScheduler::RoutineScheduler() : self_(std::make_shared<RoutineScheduler*>(this)) {
+  nextFrame_.reserve(64);
+  walk_.reserve(64);
 }
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+  StopAll();
+  *self_ = nullptr;
+}
+
+void RoutineScheduler::LinkOwner(RoutineState& s, Component& owner) {
+  s.prevOfOwner = kNoRoutine;
+  s.nextOfOwner = owner.firstRoutine_;
+  if (owner.firstRoutine_ != kNoRoutine) At(owner.firstRoutine_).prevOfOwner = s.index;
+  owner.firstRoutine_ = s.index;
+}
+
+void RoutineScheduler::UnlinkOwner(RoutineState& s) {
+  if (s.prevOfOwner != kNoRoutine) {
+    At(s.prevOfOwner).nextOfOwner = s.nextOfOwner;
+  } else if (auto* owner = static_cast<Component*>(Object::Resolve(s.owner))) {
+    if (owner->firstRoutine_ == s.index) owner->firstRoutine_ = s.nextOfOwner;
+  }
+  if (s.nextOfOwner != kNoRoutine) At(s.nextOfOwner).prevOfOwner = s.prevOfOwner;
+  s.prevOfOwner = s.nextOfOwner = kNoRoutine;
+}
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, std::string_view name) {
   if (!routine.h_) return {};
@@ -71,14 +118,15 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, std::st
     index = freeSlots_.back();
     freeSlots_.pop_back();
   } else {
-    index = static_cast<std::uint32_t>(slots_.size());
-    slots_.push_back(std::make_unique<RoutineState>());
-    slots_.back()->index = index;
+    if (capacity_ % kChunk == 0) chunks_.push_back(std::make_unique<RoutineState[]>(kChunk));
+    index = capacity_++;
+    At(index).index = index;
   }
-  RoutineState& s = *slots_[index];
+  RoutineState& s = At(index);
   s.inUse = true;
   s.stopped = false;
   s.running = false;
+  s.scheduler = this;
   s.owner = owner.Id();
   s.name.assign(name);
   s.ownerName.assign(owner.gameObject().name());
@@ -86,13 +134,55 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, std::st
   s.root.h_.promise().state = &s;
   s.leaf = s.root.h_;
   s.wait = RoutineWait::None;
+  s.waitSerial = 0;
   s.condition = nullptr;
   s.operation.reset();
-  order_.push_back(index);
+  LinkOwner(s, owner);
   ++activeCount_;
   RoutineHandle handle{index, s.generation};
   Resume(s);  // runs synchronously up to its first wait
   return handle;
+}
+
+void RoutineScheduler::Suspended(RoutineState& s) {
+  if (++nextSerial_ == 0) nextSerial_ = 1;
+  s.waitSerial = nextSerial_;
+  const Entry entry{s.index, s.waitSerial};
+  switch (s.wait) {
+    case RoutineWait::NextFrame: nextFrame_.push_back(entry); break;
+    case RoutineWait::EndOfFrame: endOfFrame_.push_back(entry); break;
+    case RoutineWait::Until: until_.push_back(entry); break;
+    case RoutineWait::Seconds:
+    case RoutineWait::RealSeconds: {
+      auto& heap = s.wait == RoutineWait::Seconds ? scaledTimers_ : realTimers_;
+      heap.push_back({s.until, s.waitSerial, s.index, s.waitSerial});
+      std::push_heap(heap.begin(), heap.end(), [](const Timer& a, const Timer& b) { return Later(a, b); });
+      break;
+    }
+    case RoutineWait::Operation: {
+      if (!s.operation) {
+        operationsDone_.push_back(entry);
+        break;
+      }
+      std::weak_ptr<RoutineScheduler*> weak = self_;
+      s.operation->OnCompleted([weak, entry](AsyncOperation&) {
+        if (auto self = weak.lock(); self && *self) (*self)->OperationDone(entry.index, entry.serial);
+      });
+      break;
+    }
+    case RoutineWait::None: break;
+  }
+}
+
+void RoutineScheduler::OperationDone(std::uint32_t index, std::uint32_t serial) {
+  if (index < capacity_) operationsDone_.push_back({index, serial});
+}
+
+bool RoutineScheduler::OwnerAlive(RoutineState& s) {
+  Object* owner = Object::Resolve(s.owner);
+  if (owner && !owner->IsDestroyed()) return true;
+  Finish(s);
+  return false;
 }
 
 void RoutineScheduler::Resume(RoutineState& s) {
@@ -104,15 +194,8 @@ void RoutineScheduler::Resume(RoutineState& s) {
   s.running = false;
   auto& promise = s.root.h_.promise();
   if (s.root.h_.done()) {
-    if (promise.error) {
-      try {
-        std::rethrow_exception(promise.error);
-      } catch (const std::exception& e) {
-        Log::Error("Routine '" + s.name + "' of '" + s.ownerName + "' ended by an exception: " + e.what());
-      } catch (...) {
-        Log::Error("Routine '" + s.name + "' of '" + s.ownerName + "' ended by an unknown exception");
-      }
-    }
+    if (promise.error)
+      Log::Error("Routine '" + s.name + "' of '" + s.ownerName + "' ended by " + ExceptionText(promise.error));
     Finish(s);
   } else if (s.stopped) {
     Finish(s);
@@ -121,29 +204,27 @@ void RoutineScheduler::Resume(RoutineState& s) {
 
 void RoutineScheduler::Finish(RoutineState& s) {
   if (!s.inUse) return;
+  if (s.wait == RoutineWait::Seconds || s.wait == RoutineWait::RealSeconds) ++staleTimers_;
+  UnlinkOwner(s);
   s.inUse = false;
   s.stopped = true;
-  ++s.generation;
-  if (s.generation == 0) s.generation = 1;
+  s.running = false;
+  s.waitSerial = 0;
+  s.wait = RoutineWait::None;
+  if (++s.generation == 0) s.generation = 1;
   // Destroying the outermost frame destroys the frames it awaits, running their locals' destructors.
   Routine dead = std::move(s.root);
   s.condition = nullptr;
   s.operation.reset();
   s.leaf = {};
   --activeCount_;
-  for (auto& o : order_)
-    if (o == static_cast<std::int64_t>(s.index)) {
-      o = -1;
-      ++holes_;
-      break;
-    }
   freeSlots_.push_back(s.index);
   // `dead` goes out of scope here; its destructors may stop further routines, which is safe now.
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
-  if (!handle.IsValid() || handle.index >= slots_.size()) return;
-  RoutineState& s = *slots_[handle.index];
+  if (!handle.IsValid() || handle.index >= capacity_) return;
+  RoutineState& s = At(handle.index);
   if (!s.inUse || s.generation != handle.generation) return;
   if (s.running) {
     s.stopped = true;  // ends at its next wait
@@ -154,68 +235,148 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 
 void RoutineScheduler::StopOwned(ObjectId owner, std::string_view name, bool byName) {
   if (activeCount_ == 0) return;
-  for (auto& slot : slots_) {
-    RoutineState& s = *slot;
-    if (!s.inUse || !(s.owner == owner)) continue;
-    if (byName && s.name != name) continue;
-    if (s.running)
-      s.stopped = true;
+  if (auto* c = dynamic_cast<Component*>(Object::Resolve(owner))) StopOwned(*c, name, byName);
+}
+
+void RoutineScheduler::StopOwned(Component& owner, std::string_view name, bool byName) {
+  std::uint32_t i = owner.firstRoutine_;
+  while (i != kNoRoutine) {
+    RoutineState& s = At(i);
+    const std::uint32_t next = s.nextOfOwner;
+    const std::uint32_t nextGeneration = next != kNoRoutine ? At(next).generation : 0;
+    if (!byName || s.name == name) {
+      if (s.running)
+        s.stopped = true;
+      else
+        Finish(s);
+    }
+    // A stopped routine's destructors may have ended the next one too: then start over.
+    if (next != kNoRoutine && (!At(next).inUse || At(next).generation != nextGeneration))
+      i = owner.firstRoutine_;
     else
-      Finish(s);
+      i = next;
   }
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-  if (!handle.IsValid() || handle.index >= slots_.size()) return false;
-  const RoutineState& s = *slots_[handle.index];
+  if (!handle.IsValid() || handle.index >= capacity_) return false;
+  const RoutineState& s = At(handle.index);
   return s.inUse && s.generation == handle.generation;
 }
 
-void RoutineScheduler::ResumeFrameWaits(std::int64_t frame, double time, double unscaledTime) {
-  ++walking_;
-  const std::size_t count = order_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    std::int64_t index = order_[i];
-    if (index < 0) continue;
-    RoutineState& s = *slots_[static_cast<std::size_t>(index)];
-    if (!s.inUse || s.stopped || s.running) continue;
-    bool ready = false;
-    switch (s.wait) {
-      case RoutineWait::NextFrame: ready = frame > s.frame; break;
-      case RoutineWait::Seconds: ready = frame > s.frame && time + 1e-9 >= s.until; break;
-      case RoutineWait::RealSeconds: ready = frame > s.frame && unscaledTime + 1e-9 >= s.until; break;
-      case RoutineWait::Until: ready = frame > s.frame && (!s.condition || s.condition()); break;
-      case RoutineWait::Operation: ready = !s.operation || s.operation->isDone(); break;
-      case RoutineWait::None:
-      case RoutineWait::EndOfFrame: break;
+void RoutineScheduler::ResumeTimers(std::vector<Timer>& heap, std::int64_t frame, double now) {
+  auto later = [](const Timer& a, const Timer& b) { return Later(a, b); };
+  while (!heap.empty() && heap.front().until <= now + 1e-9) {
+    std::pop_heap(heap.begin(), heap.end(), later);
+    const Timer t = heap.back();
+    heap.pop_back();
+    RoutineState* s = Current({t.index, t.serial});
+    if (!s) {
+      if (staleTimers_ > 0) --staleTimers_;
+      continue;
     }
-    if (ready) Resume(s);
+    if (s->frame >= frame) {  // began this frame: resumes from the next one
+      deferredTimers_.push_back(t);
+      continue;
+    }
+    if (OwnerAlive(*s)) Resume(*s);
   }
-  if (--walking_ == 0) Compact();
+  for (const Timer& t : deferredTimers_) {
+    heap.push_back(t);
+    std::push_heap(heap.begin(), heap.end(), later);
+  }
+  deferredTimers_.clear();
+}
+
+void RoutineScheduler::PruneTimers() {
+  if (staleTimers_ < 64 || staleTimers_ * 2 < scaledTimers_.size() + realTimers_.size()) return;
+  auto later = [](const Timer& a, const Timer& b) { return Later(a, b); };
+  for (auto* heap : {&scaledTimers_, &realTimers_}) {
+    std::erase_if(*heap, [&](const Timer& t) { return !Current({t.index, t.serial}); });
+    std::make_heap(heap->begin(), heap->end(), later);
+  }
+  staleTimers_ = 0;
+}
+
+void RoutineScheduler::ResumeFrameWaits(std::int64_t frame, double time, double unscaledTime) {
+  // Next frame. The list is swapped out, so that waits begun while it is walked join the next round.
+  walk_.clear();
+  walk_.swap(nextFrame_);
+  for (const Entry& e : walk_) {
+    RoutineState* s = Current(e);
+    if (!s) continue;
+    if (s->frame >= frame) {
+      nextFrame_.push_back(e);
+      continue;
+    }
+    if (OwnerAlive(*s)) Resume(*s);
+  }
+  walk_.clear();
+
+  ResumeTimers(scaledTimers_, frame, time);
+  ResumeTimers(realTimers_, frame, unscaledTime);
+
+  // Conditions, tested once a frame; those still false keep their place.
+  walk_.swap(until_);
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < walk_.size(); ++i) {
+    const Entry e = walk_[i];
+    RoutineState* s = Current(e);
+    if (!s) continue;
+    if (s->frame >= frame) {
+      walk_[kept++] = e;
+      continue;
+    }
+    if (!OwnerAlive(*s)) continue;
+    bool ready = true;
+    try {
+      ready = !s->condition || s->condition();
+    } catch (...) {
+      Log::Error("Condition of routine '" + s->name + "' of '" + s->ownerName + "' failed with " +
+                 ExceptionText(std::current_exception()) + "; the routine ends");
+      Finish(*s);
+      continue;
+    }
+    if (ready)
+      Resume(*s);
+    else
+      walk_[kept++] = e;
+  }
+  walk_.resize(kept);
+  walk_.insert(walk_.end(), until_.begin(), until_.end());
+  until_.swap(walk_);
+  walk_.clear();
+
+  // Finished operations, queued by their completion.
+  walk_.swap(operationsDone_);
+  for (const Entry& e : walk_) {
+    RoutineState* s = Current(e);
+    if (s && s->wait == RoutineWait::Operation && OwnerAlive(*s)) Resume(*s);
+  }
+  walk_.clear();
+  PruneTimers();
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
-  ++walking_;
-  const std::size_t count = order_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    std::int64_t index = order_[i];
-    if (index < 0) continue;
-    RoutineState& s = *slots_[static_cast<std::size_t>(index)];
-    if (s.inUse && !s.stopped && !s.running && s.wait == RoutineWait::EndOfFrame) Resume(s);
+  walk_.clear();
+  walk_.swap(endOfFrame_);
+  for (const Entry& e : walk_) {
+    RoutineState* s = Current(e);
+    if (s && OwnerAlive(*s)) Resume(*s);
   }
-  if (--walking_ == 0) Compact();
-}
-
-void RoutineScheduler::Compact() {
-  if (holes_ == 0) return;
-  std::erase(order_, -1);
-  holes_ = 0;
+  walk_.clear();
 }
 
 void RoutineScheduler::StopAll() {
-  for (auto& slot : slots_)
-    if (slot->inUse) Finish(*slot);
-  Compact();
+  for (std::uint32_t i = 0; i < capacity_; ++i)
+    if (At(i).inUse) Finish(At(i));
+  nextFrame_.clear();
+  endOfFrame_.clear();
+  until_.clear();
+  operationsDone_.clear();
+  scaledTimers_.clear();
+  realTimers_.clear();
+  staleTimers_ = 0;
 }
 
 }  // namespace engine

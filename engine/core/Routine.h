@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/AsyncOperation.h"
@@ -24,6 +25,23 @@
 namespace engine {
 
 struct RoutineState;
+class Routine;
+struct NextFrame;
+struct EndOfFrame;
+struct Seconds;
+struct RealSeconds;
+struct Until;
+struct Await;
+
+// A wait of its own that a routine may await derives from this; it must suspend through the
+// scheduler (detail::SetWait and its kin), or the routine would never resume.
+struct RoutineWaitBase {};
+
+// What a routine may await: the engine's waits, an asynchronous operation and another routine.
+// Anything else is refused when the routine is compiled, as it would leave the routine hanging.
+template <class T>
+inline constexpr bool kIsRoutineWait =
+    std::is_same_v<T, Routine> || std::is_same_v<T, AsyncOperationPtr> || std::is_base_of_v<RoutineWaitBase, T>;
 
 // Names one started routine, for stopping it. Stale handles are harmless.
 struct RoutineHandle {
@@ -64,6 +82,14 @@ class Routine {
     FinalAwaiter final_suspend() const noexcept { return {}; }
     void return_void() const noexcept {}
     void unhandled_exception() { error = std::current_exception(); }
+
+    template <class A>
+    A&& await_transform(A&& wait) noexcept {
+      static_assert(kIsRoutineWait<std::remove_cvref_t<A>>,
+                    "a routine awaits NextFrame, EndOfFrame, Seconds, RealSeconds, Until, Await, an "
+                    "AsyncOperationPtr or another Routine (or a wait deriving from RoutineWaitBase)");
+      return std::forward<A>(wait);
+    }
   };
 
   Routine() = default;
@@ -104,20 +130,20 @@ double ScaledNow();
 double UnscaledNow();
 }  // namespace detail
 
-struct NextFrame {
+struct NextFrame : RoutineWaitBase {
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::CoHandle h) const { detail::SetWait(h, RoutineWait::NextFrame); }
   void await_resume() const noexcept {}
 };
 
-struct EndOfFrame {
+struct EndOfFrame : RoutineWaitBase {
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::CoHandle h) const { detail::SetWait(h, RoutineWait::EndOfFrame); }
   void await_resume() const noexcept {}
 };
 
 // Waits for a span of scaled time (stops while the time scale is 0).
-struct Seconds {
+struct Seconds : RoutineWaitBase {
   double seconds;
   explicit Seconds(double s) : seconds(s) {}
   bool await_ready() const noexcept { return false; }
@@ -128,7 +154,7 @@ struct Seconds {
 };
 
 // Waits for a span of unscaled time.
-struct RealSeconds {
+struct RealSeconds : RoutineWaitBase {
   double seconds;
   explicit RealSeconds(double s) : seconds(s) {}
   bool await_ready() const noexcept { return false; }
@@ -139,7 +165,7 @@ struct RealSeconds {
 };
 
 // Waits until the condition holds; it is tested once a frame from the next frame on.
-struct Until {
+struct Until : RoutineWaitBase {
   std::function<bool()> condition;
   explicit Until(std::function<bool()> c) : condition(std::move(c)) {}
   bool await_ready() const noexcept { return false; }
@@ -148,7 +174,7 @@ struct Until {
 };
 
 // Waits for an asynchronous operation; one already finished does not wait.
-struct Await {
+struct Await : RoutineWaitBase {
   AsyncOperationPtr op;
   explicit Await(AsyncOperationPtr o) : op(std::move(o)) {}
   bool await_ready() const noexcept { return !op || op->isDone(); }

@@ -25,6 +25,8 @@ GameObject* Scene::CreateObject(std::string_view name, Transform* parent) {
     AddRoot(go->transform_);
   }
   engine_.NoteWake(*go);
+  // Made in a scene whose unload has already torn it down: it goes at the end of this frame too.
+  if (tornDown_ || (parent && parent->gameObject().IsDestroyed())) engine_.RequestDestroy(go);
   return go;
 }
 
@@ -61,14 +63,15 @@ std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
 void Scene::AddRoot(Transform& t) { roots_.push_back(&t); }
 
 void Scene::RemoveRoot(Transform& t) {
-  auto it = std::find(roots_.begin(), roots_.end(), &t);
-  if (it != roots_.end()) roots_.erase(it);
+  // Searched from the back: objects are mostly taken out newest first.
+  auto it = std::find(roots_.rbegin(), roots_.rend(), &t);
+  if (it != roots_.rend()) roots_.erase(std::next(it).base());
 }
 
 Scene* SceneRef::get() const {
-  if (!engine_ || id_ == 0) return nullptr;
-  for (Scene* s : engine_->scenes())
-    if (s->id() == id_) return s;
+  if (!engine_ || id_ == 0 || engine_ != Engine::Current()) return nullptr;
+  for (int i = 0; i < engine_->sceneCount(); ++i)
+    if (Scene* s = engine_->sceneAt(i); s->id() == id_) return s;
   Scene& p = engine_->persistentScene();
   return p.id() == id_ ? &p : nullptr;
 }

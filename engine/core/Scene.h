@@ -51,6 +51,7 @@ class Scene {
   std::string name_;
   bool loaded_ = false;
   bool unloading_ = false;
+  bool tornDown_ = false;  // its unload has torn down its objects
   bool persistentHolder_ = false;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Transform*> roots_;

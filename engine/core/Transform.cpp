@@ -84,6 +84,7 @@ Transform& Transform::root() {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_) return;
   if (parent && parent->IsChildOf(*this)) return;  // would make a cycle
+  if (owner_->IsDestroyed() || !owner_->scene()) return;  // on its way out: it stays where it dies
   Vector3 worldPos = position();
   Quaternion worldRot = rotation();
   Vector3 worldScale = lossyScale();
@@ -91,7 +92,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Scene* scene = owner_->scene();
   if (parent_) {
     auto& siblings = parent_->children_;
-    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    auto it = std::find(siblings.rbegin(), siblings.rend(), this);
+    if (it != siblings.rend()) siblings.erase(std::next(it).base());
   } else if (scene) {
     scene->RemoveRoot(*this);
   }

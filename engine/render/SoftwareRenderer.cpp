@@ -11,7 +11,6 @@
 #include "engine/core/Scene.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Matrix4x4.h"
-#include "engine/render/BitmapFont.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/text/GlyphRun.h"
 
 namespace engine {
 
@@ -94,14 +94,6 @@ void FillQuad(FrameBuffer& fb, const ClipBox& clip, const Quad& q, Shade&& shade
       if (shade(s, t, c)) fb.BlendUnchecked(x, y, c.r, c.g, c.b, c.a);
     }
   }
-}
-
-void FillSolid(FrameBuffer& fb, const ClipBox& clip, const Quad& q, const Rgba& colour) {
-  if (colour.a <= 0) return;
-  FillQuad(fb, clip, q, [&](float, float, Rgba& out) {
-    out = colour;
-    return true;
-  });
 }
 
 // floor() for the per-pixel paths: without SSE4.1 the library's floor is a call, which costs
@@ -239,9 +231,8 @@ struct Scratch {
   std::vector<DrawItem> items;
   std::vector<GatherEntry> gather;
   std::vector<WalkEntry> walk;
-  std::vector<TextLayoutLine> lines;
   std::vector<CameraEntry> cameras;
-  std::string text;
+  GlyphRun run;
 };
 
 Scratch& Work() {
@@ -252,94 +243,59 @@ Scratch& Work() {
 // ---------------------------------------------------------------------------------------------
 // Text
 
-std::size_t GlyphBytes(std::string_view text, std::size_t i) {
-  std::size_t n = 1;
-  while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
-  return n;
+// Target pixels per local unit of a mapping: the resolution to rasterise glyphs at.
+float PixelsPerUnit(const Affine& m) {
+  const float sx = std::sqrt(m.ax.x * m.ax.x + m.ax.y * m.ax.y);
+  const float sy = std::sqrt(m.ay.x * m.ay.x + m.ay.y * m.ay.y);
+  const float ppu = std::max(sx, sy);
+  return ppu > 0 && std::isfinite(ppu) ? ppu : 1.0f;
 }
 
-void DrawGlyph(FrameBuffer& fb, const ClipBox& clip, const Affine& m, const Rgba& colour, std::uint32_t codePoint,
-               float left, float top, float s) {
-  const std::uint8_t* glyph = BitmapFont::Glyph(codePoint);
-  for (int row = 0; row < BitmapFont::kRows; ++row) {
-    const float y1 = top - static_cast<float>(row) * s;
-    const float y0 = y1 - s;
-    int col = 0;
-    while (col < BitmapFont::kColumns) {
-      if (!BitmapFont::Ink(glyph, col, row)) {
-        ++col;
-        continue;
-      }
-      int runEnd = col;
-      while (runEnd < BitmapFont::kColumns && BitmapFont::Ink(glyph, runEnd, row)) ++runEnd;
-      const float x0 = left + (0.5f + static_cast<float>(col)) * s;
-      const float x1 = left + (0.5f + static_cast<float>(runEnd)) * s;
-      FillSolid(fb, clip, m.QuadOf(x0, y0, x1, y1), colour);
-      col = runEnd;
-    }
+// Each quad's atlas coverage, sampled bilinearly inside its own texels, times its colour.
+void DrawGlyphRun(FrameBuffer& fb, const ClipBox& clip, const Affine& m, const Rgba& colour, const GlyphRun& run) {
+  const GlyphAtlas& atlas = GlyphAtlas::Shared();
+  constexpr int kPage = GlyphAtlas::kPageSize;
+  for (const GlyphQuad& q : run.quads) {
+    if (q.page < 0 || q.page >= atlas.pageCount()) continue;
+    const Rgba c = Tint(colour, q.color);
+    if (c.a <= 0) continue;
+    const std::uint8_t* pixels = atlas.pagePixels(q.page);
+    const float tx0 = q.u0 * kPage, ty0 = q.v0 * kPage;
+    const float tw = (q.u1 - q.u0) * kPage, th = (q.v1 - q.v0) * kPage;
+    const int minX = static_cast<int>(std::lround(tx0)), minY = static_cast<int>(std::lround(ty0));
+    const int maxX = std::max(minX, static_cast<int>(std::lround(tx0 + tw)) - 1);
+    const int maxY = std::max(minY, static_cast<int>(std::lround(ty0 + th)) - 1);
+    auto at = [&](int x, int y) {
+      x = std::clamp(x, minX, maxX);
+      y = std::clamp(y, minY, maxY);
+      return static_cast<int>(pixels[static_cast<std::size_t>(y) * kPage + static_cast<std::size_t>(x)]);
+    };
+    FillQuad(fb, clip, m.QuadOf(q.x0, q.y0, q.x1, q.y1), [&](float s, float t, Rgba& out) {
+      // s runs from x0 to x1, t from y0 (the bitmap's bottom row) up to y1 (its top row).
+      const float fx = tx0 + s * tw - 0.5f, fy = ty0 + (1.0f - t) * th - 0.5f;
+      const int ix = FastFloor(fx), iy = FastFloor(fy);
+      const float ax = fx - static_cast<float>(ix), ay = fy - static_cast<float>(iy);
+      const float top = static_cast<float>(at(ix, iy)) * (1 - ax) + static_cast<float>(at(ix + 1, iy)) * ax;
+      const float bottom = static_cast<float>(at(ix, iy + 1)) * (1 - ax) + static_cast<float>(at(ix + 1, iy + 1)) * ax;
+      const int coverage = static_cast<int>(top * (1 - ay) + bottom * ay + 0.5f);
+      if (coverage <= 0) return false;
+      out = c;
+      out.a = (c.a * coverage + 127) / 255;
+      return true;
+    });
   }
 }
 
-// Draws `text` (tags already removed) in the rectangle with the toolkit's fixed metrics.
-void DrawTextBlock(FrameBuffer& fb, const ClipBox& clip, const Affine& m, const Rect& rect, const Rgba& colour,
-                   std::string_view text, float size, float lineHeight, bool wrap, TextAnchor alignment) {
-  if (!(size > 0) || colour.a <= 0 || text.empty()) return;
+void DrawText(FrameBuffer& fb, const ClipBox& clip, const Affine& m, const Rgba& colour, const Text& t) {
   Scratch& w = Work();
-  const float advance = TextLayout::GlyphAdvance(size);
-  TextLayoutSettings layout;
-  layout.fontSize = size;
-  layout.lineHeight = lineHeight;
-  layout.wrap = wrap;
-  layout.width = rect.width;
-  layout.richText = false;
-  TextLayout::Measure(text, layout, &w.lines);
-  const float blockHeight = static_cast<float>(w.lines.size()) * lineHeight;
-  const float top = rect.yMax() - (rect.height - blockHeight) * VerticalFraction(alignment);
-  const float s = size / 12.0f;  // a 6 x 12 cell per glyph: half the size wide, the size tall
-  for (std::size_t li = 0; li < w.lines.size(); ++li) {
-    const TextLayoutLine& line = w.lines[li];
-    const float lineTop = top - static_cast<float>(li) * lineHeight;
-    const float glyphTop = lineTop - 2.5f * s;
-    float x = rect.xMin() + (rect.width - line.width) * HorizontalFraction(alignment);
-    for (std::size_t i = line.begin; i < line.end;) {
-      const unsigned char c = static_cast<unsigned char>(text[i]);
-      const std::size_t bytes = GlyphBytes(text, i);
-      if (c != ' ' && c != '\t') DrawGlyph(fb, clip, m, colour, c < 0x80 ? c : static_cast<std::uint32_t>('?'), x, glyphTop, s);
-      x += advance;
-      i += bytes;
-    }
-  }
+  t.BuildGlyphRun(w.run, PixelsPerUnit(m));
+  DrawGlyphRun(fb, clip, m, colour, w.run);
 }
 
-void DrawText(FrameBuffer& fb, const ClipBox& clip, const Affine& m, const Rect& rect, const Rgba& colour, const Text& t) {
+void DrawLabel(FrameBuffer& fb, const ClipBox& clip, const Affine& m, const Rgba& colour, const RichTextLabel& label) {
   Scratch& w = Work();
-  std::string_view source = t.text();
-  TextLayoutResult layout = t.Layout();
-  if (layout.overflowed()) source = source.substr(0, std::min(layout.overflowAt, source.size()));
-  if (t.supportRichText()) TextLayout::StripTags(source, w.text);
-  else w.text.assign(source);
-  const float size = static_cast<float>(t.fontSizeUsedForLayout());
-  DrawTextBlock(fb, clip, m, rect, colour, w.text, size, size * t.lineSpacing(),
-                t.horizontalOverflow() == HorizontalWrapMode::Wrap, t.alignment());
-}
-
-void DrawLabel(FrameBuffer& fb, const ClipBox& clip, const Affine& m, const Rect& rect, const Rgba& colour,
-               const RichTextLabel& label) {
-  Scratch& w = Work();
-  std::string_view all = label.text();
-  const std::size_t first = std::min(label.firstVisibleCharacter(), all.size());
-  const std::size_t overflow = label.firstOverflowCharacterIndex();
-  std::string_view source = all.substr(first);
-  if (overflow != std::string_view::npos && overflow >= first) source = source.substr(0, overflow - first);
-  if (label.richText()) TextLayout::StripTags(source, w.text);
-  else w.text.assign(source);
-  if (overflow != std::string_view::npos && label.overflowMode() == TextOverflowModes::Ellipsis) {
-    while (!w.text.empty() && (w.text.back() == ' ' || w.text.back() == '\n')) w.text.pop_back();
-    w.text += "...";
-  }
-  const float size = label.fontSizeUsed();
-  DrawTextBlock(fb, clip, m, rect, colour, w.text, size, size * (1.0f + label.lineSpacing() / 100.0f),
-                label.enableWordWrapping(), label.alignment());
+  label.BuildGlyphRun(w.run, PixelsPerUnit(m));
+  DrawGlyphRun(fb, clip, m, colour, w.run);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -500,8 +456,8 @@ void DrawGraphic(FrameBuffer& fb, const ClipBox& clip, const Projector& p, const
   if (!MakeAffine(p, world, rect, m)) return;
   if (auto* img = dynamic_cast<const Image*>(&g)) DrawImage(fb, clip, m, rect, colour, *img);
   else if (auto* raw = dynamic_cast<const RawImage*>(&g)) DrawRawImage(fb, clip, m, rect, colour, *raw);
-  else if (auto* text = dynamic_cast<const Text*>(&g)) DrawText(fb, clip, m, rect, colour, *text);
-  else if (auto* label = dynamic_cast<const RichTextLabel*>(&g)) DrawLabel(fb, clip, m, rect, colour, *label);
+  else if (auto* text = dynamic_cast<const Text*>(&g)) DrawText(fb, clip, m, colour, *text);
+  else if (auto* label = dynamic_cast<const RichTextLabel*>(&g)) DrawLabel(fb, clip, m, colour, *label);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -8,8 +8,9 @@
 //  - images as their rectangle in their colour times the sprite's pixels (nearest sample), with
 //    the simple, sliced, tiled and filled kinds; raw images likewise from their texture and uv
 //    rectangle; a sprite or texture without pixels counts as white;
-//  - texts and rich-text labels with the built-in bitmap font, laid out by the toolkit's fixed
-//    metrics (TextLayout), aligned in their rectangle;
+//  - texts and rich-text labels as their glyph runs (engine/text/GlyphRun.h): coverage from the
+//    glyph atlas rasterised at the target's resolution, sampled bilinearly, in the text's colour
+//    (times the colour of rich-text colour tags);
 //  - colours carry the alpha of the enclosing canvas groups and blend over what is below.
 //
 // Nothing is clipped but to the target. Overlay canvases (and camera canvases without a camera)

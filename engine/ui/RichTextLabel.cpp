@@ -101,6 +101,7 @@ TextLayoutSettings RichTextLabel::Settings(float size, bool boxed) const {
   s.fontSize = size;
   s.lineHeight = size * (1.0f + lineSpacing_ / 100.0f);
   s.richText = richText_;
+  if (font_) s.font = font_->name();
   Vector2 box = rectTransform().rect().size();
   s.wrap = boxed && wrap_;
   s.width = box.x;
@@ -244,6 +245,23 @@ Vector2 RichTextLabel::GetPreferredValues(std::string_view text, float width) co
   s.width = width;
   TextLayoutResult r = TextLayout::Measure(text, s);
   return Vector2(r.width, r.height);
+}
+
+void RichTextLabel::BuildGlyphRun(GlyphRun& out, float pixelsPerUnit) const {
+  EnsureLayout();
+  std::string_view source = VisibleSource();
+  TextLayoutSettings s = Settings(usedSize_, true);
+  s.limitHeight = BoxCuts();
+  s.pixelsPerUnit = pixelsPerUnit;
+  if (result_.overflowed() && overflow_ == TextOverflowModes::Ellipsis) {
+    // What fits, without the spaces it ends with, and the ellipsis.
+    std::string_view kept = source.substr(0, std::min(result_.overflowAt - start_, source.size()));
+    while (!kept.empty() && (kept.back() == ' ' || kept.back() == '\n')) kept.remove_suffix(1);
+    ellipsisText_.assign(kept);
+    ellipsisText_ += "...";
+    source = ellipsisText_;
+  }
+  TextLayout::BuildGlyphRun(source, s, rectTransform().rect(), alignment_, out);
 }
 
 }  // namespace engine

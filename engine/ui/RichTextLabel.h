@@ -90,6 +90,9 @@ class RichTextLabel : public Graphic {
   float preferredHeight() const override;
   // The size a text would take wrapped at `width` (0: no wrapping) at the size in use.
   Vector2 GetPreferredValues(std::string_view text, float width = 0) const;
+  // The glyphs of what this box shows (with "..." where Ellipsis cuts), in its local units
+  // (see engine/text/GlyphRun.h).
+  void BuildGlyphRun(GlyphRun& out, float pixelsPerUnit = 1.0f) const;
 
  private:
   TextLayoutSettings Settings(float size, bool boxed) const;
@@ -122,6 +125,7 @@ class RichTextLabel : public Graphic {
   mutable Vector2 laidOutBox_;
   mutable float usedSize_ = 0;
   mutable TextLayoutResult result_;
+  mutable std::string ellipsisText_;  // kept, so that drawing an ellipsis allocates nothing
 };
 
 }  // namespace engine

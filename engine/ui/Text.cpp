@@ -52,6 +52,7 @@ TextLayoutSettings Text::SettingsFor(int size, bool boxed) const {
   s.fontSize = static_cast<float>(size);
   s.lineHeight = static_cast<float>(size) * lineSpacing_;
   s.richText = richText_;
+  if (font_) s.font = font_->name();
   Vector2 box = rectTransform().rect().size();
   s.wrap = boxed && hOverflow_ == HorizontalWrapMode::Wrap;
   s.width = box.x;
@@ -97,6 +98,12 @@ float Text::preferredHeight() const {
   TextLayoutSettings s = SettingsFor(fontSize_, false);
   s.wrap = hOverflow_ == HorizontalWrapMode::Wrap;
   return TextLayout::Measure(text_, s).height;
+}
+
+void Text::BuildGlyphRun(GlyphRun& out, float pixelsPerUnit) const {
+  TextLayoutSettings s = SettingsFor(fontSizeUsedForLayout(), true);
+  s.pixelsPerUnit = pixelsPerUnit;
+  TextLayout::BuildGlyphRun(text_, s, rectTransform().rect(), alignment_, out);
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-// A plain interface text. Sizes and wrapping follow TextLayout's fixed metrics; line height is
-// font size x line spacing. With best fit on, the font size actually used is the largest whole
+// A plain interface text, in the face its font names. Sizes and wrapping follow TextLayout's
+// measurements; line height is font size x line spacing. With best fit on, the font size actually used is the largest whole
 // size between the limits at which the text fits the rectangle.
 #include <string>
 #include <string_view>
@@ -63,6 +63,8 @@ class Text : public Graphic {
   TextLayoutResult Layout() const;
   // Whether part of the text is cut off by the rectangle.
   bool isTruncated() const { return Layout().overflowed(); }
+  // The glyphs of what the rectangle shows, in its local units (see engine/text/GlyphRun.h).
+  void BuildGlyphRun(GlyphRun& out, float pixelsPerUnit = 1.0f) const;
 
  private:
   TextLayoutSettings SettingsFor(int size, bool boxed) const;

@@ -1,13 +1,21 @@
 #pragma once
-// The one text measurer of the toolkit. Glyph metrics are fixed, not read from font files, so
-// that every run lays a text out the same way: every glyph (spaces included) advances
-// 0.5 x font size, and lines are `lineHeight` apart. Words wrap greedily at spaces; a word wider
-// than the box breaks between glyphs. "\n" (and "<br>" in rich text) breaks a line; rich-text
-// tags take no room. A run that does not fit the box's height overflows at the first glyph of
-// the first line that does not fit.
+// The one text measurer of the toolkit. Texts are shaped with the faces of the text library
+// (engine/text: fontconfig, FreeType, HarfBuzz), chosen by font name with per-character fallback,
+// and measured with their unhinted metrics, so sizes scale linearly and auto-sizing is smooth.
+// Lines are `lineHeight` apart. Lines break greedily at spaces and between CJK ideographs and
+// kana; a word wider than the box breaks between characters. A break never falls inside a UTF-8
+// sequence, a surrogate pair written as two sequences, or a character's combining marks. "\n"
+// (and "<br>" in rich text) breaks a line; rich-text tags take no room. A run that does not fit
+// the box's height overflows at the first character of the first line that does not fit.
+// Without any font file the built-in bitmap font stands in: every glyph advances 0.5 x size.
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/math/Rect.h"
+#include "engine/text/GlyphRun.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace engine {
 
@@ -19,6 +27,9 @@ struct TextLayoutSettings {
   bool limitHeight = false;  // lines past `height` overflow
   float height = 0;
   bool richText = true;
+  std::string_view font;     // font family name; empty or unknown: the default face
+  // Glyph runs only: target pixels per local unit, the resolution glyphs are rasterised at.
+  float pixelsPerUnit = 1.0f;
 };
 
 struct TextLayoutResult {
@@ -39,11 +50,14 @@ struct TextLayoutLine {
 
 class TextLayout {
  public:
-  static float GlyphAdvance(float fontSize) { return 0.5f * fontSize; }
   // With `lines`, the lines that fit are also listed (the list is cleared first; its capacity is
   // kept, so a caller that reuses it allocates nothing).
   static TextLayoutResult Measure(std::string_view text, const TextLayoutSettings& settings,
                                   std::vector<TextLayoutLine>* lines = nullptr);
+  // The text's lines that fit, aligned in `rect` (local units, y up), as glyph quads into `out`
+  // (cleared first). Rich-text colour tags colour their glyphs.
+  static void BuildGlyphRun(std::string_view text, const TextLayoutSettings& settings, const Rect& rect,
+                            TextAnchor alignment, GlyphRun& out);
   // Length in bytes of the rich-text tag starting at text[i], or 0 when none starts there.
   static std::size_t TagLength(std::string_view text, std::size_t i);
   // The text without its rich-text tags ("<br>" becomes "\n").

@@ -9,6 +9,9 @@ float DeltaTime() {
   engine::Engine* e = engine::Engine::Current();
   return e ? e->time().deltaTime : 0.0f;
 }
+// The share of a half pulse gone by; a pulse time of 0 finishes at once (0/0 would turn the
+// scale into NaN for good).
+float HalfPulseFraction(float current, float half) { return half > 0 ? current / half : 1.0f; }
 }  // namespace
 
 void PulseEffect::Awake() {
@@ -44,14 +47,14 @@ void PulseEffect::Update() {
   engine::Transform& t = transform();
   switch (mCurrentPulseState) {
     case PulseState::Expanding:
-      t.SetLocalScale(engine::Vector3::Lerp(t.localScale(), mMaxSizeVector, mCurrentTime / mHalfPulseTime));
+      t.SetLocalScale(engine::Vector3::Lerp(t.localScale(), mMaxSizeVector, HalfPulseFraction(mCurrentTime, mHalfPulseTime)));
       if (mCurrentTime >= mHalfPulseTime) {
         mCurrentTime = 0;
         mCurrentPulseState = PulseState::Retracting;
       }
       break;
     case PulseState::Retracting:
-      t.SetLocalScale(engine::Vector3::Lerp(t.localScale(), mMinSizeVector, mCurrentTime / mHalfPulseTime));
+      t.SetLocalScale(engine::Vector3::Lerp(t.localScale(), mMinSizeVector, HalfPulseFraction(mCurrentTime, mHalfPulseTime)));
       if (mCurrentTime >= mHalfPulseTime) {
         mCurrentTime = 0;
         mCurrentPulseState = PulseState::Waiting;

@@ -9,7 +9,7 @@ namespace OmrikVault {
 void ChangeSceneButton::Start() {
   auto* button = GetComponent<engine::Button>();
   if (!button) return;
-  button->onClick.AddListener([this] {
+  mClick = engine::Subscription::Bind(*this, *button, &engine::Button::onClick, [this] {
     if (GameContextManager* contexts = GameContextManager::Get()) contexts->ChangeContext(GameContextId, true);
   });
 }

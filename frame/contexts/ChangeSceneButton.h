@@ -1,6 +1,7 @@
 #pragma once
 // A button that changes to the context set on it.
 #include "engine/core/Component.h"
+#include "engine/core/Subscription.h"
 #include "base/GameContextId.h"
 
 namespace OmrikVault {
@@ -9,8 +10,11 @@ class ChangeSceneButton : public engine::Component {
  public:
   ::GameContextId GameContextId = ::GameContextId::MainMenu;
 
-  // Adds the click handler to the button on this object.
+  // Adds the click handler to the button on this object; it goes with this component.
   void Start() override;
+
+ private:
+  engine::Subscription mClick;
 };
 
 }  // namespace OmrikVault

@@ -1,35 +1,30 @@
 #include "frame/contexts/GameContextManager.h"
 
-#include "devtools/DevSceneContext.h"
 #include "base/DebugUtils.h"
-#include "frame/contexts/MinigameContext.h"
 #include "frame/save/UserSaveDataManager.h"
 #include "frame/startup/LoadingScreen.h"
 #include "frame/startup/OmrikSceneManager.h"
-#include "frontend/contexts/MainMenuContext.h"
-#include "frontend/contexts/ParentCornerContext.h"
-#include "realms/contexts/HubContext.h"
-#include "realms/contexts/JukeBoxContext.h"
-#include "realms/contexts/RealmContext.h"
-#include "realms/contexts/RealmViewTelescopeContext.h"
-#include "storybook/StoryBookContext.h"
 
 namespace OmrikVault {
+namespace {
+
+GameContextManager::ContextRegistration& Registration() {
+  static GameContextManager::ContextRegistration registration;
+  return registration;
+}
+
+}  // namespace
+
+void GameContextManager::SetContextRegistration(ContextRegistration registration) {
+  Registration() = std::move(registration);
+}
 
 void GameContextManager::Awake() {
   OmrikSingleton<GameContextManager>::Awake();
   mPreviousContexts.Clear();
   mActiveContexts.clear();
   mOwned.clear();
-  Register(std::make_unique<ParentCornerContext>());
-  Register(std::make_unique<RealmContext>());
-  Register(std::make_unique<MinigameContext>());
-  Register(std::make_unique<HubContext>());
-  Register(std::make_unique<JukeBoxContext>());
-  Register(std::make_unique<RealmViewTelescopeContext>());
-  Register(std::make_unique<StoryBookContext>());
-  Register(std::make_unique<DevSceneContext>());
-  Register(std::make_unique<MainMenuContext>());
+  if (Registration()) Registration()(*this);
   // The main menu is current from the start; the start-up chain loads its scene.
   mCurrentContext = GetGameContext(GameContextId::MainMenu);
 }
@@ -59,6 +54,10 @@ void GameContextManager::ChangeContext(GameContextId nextContext, bool showLoadi
     DebugUtils::LogWarning("ChangeContext: no context is registered for {0}", nextContext);
     return;
   }
+  if (!GetGameContext(nextContext)->CanBeEntered()) {
+    DebugUtils::LogWarning("ChangeContext: {0} has no screen to enter", nextContext);
+    return;
+  }
   if (showLoadingScreen)
     if (LoadingScreen* loading = LoadingScreen::Get()) loading->Show(true, false);
   mChangingContext = true;
@@ -69,11 +68,16 @@ void GameContextManager::ChangeContext(GameContextId nextContext, bool showLoadi
     DebugUtils::LogError("Leaving {0} failed: {1}", leaving->GetContextId(), e.what());
   }
   if (leaving) mPreviousContexts.Push(leaving);
-  if (OmrikSceneManager* scenes = OmrikSceneManager::Get())
-    scenes->OnFinishUnload([this, nextContext] { EnterContext(nextContext); });
-  else
-    EnterContext(nextContext);
+  OmrikSceneManager* scenes = OmrikSceneManager::Get();
+  if (scenes) {
+    engine::Handle<GameContextManager> self(this);
+    scenes->OnFinishUnload([self, nextContext] {
+      if (GameContextManager* manager = self.Get()) manager->EnterContext(nextContext);
+    });
+  }
   if (UserSaveDataManager* save = UserSaveDataManager::Get()) save->SavePlayerData();
+  // Without a scene manager there is nothing to wait for; the save still comes first.
+  if (!scenes) EnterContext(nextContext);
 }
 
 void GameContextManager::EnterContext(GameContextId next) {

@@ -12,6 +12,9 @@ class IGameContext {
   virtual void OnUpdateContext() = 0;
   virtual void OnExitContext() = 0;
   virtual GameContextId GetContextId() const = 0;
+  // False for a context that is registered but has no screen to enter; a change to it is
+  // refused.
+  virtual bool CanBeEntered() const { return true; }
 };
 
 }  // namespace OmrikVault

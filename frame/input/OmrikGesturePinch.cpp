@@ -17,8 +17,8 @@ void OmrikGesturePinch::UpdateTouch(std::span<const engine::Touch> touches) {
 
   if (mState == GestureState::Ready) {
     if (bothMoved) {
-      if (!PinchStart.Empty()) PinchStart.Invoke(this, e);
       mState = GestureState::InProgress;
+      if (!PinchStart.Empty()) PinchStart.Invoke(this, e);
     }
     return;
   }
@@ -28,8 +28,8 @@ void OmrikGesturePinch::UpdateTouch(std::span<const engine::Touch> touches) {
   } else if (gone(one.phase) || gone(two.phase)) {
     // A cancelled touch ends the pinch like a lifted one: the finger will not come back, and
     // a pinch left in progress would carry on into the next two-finger gesture.
-    if (!PinchEnd.Empty()) PinchEnd.Invoke(this, e);
     mState = GestureState::Ended;
+    if (!PinchEnd.Empty()) PinchEnd.Invoke(this, e);
   }
   // Otherwise a finger rests this frame: the pinch stays in progress.
 }

@@ -39,8 +39,8 @@ void OmrikGestureSwipe::UpdateTouch(std::span<const engine::Touch> touches) {
   const engine::Touch& touch = touches[0];
   if (mState == GestureState::Ready) {
     if (touch.phase == TouchPhase::Moved) {
-      Start(touch.position);
       mState = GestureState::InProgress;
+      Start(touch.position);
     }
     return;
   }
@@ -49,12 +49,12 @@ void OmrikGestureSwipe::UpdateTouch(std::span<const engine::Touch> touches) {
       Progress(touch.position);
       break;
     case TouchPhase::Ended:
-      End(touch.position);
       mState = GestureState::Ended;
+      End(touch.position);
       break;
     default:  // Began, Stationary, Canceled
-      Fail();
       mState = GestureState::Ended;
+      Fail();
       break;
   }
 }
@@ -63,8 +63,8 @@ void OmrikGestureSwipe::UpdateMouse() {
   const engine::Vector2 position(engine::Input::mousePosition());
   if (mState == GestureState::Ready) {
     if (engine::Input::GetMouseButtonDown(0)) {
-      Start(position);
       mState = GestureState::InProgress;
+      Start(position);
     }
     return;
   }
@@ -72,8 +72,8 @@ void OmrikGestureSwipe::UpdateMouse() {
   if (engine::Input::GetMouseButton(0)) {
     Progress(position);
   } else {
-    End(position);
     mState = GestureState::Ready;
+    End(position);
   }
 }
 

@@ -54,8 +54,8 @@ void OmrikGestureTwoHandsSwipe::UpdateTouch(std::span<const engine::Touch> touch
     return;
   }
   if (mState == GestureState::InProgress && touches.empty()) {
-    Fail();
     mState = GestureState::Ready;
+    Fail();
     return;
   }
   if (touches.size() != 2) return;
@@ -66,8 +66,8 @@ void OmrikGestureTwoHandsSwipe::UpdateTouch(std::span<const engine::Touch> touch
   if (mState == GestureState::Ready) {
     if (bothMoved) {
       mCounter = 0;
-      Start(one.position, two.position);
       mState = GestureState::InProgress;
+      Start(one.position, two.position);
     }
     return;
   }
@@ -77,15 +77,15 @@ void OmrikGestureTwoHandsSwipe::UpdateTouch(std::span<const engine::Touch> touch
     if (mCounter < 1) {
       mCounter += FrameTime();
       if (two.phase == TouchPhase::Ended) {
-        End(one.position, two.position);
         mState = GestureState::Ended;
+        End(one.position, two.position);
       }
     } else {
       mState = GestureState::Ended;
     }
   } else {
-    Fail();
     mState = GestureState::Ended;
+    Fail();
   }
 }
 

@@ -9,8 +9,8 @@ using engine::TouchPhase;
 void OmrikInputGestureLongTouch::Begin(engine::Vector2 position) {
   mStartTime = static_cast<float>(GameTime());
   mStartPosition = position;
-  OnLongTouchStart(GestureEventArgs(position));
   mState = GestureState::InProgress;
+  OnLongTouchStart(GestureEventArgs(position));
 }
 
 void OmrikInputGestureLongTouch::UpdateTouch(std::span<const engine::Touch> touches) {
@@ -28,8 +28,8 @@ void OmrikInputGestureLongTouch::UpdateTouch(std::span<const engine::Touch> touc
       if (touch.phase == TouchPhase::Moved || touch.phase == TouchPhase::Stationary) {
         OnLongTouchProgress(LongTouchEventArgs(touch.position, mStartTime, now));
       } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
-        OnLongTouchEnd(LongTouchEventArgs(touch.position, mStartTime, now));
         mState = GestureState::Ended;
+        OnLongTouchEnd(LongTouchEventArgs(touch.position, mStartTime, now));
       }
       break;
     case GestureState::Ended:
@@ -48,8 +48,8 @@ void OmrikInputGestureLongTouch::UpdateMouse() {
   if (engine::Input::GetMouseButton(0)) {
     OnLongTouchProgress(LongTouchEventArgs(position, mStartTime, now));
   } else {
-    OnLongTouchEnd(LongTouchEventArgs(position, mStartTime, now));
     mState = GestureState::Ended;
+    OnLongTouchEnd(LongTouchEventArgs(position, mStartTime, now));
   }
 }
 

@@ -6,7 +6,8 @@
 //
 // Items that can go missing on their own (pointers, and handles to scene objects that a scene
 // unload frees) are checked when their slot is handed out again: a slot whose item is gone gets
-// a fresh one from the factory.
+// a fresh one from the factory, and a slot whose item was freed before it was released is taken
+// back. A factory that makes nothing (null) leaves its slot free.
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -63,7 +64,7 @@ struct PoolItemTraits<engine::Handle<U>> {
     }
   };
   // Freed, or marked for destruction at the end of this frame.
-  static bool IsMissing(const engine::Handle<U>& item) { return !item.IsAlive(); }
+  static bool IsMissing(const engine::Handle<U>& item) { return !item.IsAlive() || item->IsDestroyed(); }
   static std::string ToText(const engine::Handle<U>& item) {
     U* target = item.Get();
     if (!target) return "null";
@@ -97,12 +98,20 @@ class ObjectPool {
     const int count = Count();
     for (int i = 0; i < count; ++i) {
       if (++mLastIndex > count - 1) mLastIndex = 0;
-      if (mList[static_cast<std::size_t>(mLastIndex)]->Used) continue;
-      container = mList[static_cast<std::size_t>(mLastIndex)].get();
+      ObjectPoolContainer<T>& candidate = *mList[static_cast<std::size_t>(mLastIndex)];
+      if (candidate.Used) {
+        if (!Traits::IsMissing(candidate.Item)) continue;
+        // Freed while handed out (its scene went): the slot is taken back.
+        mLookup.erase(candidate.Item);
+        candidate.Release();
+      }
+      container = &candidate;
       break;
     }
     if (!container) container = CreateContainer();
     if (Traits::IsMissing(container->Item)) container->Item = mFactoryFunc();
+    // A factory that made nothing leaves the slot free for the next try.
+    if (Traits::IsMissing(container->Item)) return container->Item;
     container->Consume();
     mLookup[container->Item] = container;
     return container->Item;
@@ -129,7 +138,13 @@ class ObjectPool {
   }
 
   int Count() const { return static_cast<int>(mList.size()); }
-  int CountUsedItems() const { return static_cast<int>(mLookup.size()); }
+  // Items handed out and still there (one freed before its release no longer counts).
+  int CountUsedItems() const {
+    int used = 0;
+    for (const auto& entry : mLookup)
+      if (!Traits::IsMissing(entry.first)) ++used;
+    return used;
+  }
 
  private:
   ObjectPoolContainer<T>* CreateContainer() {

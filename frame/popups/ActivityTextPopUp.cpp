@@ -5,13 +5,18 @@
 #include "base/ActivityID.h"
 #include "base/DebugUtils.h"
 #include "base/RealmID.h"
-#include "frame/contexts/RealmManager.h"
-#include "realms/activities/ActivityManager.h"
+#include "frame/contexts/RealmLookup.h"
 #include "services/localization/LocalizationManager.h"
 
 namespace OmrikVault {
 
-void ActivityTextPopUp::OnEnable() { mTimer = 0; }
+void ActivityTextPopUp::OnEnable() {
+  // A fresh showing: a closing slide cut short by a deactivation (HideAllPopups) must not leave
+  // the popup thinking it is closing, or it would never close again.
+  mTimer = 0;
+  mClosingStarted = false;
+  mPopUpDismissed = false;
+}
 
 void ActivityTextPopUp::Update() {
   if (engine::Input::GetMouseButton(0) || engine::Input::touchCount() > 0) mPopUpDismissed = true;
@@ -20,11 +25,11 @@ void ActivityTextPopUp::Update() {
 }
 
 std::string ActivityTextPopUp::IntroTextId() {
-  ActivityManager* activity = ActivityManager::Get();
-  if (!activity) return {};
-  std::string id = std::string(cLocPrefix) + std::string(engine::EnumName(activity->CurrentMiniGame));
-  if (activity->CurrentMiniGame == ActivityID::DressingUpGame)
-    if (RealmManager* realms = RealmManager::Get()) id += "_" + std::string(engine::EnumName(realms->CurrentRealm()));
+  std::optional<ActivityID> game = RealmLookup::CurrentMiniGame();
+  if (!game) return {};
+  std::string id = std::string(cLocPrefix) + std::string(engine::EnumName(*game));
+  if (*game == ActivityID::DressingUpGame)
+    if (std::optional<RealmID> realm = RealmLookup::CurrentRealm()) id += "_" + std::string(engine::EnumName(*realm));
   return id;
 }
 

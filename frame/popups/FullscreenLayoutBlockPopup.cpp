@@ -27,6 +27,8 @@ void FullscreenLayoutBlockPopup::Initialise() {
 }
 
 void FullscreenLayoutBlockPopup::SetActiveTabs(int amount) {
+  // Pages taken out by an earlier call are no longer below the popup, where Initialise looks.
+  if (!mInactiveElements.empty()) Reset();
   Initialise();
   const int count = static_cast<int>(Elements.size());
   if (count < amount) {
@@ -57,6 +59,12 @@ void FullscreenLayoutBlockPopup::Reset() {
   Elements = mInitialElements;
   for (const auto& toggle : toggles)
     if (engine::Toggle* t = toggle.Get()) t->gameObject().SetActive(true);
+}
+
+void FullscreenLayoutBlockPopup::OnDestroy() {
+  for (const auto& page : mInactiveElements)
+    if (FullscreenPopupElement* p = page.Get()) engine::GameObject::Destroy(&p->gameObject());
+  mInactiveElements.clear();
 }
 
 void FullscreenLayoutBlockPopup::OnTapCloseButton() {

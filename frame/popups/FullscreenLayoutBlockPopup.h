@@ -24,14 +24,17 @@ class FullscreenLayoutBlockPopup : public GenericOmrikPopup {
   // Finds every page below the popup and every toggle below the pagination object, inactive ones
   // included, in hierarchy order; all pages are in use.
   void Initialise();
-  // Initialise, then takes out the pages after the first `amount` (last first): each is
-  // deactivated, removed from the scroll view and its toggle deactivated. More than there are
-  // pages: an error line and no change.
+  // Puts back the pages an earlier call took out, Initialise, then takes out the pages after the
+  // first `amount` (last first): each is deactivated, removed from the scroll view (which makes
+  // it a root of the scene) and its toggle deactivated. More than there are pages: an error line
+  // and no change.
   void SetActiveTabs(int amount);
   // Every page back into the scroll view in order and active, every toggle active.
   void Reset();
   // The close button: Reset, then Hide.
   void OnTapCloseButton();
+  // The pages taken out sit outside the popup: they go with it.
+  void OnDestroy() override;
 
   const std::vector<engine::Handle<FullscreenPopupElement>>& InactiveElements() const { return mInactiveElements; }
 

@@ -1,7 +1,9 @@
 #include "frame/popups/GameCompletePopup.h"
 
 #include "base/RealmID.h"
-#include "frame/contexts/RealmManager.h"
+#include "frame/contexts/RealmLookup.h"
+#include "services/audio/AudioController.h"
+#include "services/audio/ZorbelAudio.h"
 
 namespace OmrikVault {
 
@@ -13,8 +15,7 @@ void GameCompletePopup::Show() {
   AnimatedOmrikPopup::Show();
   IsEnabled = true;
   if (engine::GameObject* play = _PlayButton.Get()) play->SetActive(false);
-  RealmManager* realms = RealmManager::Get();
-  const bool hearts = realms && realms->CurrentRealm() == RealmID::Zintobo2;
+  const bool hearts = RealmLookup::CurrentRealm() == RealmID::Zintobo2;
   if (engine::GameObject* particles = hearts ? _HeartParticles.Get() : _StarParticles.Get()) particles->SetActive(true);
   StopRoutine("PlayButton");
   StartRoutine(ShowPlayButtonLater(), "PlayButton");
@@ -33,6 +34,8 @@ void GameCompletePopup::OnClickPlayAgain() {
 }
 
 engine::Routine GameCompletePopup::ShowPlayButtonLater() {
+  if (AudioController* audio = AudioController::Get())
+    if (auto* handler = audio->GetTitleSpecificAudioHandler<ZorbelSpecificAudio>()) handler->PlayFX(GameSFX::SFX::CONGRATULATIONS);
   co_await engine::Seconds(cPlayButtonDelay);
   if (engine::GameObject* play = _PlayButton.Get()) play->SetActive(true);
 }

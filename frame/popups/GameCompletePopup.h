@@ -1,7 +1,7 @@
 #pragma once
-// The end-of-minigame congratulations: particles (hearts in the Zintobo2 realm, stars elsewhere)
-// and, 2 s after it opens, a play-again button. Play-again hides the popup first and then runs
-// the minigame's action.
+// The end-of-minigame congratulations: a cheerful sound, particles (hearts in the Zintobo2 realm,
+// stars elsewhere) and, 2 s after it opens, a play-again button. Play-again hides the popup first
+// and then runs the minigame's action.
 #include <functional>
 
 #include "engine/core/GameObject.h"

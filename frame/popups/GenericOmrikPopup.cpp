@@ -47,6 +47,7 @@ void GenericOmrikPopup::AddCallbackWhenPopupCloses(std::function<void()> action)
 void GenericOmrikPopup::Show() {
   gameObject().SetActive(true);
   mIsOpen = true;
+  mHasBeenShown = true;
   mHideCompleted = false;
 }
 

@@ -23,6 +23,8 @@ class GenericOmrikPopup : public engine::Component {
   engine::Event<> CallBackOnClose;
 
   bool IsOpen() const { return mIsOpen; }
+  // Shown at least once (a queued popup hidden before its turn never was).
+  bool HasBeenShown() const { return mHasBeenShown; }
 
   // Builds the popup template at that path under the parent, filling it, and returns its popup;
   // null (with an error line naming the caller) when there is no such template or it carries no
@@ -57,6 +59,7 @@ class GenericOmrikPopup : public engine::Component {
  private:
   bool mIsOpen = false;
   bool mHideCompleted = false;
+  bool mHasBeenShown = false;
 };
 
 }  // namespace OmrikVault

@@ -7,17 +7,16 @@
 #include "engine/ui/Image.h"
 #include "base/DebugUtils.h"
 #include "base/Extensions.h"
-#include "services/localization/LocalizationManager.h"
 
 namespace OmrikVault {
 
-void PopupBasicPrefab::ApplyTextCustomization(engine::Text& element,
-                                              const PopupTypes::PopupBasic::CustomizationOptions& options) {
+void PopupBasicPrefab::ApplyTextCustomization(engine::RichTextLabel& element,
+                                              const PopupTypes::PopupBasic::CustomizationOptions& options,
+                                              LocalizedLabelSkrivo* labelScript) {
   element.SetText(options.Text);
   element.SetColor(options.Color);
-  element.SetFontSize(options.FontSize);
-  // The label puts the localised text in place of the id.
-  if (LocalizationManager* loc = LocalizationManager::Get()) element.SetText(loc->RequestText(options.Text));
+  element.SetFontSize(static_cast<float>(options.FontSize));
+  if (labelScript) labelScript->SetText(options.Text);
 }
 
 float PopupBasicPrefab::ButtonX(int index, int count, float areaWidth, float buttonWidth) {
@@ -33,8 +32,9 @@ void PopupBasicPrefab::Initialize(const PopupTypes::PopupBase& options) {
     DebugUtils::LogError("{0}: the options of a basic popup must be PopupBasic", gameObject().name());
     return;
   }
-  if (engine::Text* heading = TextHeading.Get()) ApplyTextCustomization(*heading, basic->Header);
-  if (engine::Text* description = TextDescription.Get()) ApplyTextCustomization(*description, basic->Description);
+  if (engine::RichTextLabel* heading = TextHeading.Get()) ApplyTextCustomization(*heading, basic->Header, HeadingLabel.Get());
+  if (engine::RichTextLabel* description = TextDescription.Get())
+    ApplyTextCustomization(*description, basic->Description, DescriptionLabel.Get());
 
   engine::RectTransform* area = ButtonsArea.Get();
   engine::Engine* engine = engine::Engine::Current();
@@ -65,7 +65,8 @@ void PopupBasicPrefab::Initialize(const PopupTypes::PopupBase& options) {
       state.pressedSprite = option.ButtonImagePressed;
       button->SetSpriteState(state);
     }
-    if (auto* label = go->GetComponentInChildren<engine::Text>(true)) ApplyTextCustomization(*label, option.Button);
+    if (auto* label = go->GetComponentInChildren<engine::RichTextLabel>(true))
+      ApplyTextCustomization(*label, option.Button, label->gameObject().GetComponent<LocalizedLabelSkrivo>());
   }
 }
 

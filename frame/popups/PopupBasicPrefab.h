@@ -10,8 +10,9 @@
 // A click runs the button's bound callback, then hides the popup.
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/RichTextLabel.h"
 #include "frame/popups/AnimatedOmrikPopup.h"
+#include "services/localization/LocalizedLabel.h"
 
 namespace OmrikVault {
 
@@ -19,15 +20,19 @@ class PopupBasicPrefab : public AnimatedOmrikPopup {
  public:
   static constexpr const char* cButtonTemplate = "Buttons/GenericPopupButton";
 
-  engine::Handle<engine::Text> TextHeading;
-  engine::Handle<engine::Text> TextDescription;
+  engine::Handle<engine::RichTextLabel> TextHeading;
+  engine::Handle<LocalizedLabelSkrivo> HeadingLabel;
+  engine::Handle<engine::RichTextLabel> TextDescription;
+  engine::Handle<LocalizedLabelSkrivo> DescriptionLabel;
   engine::Handle<engine::RectTransform> ButtonsArea;
 
   // Options that are not a PopupBasic set only the background (with an error line).
   void Initialize(const PopupTypes::PopupBase& options) override;
 
-  // Text id, colour and font size; the text shown is the id's localised text.
-  static void ApplyTextCustomization(engine::Text& element, const PopupTypes::PopupBasic::CustomizationOptions& options);
+  // Text id, colour and font size; the label then shows the id's localised text in its place.
+  static void ApplyTextCustomization(engine::RichTextLabel& element,
+                                     const PopupTypes::PopupBasic::CustomizationOptions& options,
+                                     LocalizedLabelSkrivo* labelScript);
   // The anchored x of button `index` of `count` (see above).
   static float ButtonX(int index, int count, float areaWidth, float buttonWidth);
 };

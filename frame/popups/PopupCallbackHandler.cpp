@@ -3,7 +3,7 @@
 #include "engine/core/Application.h"
 #include "base/DebugUtils.h"
 #include "base/RealmID.h"
-#include "frame/contexts/RealmManager.h"
+#include "frame/contexts/RealmLookup.h"
 
 namespace OmrikVault {
 
@@ -12,7 +12,7 @@ void PopupCallbackHandler::ScrollToSection(const std::string& section) {
 }
 
 void PopupCallbackHandler::GoToRealm(int id) {
-  if (RealmManager* realms = RealmManager::Get()) realms->GoToRealmFromMainMenu(static_cast<RealmID>(id));
+  RealmLookup::GoToRealm(static_cast<RealmID>(id));
 }
 
 void PopupCallbackHandler::QuitGame() { engine::Application::Quit(); }

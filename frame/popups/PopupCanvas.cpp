@@ -10,7 +10,6 @@
 #include "frame/popups/PopupChooser.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupTemplates.h"
-#include "frame/popups/ZorbelPopups.h"
 
 namespace OmrikVault {
 
@@ -27,7 +26,7 @@ PopupTypes::PopupBasic PopupCanvas::BasicDescriptor(const std::string& header, c
   return d;
 }
 
-void PopupCanvas::Build(engine::Scene& scene) {
+void PopupCanvas::Build(engine::Scene& scene, const std::function<void(engine::GameObject&)>& addTitleRegistry) {
   // As one structure: the handler takes the registry beside it when it wakes.
   engine::Engine* engine = engine::Engine::Current();
   engine->BeginBuild();
@@ -41,7 +40,7 @@ void PopupCanvas::Build(engine::Scene& scene) {
   engine::GameObject* handler = scene.CreateObject("PopUpHandler", root);
   PopupTemplates::Stretch(*handler);
   handler->AddComponent<OmrikPopUpHandler>();
-  handler->AddComponent<ZorbelSpecificPopups>();
+  if (addTitleRegistry) addTitleRegistry(*handler);
 
   engine::GameObject* managerObject = scene.CreateObject("PopupManager", root);
   PopupTemplates::Stretch(*managerObject);

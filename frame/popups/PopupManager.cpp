@@ -102,7 +102,8 @@ void PopupManager::ShowPopUp(GenericOmrikPopup* loadedPopup) {
 
 void PopupManager::ShowQueuedPopUp() {
   // Entries whose popup went with its scene are dropped rather than shown.
-  while (!PopUpQueue.empty() && !PopUpQueue.front().IsAlive()) PopUpQueue.erase(PopUpQueue.begin());
+  while (!PopUpQueue.empty() && (!PopUpQueue.front().IsAlive() || PopUpQueue.front()->IsDestroyed()))
+    PopUpQueue.erase(PopUpQueue.begin());
   if (PopUpQueue.empty()) return;
   ReadyUpPopUp(PopUpQueue.front().Get());
 }
@@ -144,7 +145,11 @@ void PopupManager::ShowAnnouncementPopups() {
     GenericOmrikPopup* popup = chooser->LoadChosenPopup(true);
     if (!popup) continue;
     std::string id = info.PopupID;
-    popup->AddCallbackWhenPopupCloses([id] {
+    engine::Handle<GenericOmrikPopup> self(popup);
+    popup->AddCallbackWhenPopupCloses([id, self] {
+      // Hidden while still queued, it was never on screen: it is offered again next time.
+      GenericOmrikPopup* closed = self.Get();
+      if (!closed || !closed->HasBeenShown()) return;
       if (UserSaveDataManager* s = UserSaveDataManager::Get()) s->AddEventPopupShown(id, true);
     });
     ReadyUpPopUp(popup);

@@ -79,7 +79,8 @@ class PopupManager : public OmrikSingleton<PopupManager> {
 
   // For each dated announcement in list order: when the save has not recorded it and today's
   // local date lies in its window (both ends included), its popup is loaded (only when fully
-  // translated) and readied, with a close callback that records it as shown. An entry with a
+  // translated) and readied, with a close callback that records it as shown once it has been on
+  // screen (one hidden while still queued is offered again). An entry with a
   // date that is not a calendar date is skipped with an error line.
   void ShowAnnouncementPopups();
   void ShowNoDiskSpaceAvailablePopup(const std::string& errorMessage);

@@ -22,14 +22,8 @@
 #include "frame/skins/RealmUiButton.h"
 #include "frame/skins/RealmUiImage.h"
 #include "frame/skins/RealmUiText.h"
-#include "frontend/popups/AgeVerification.h"
-#include "frontend/popups/DownloadingAssetBundlePopup.h"
-#include "frontend/popups/GoToParentsCornerPopUp.h"
-#include "frontend/popups/OnBoardingTextPopUp.h"
-#include "frontend/popups/PhotoPermissionsPopUp.h"
-#include "frontend/popups/TimeOutPopUp.h"
-#include "minigames/creative/shared/DeleteConfirmationPopUp.h"
-#include "storybook/StoryBookProgressPopup.h"
+#include "services/localization/LocalizedLabel.h"
+#include "services/audio/components/ButtonSfx.h"
 
 namespace OmrikVault::PopupTemplates {
 namespace {
@@ -38,7 +32,7 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
 
-constexpr Vector2 kBodySize{900, 560};
+constexpr Vector2 kBodySize = cBodySize;
 
 engine::Color32 DefaultColour(std::string_view name) {
   if (name == cPanelSprite) return {236, 236, 236, 255};
@@ -75,27 +69,6 @@ engine::Image& SkinnedImage(GameObject& go, std::string_view sprite) {
   return *image;
 }
 
-engine::Text& Heading(RectTransform& body, std::string_view text) {
-  engine::Text& heading = AddText(body, "Heading", text, 48, {0, kBodySize.y * 0.5f - 90}, {kBodySize.x - 100, 100});
-  heading.gameObject().AddComponent<RealmSpecificUiText>();
-  return heading;
-}
-
-// A title popup of class T with a heading and one button; `press` is what the button does.
-template <class T>
-void RegisterSimplePopup(std::string name, std::string heading, std::string label,
-                         void (*press)(T&) = [](T& p) { p.Hide(); }) {
-  engine::TemplateCatalog::Register("PopUps/" + name, [heading, label, press](GameObject& root) {
-    auto* popup = root.AddComponent<T>();
-    RectTransform& body = BuildAnimatedShell(root, *popup, kBodySize);
-    Heading(body, heading);
-    engine::Handle<T> self(popup);
-    AddButton(body, "CloseButton", label, {0, -kBodySize.y * 0.5f + 90}, [self, press] {
-      if (T* p = self.Get()) press(*p);
-    }, "OnPressButton");
-  });
-}
-
 void RegisterGenericTemplates() {
   engine::TemplateCatalog::Register(PopupBasicPrefab::cButtonTemplate, [](GameObject& root) {
     RectTransform& rt = RectTransform::Ensure(root);
@@ -111,16 +84,21 @@ void RegisterGenericTemplates() {
     state.pressedSprite = DefaultSprite(cButtonPressedSprite);
     button->SetSpriteState(state);
     root.AddComponent<RealmSpecificUiButton>();
+    root.AddComponent<ButtonSfx>();
     RectTransform* label = RectTransform::CreateObject("Label", &rt);
     Stretch(label->gameObject());
-    auto* text = label->gameObject().AddComponent<engine::Text>();
+    auto* text = label->gameObject().AddComponent<engine::RichTextLabel>();
     text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    text->SetFontSize(32);
+    text->SetFont(engine::FontAsset::Create(cLatinFamily));
+    text->SetFontSize(32 / kLabelScale);
+    label->gameObject().AddComponent<LocalizedLabelSkrivo>();
   });
 
   auto basicBody = [](PopupBasicPrefab& popup, RectTransform& body, float textX, float textWidth) {
-    popup.TextHeading = &AddText(body, "Heading", "", 48, {textX, kBodySize.y * 0.5f - 90}, {textWidth, 100});
-    popup.TextDescription = &AddText(body, "Description", "", 32, {textX, 40}, {textWidth, 240});
+    popup.TextHeading = &AddRichText(body, "Heading", 48, {textX, kBodySize.y * 0.5f - 90}, {textWidth, 100});
+    popup.HeadingLabel = popup.TextHeading->gameObject().AddComponent<LocalizedLabelSkrivo>();
+    popup.TextDescription = &AddRichText(body, "Description", 32, {textX, 40}, {textWidth, 240});
+    popup.DescriptionLabel = popup.TextDescription->gameObject().AddComponent<LocalizedLabelSkrivo>();
     popup.ButtonsArea = &Child(body, "ButtonsArea", {0, -kBodySize.y * 0.5f + 90}, {kBodySize.x - 100, 120});
   };
   engine::TemplateCatalog::Register("PopUps/PopupGeneric", [basicBody](GameObject& root) {
@@ -226,28 +204,13 @@ void RegisterSharedPopups() {
   });
 }
 
-void RegisterNeighbourPopups() {
-  RegisterSimplePopup<AgeVerification>("AgeVerification", "AgeVerification_Title", "Popup_Close",
-                                       [](AgeVerification& p) { p.OnPressExit(); });
-  RegisterSimplePopup<TimeOutPopUp>("PopupTimeOut", "TimeOut_Title", "Popup_OK");
-  RegisterSimplePopup<PhotoPermissionsPopUp>("PopupPhotoPermissions", "PhotoPermissions_Title", "Popup_OK");
-  RegisterSimplePopup<GoToParentsCornerPopUp>("PopupGoToParentsCorner", "GoToParentsCorner_Title", "Popup_OK");
-  RegisterSimplePopup<OnBoardingTextPopUp>("PopupOnBoardingText", "OnBoarding_Title", "Popup_OK");
-  RegisterSimplePopup<DeleteConfirmationPopUp>("PopupDeleteConfirmation", "DeleteConfirmation_Title", "Popup_Close");
-  RegisterSimplePopup<StoryBookProgressPopup>("PopupStoryBookProgress", "StoryBookProgress_Title", "Popup_Close");
-  engine::TemplateCatalog::Register("PopUps/PopupDownloadingAssetBundle", [](GameObject& root) {
-    auto* popup = root.AddComponent<DownloadingAssetBundlePopup>();
-    RectTransform& body = BuildAnimatedShell(root, *popup, kBodySize);
-    Heading(body, "DownloadingAssetBundle_Title");
-    popup->_ErrorText = &AddText(body, "ErrorText", "", 32, {0, 0}, {kBodySize.x - 100, 120});
-    engine::Handle<DownloadingAssetBundlePopup> self(popup);
-    AddButton(body, "CloseButton", "Popup_Close", {0, -kBodySize.y * 0.5f + 90}, [self] {
-      if (DownloadingAssetBundlePopup* p = self.Get()) p->Hide();
-    }, "Hide");
-  });
-}
-
 }  // namespace
+
+engine::Text& Heading(engine::RectTransform& body, std::string_view text) {
+  engine::Text& heading = AddText(body, "Heading", text, 48, {0, kBodySize.y * 0.5f - 90}, {kBodySize.x - 100, 100});
+  heading.gameObject().AddComponent<RealmSpecificUiText>();
+  return heading;
+}
 
 engine::SpritePtr DefaultSprite(std::string_view name) {
   static std::map<std::string, engine::SpritePtr, std::less<>> sprites;
@@ -301,6 +264,19 @@ engine::Text& AddText(engine::RectTransform& parent, std::string_view name, std:
   label->SetFontSize(fontSize);
   label->SetAlignment(engine::TextAnchor::MiddleCenter);
   label->SetColor(engine::Color(0.15f, 0.15f, 0.2f, 1));
+  // A text given at build time is a text id, shown in the current language when the label starts.
+  if (!text.empty()) rt.gameObject().AddComponent<LocalizedLabel>()->TextID = std::string(text);
+  return *label;
+}
+
+engine::RichTextLabel& AddRichText(engine::RectTransform& parent, std::string_view name, float fontSize,
+                                   engine::Vector2 position, engine::Vector2 size) {
+  RectTransform& rt = Child(parent, name, position, size);
+  auto* label = rt.gameObject().AddComponent<engine::RichTextLabel>();
+  label->SetFont(engine::FontAsset::Create(cLatinFamily));
+  label->SetFontSize(fontSize / kLabelScale);
+  label->SetAlignment(engine::TextAnchor::MiddleCenter);
+  label->SetColor(engine::Color(0.15f, 0.15f, 0.2f, 1));
   return *label;
 }
 
@@ -317,6 +293,7 @@ engine::Button& AddButton(engine::RectTransform& parent, std::string_view name, 
   button->SetSpriteState(state);
   button->onClick.AddPersistentListener(std::move(onClick), methodName);
   rt.gameObject().AddComponent<RealmSpecificUiButton>();
+  rt.gameObject().AddComponent<ButtonSfx>();
   AddText(rt, "Label", label, 32, {0, 0}, {240, 90}).SetColor(engine::Color::white);
   return *button;
 }
@@ -324,7 +301,6 @@ engine::Button& AddButton(engine::RectTransform& parent, std::string_view name, 
 void RegisterPopupTemplates() {
   RegisterGenericTemplates();
   RegisterSharedPopups();
-  RegisterNeighbourPopups();
 }
 
 }  // namespace OmrikVault::PopupTemplates

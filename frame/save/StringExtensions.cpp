@@ -1,5 +1,7 @@
 #include "frame/save/StringExtensions.h"
 
+#include "base/TextEscapes.h"
+
 #include <clocale>
 #include <cwctype>
 #include <locale.h>
@@ -54,18 +56,10 @@ std::string Join(const std::vector<Character>& characters) {
   return out;
 }
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-}
-
 }  // namespace
 
 std::string StringExtensions::ReplaceCharacterEscapeSequences(std::string_view text) {
-  std::string out(text);
-  ReplaceAll(out, "\\n", "\n");
-  ReplaceAll(out, "\\t", "    ");
-  return out;
+  return OmrikVault::ReplaceCharacterEscapeSequences(text);
 }
 
 std::string StringExtensions::SplitCamelCase(std::string_view text) {

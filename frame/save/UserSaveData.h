@@ -12,7 +12,7 @@
 #include "base/eLanguage.h"
 #include "frame/save/DictionarySerializable.h"
 #include "frame/save/StoryBookProgress.h"
-#include "frontend/parents/ParentsCornerSettings.h"
+#include "frame/save/ParentsCornerSettings.h"
 
 namespace OmrikVault {
 

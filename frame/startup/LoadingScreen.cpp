@@ -5,8 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/io/Resources.h"
 #include "base/DebugUtils.h"
-#include "frame/contexts/EventsManager.h"
-#include "frame/contexts/RealmManager.h"
+#include "services/analytics/EventsManager.h"
+#include "frame/contexts/RealmLookup.h"
 
 namespace OmrikVault {
 namespace {
@@ -19,9 +19,9 @@ double LoadingScreen::Now() const {
 }
 
 int LoadingScreen::GetLoadingScreenType() const {
-  RealmManager* realms = RealmManager::Get();
-  if (!realms) return 0;
-  switch (realms->CurrentRealm()) {
+  std::optional<RealmID> realm = RealmLookup::CurrentRealm();
+  if (!realm) return 0;
+  switch (*realm) {
     case RealmID::Sabrae: return 1;
     case RealmID::Ulvenne: return 2;
     case RealmID::Zintobo2: return 3;
@@ -60,9 +60,8 @@ void LoadingScreen::SetVisible(bool isVisible, int screenIndex) {
   DebugUtils::LogMessage(MessageFilter::Scene, "LoadingScreen.SetVisible: {0}", isVisible);
   mIsVisible = isVisible;
 
-  RealmManager* realms = RealmManager::Get();
   EventsManager* events = EventsManager::Get();
-  if (realms && events && realms->CurrentRealm() == RealmID::Ulvenne2 && events->GetRealmsEventsManager())
+  if (events && RealmLookup::CurrentRealm() == RealmID::Ulvenne2 && events->GetRealmsEventsManager())
     events->GetRealmsEventsManager()->AnalyticsUlvenne2LoadingTime(mLoadingTime);
 
   if (engine::GameObject* shown = mLoadingScreen.Get()) engine::GameObject::Destroy(shown);

@@ -2,22 +2,14 @@
 
 #include "engine/core/Application.h"
 #include "base/DebugUtils.h"
-#include "frame/contexts/EventsManager.h"
+#include "services/analytics/EventsManager.h"
 #include "frame/contexts/GameContextManager.h"
 #include "frame/startup/LoadingScreen.h"
-#include "services/audio/AudioController.h"
-#include "services/audio/ZorbelAudio.h"
 
 namespace OmrikVault {
 namespace {
 
 engine::Engine& TheEngine() { return *engine::Engine::Current(); }
-
-void PlayHubMusic() {
-  if (AudioController* audio = AudioController::Get())
-    if (auto* handler = audio->GetTitleSpecificAudioHandler<ZorbelSpecificAudio>())
-      handler->PlayMusic(GameAudio::Music::Hub);
-}
 
 }  // namespace
 
@@ -72,7 +64,7 @@ engine::Routine OmrikSceneManager::PreIntroScenes() {
 engine::Routine OmrikSceneManager::PostIntroStep() {
   engine::AsyncOperationPtr op = TheEngine().LoadSceneAsync(cMainMenu, engine::LoadSceneMode::Additive);
   StartRoutine(SetActiveRoutine(op, TheEngine().GetSceneByName(cMainMenu)), "SetActive");
-  PlayHubMusic();
+  OnMainMenuLoading.Invoke();
   co_await engine::NextFrame();
 }
 
@@ -127,7 +119,9 @@ void OmrikSceneManager::OnFinishUnload(std::function<void()> action) {
 }
 
 engine::Routine OmrikSceneManager::FinishUnloadRoutine(engine::AsyncOperationPtr unload, std::function<void()> action) {
-  if (unload)
+  // Never within the call: the caller (a context change) goes on to save before the action runs,
+  // whether or not an unload is under way.
+  if (unload && !unload->isDone())
     co_await engine::Await(unload);
   else
     co_await engine::NextFrame();

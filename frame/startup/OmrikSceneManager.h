@@ -75,6 +75,9 @@ class OmrikSceneManager : public OmrikSingleton<OmrikSceneManager> {
 
   using GameContextChanged = engine::Event<OmrikSceneManager*, const ChangeGameContextArgs&>;
   GameContextChanged OnChangeGameContext;
+  // Raised by the start-up chain once the main menu's load has started (the app starts the hub
+  // music on it).
+  engine::Event<> OnMainMenuLoading;
 
   void Start() override;
 

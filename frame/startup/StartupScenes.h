@@ -1,18 +1,12 @@
 #pragma once
-// The scenes of the start-up chain and the placeholders of the feature scenes.
-#include <string>
-#include <vector>
-
+// The scenes of the start-up chain.
 namespace OmrikVault {
 
 // The first scene, opened by the engine at launch; it holds the scene manager.
 inline constexpr const char* kFirstScene = "01_Startup";
 
-// Registers "01_Startup", "03_Audio", "04_LoadingScreen", "05_GlobalManagers", "06_Branding"
-// and the loading-screen templates.
+// Registers "01_Startup", "04_LoadingScreen", "06_Branding" and the loading-screen templates;
+// the app registers the global managers' and the audio scenes.
 void RegisterStartupScenes();
-
-// Every feature scene that the contexts load, for placeholders until their screens exist.
-std::vector<std::string> FeatureSceneNames();
 
 }  // namespace OmrikVault

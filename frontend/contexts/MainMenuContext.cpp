@@ -1,6 +1,6 @@
 #include "frontend/contexts/MainMenuContext.h"
 
-#include "frame/contexts/EventsManager.h"
+#include "services/analytics/EventsManager.h"
 #include "frame/popups/OmrikPopUpHandler.h"
 #include "frame/startup/OmrikSceneManager.h"
 #include "services/audio/AudioController.h"

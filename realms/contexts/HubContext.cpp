@@ -1,7 +1,7 @@
 #include "realms/contexts/HubContext.h"
 
-#include "frame/contexts/EventsManager.h"
-#include "frame/contexts/RealmManager.h"
+#include "services/analytics/EventsManager.h"
+#include "realms/contexts/RealmManager.h"
 #include "frame/popups/OmrikPopUpHandler.h"
 #include "frame/skins/RealmUiLoader.h"
 #include "frame/startup/OmrikSceneManager.h"

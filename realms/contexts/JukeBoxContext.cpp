@@ -1,6 +1,6 @@
 #include "realms/contexts/JukeBoxContext.h"
 
-#include "frame/contexts/EventsManager.h"
+#include "services/analytics/EventsManager.h"
 #include "frame/startup/OmrikSceneManager.h"
 
 namespace OmrikVault {

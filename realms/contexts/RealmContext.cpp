@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "frame/contexts/EventsManager.h"
+#include "services/analytics/EventsManager.h"
 #include "frame/contexts/GameContextManager.h"
-#include "frame/contexts/RealmManager.h"
+#include "realms/contexts/RealmManager.h"
 #include "frame/popups/OmrikPopUpHandler.h"
 #include "frame/skins/RealmUiLoader.h"
 #include "frame/startup/OmrikSceneManager.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The telescope-view context: registered, but it has no screen of its own. Entering it only says
-// so in the log; nothing in the app changes to it.
+// The telescope-view context: registered, but it has no screen of its own, so a change to it is
+// refused; nothing in the app changes to it.
 #include "frame/contexts/IGameContext.h"
 
 namespace OmrikVault {
@@ -11,6 +11,7 @@ class RealmViewTelescopeContext : public IGameContext {
   void OnUpdateContext() override {}
   void OnExitContext() override {}
   GameContextId GetContextId() const override { return GameContextId::RealmViewTelescope; }
+  bool CanBeEntered() const override { return false; }
 };
 
 }  // namespace OmrikVault

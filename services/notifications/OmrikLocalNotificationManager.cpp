@@ -9,4 +9,8 @@ void OmrikLocalNotificationManager::Initialize() {
   DebugUtils::LogMessage(MessageFilter::System, "OmrikLocalNotificationManager.Initialize");
 }
 
+void OmrikLocalNotificationManager::CancelAllCurrentNotificationsAndReschedule() {
+  DebugUtils::LogMessage(MessageFilter::System, "OmrikLocalNotificationManager.CancelAllCurrentNotificationsAndReschedule");
+}
+
 }  // namespace OmrikVault

@@ -8,6 +8,8 @@ class OmrikLocalNotificationManager : public OmrikSingleton<OmrikLocalNotificati
  public:
   void Initialize();
   bool IsInitialized() const { return mInitialized; }
+  // Cancels what is pending and schedules it again, with texts in the current language.
+  void CancelAllCurrentNotificationsAndReschedule();
 
  private:
   bool mInitialized = false;

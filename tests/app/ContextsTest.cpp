@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "AppFixture.h"
-#include "frame/contexts/MinigameContext.h"
-#include "frame/contexts/RealmManager.h"
+#include "minigames/MinigameContext.h"
+#include "realms/contexts/RealmManager.h"
 #include "frame/save/UserSaveDataManager.h"
 #include "frame/startup/LoadingScreen.h"
 #include "minigames/creative/painting/PaintingGameManagers.h"

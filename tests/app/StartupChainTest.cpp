@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "AppFixture.h"
-#include "frame/contexts/RealmManager.h"
+#include "realms/contexts/RealmManager.h"
 #include "frame/save/UserSaveDataManager.h"
 #include "frame/startup/GlobalManagersInitializer.h"
 #include "frame/startup/LoadingScreen.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -103,9 +105,12 @@ TEST_F(DebugUtilsTest, MessageFormAndFiltering) {
 TEST_F(DebugUtilsTest, ErrorsWarningsAndAssertionsBypassFilters) {
   DebugUtils::SetFilter(MessageFilter::None);
   engine::LogCapture log;
+  const int pauses = engine::Debugger::BreakRequests();
   EXPECT_TRUE(DebugUtils::AssertMessage(true, "never {0}", 1));
   EXPECT_TRUE(log.Records().empty());
+  EXPECT_EQ(engine::Debugger::BreakRequests(), pauses);
   EXPECT_FALSE(DebugUtils::AssertMessage(false, "value {0}", 7));
+  EXPECT_EQ(engine::Debugger::BreakRequests(), pauses + 1) << "a failed assertion asks a debugger to pause";
   DebugUtils::LogWarning("careful {0}", "now");
   ASSERT_EQ(log.Records().size(), 2u);
   EXPECT_EQ(log.Records()[0].level, engine::LogLevel::Error);
@@ -113,6 +118,28 @@ TEST_F(DebugUtilsTest, ErrorsWarningsAndAssertionsBypassFilters) {
   EXPECT_EQ(log.Records()[1].text, "careful now");
   EXPECT_THROW(DebugUtils::LogError("bad {"), FormatError);
   EXPECT_EQ(DebugUtils::QueuedCount(), 0u);  // errors are not queued for the file
+}
+
+// In the editor a missing configuration is created where the log line says, and a saved one goes
+// to the same place, where the next load finds it.
+TEST_F(DebugUtilsTest, ANewConfigurationIsWrittenWhereTheLogSaysAndSavedConfigurationsGoThere) {
+  const std::string oldRoot = engine::Resources::root();
+  const fs::path resources = dir / "resources";
+  fs::create_directories(resources);
+  engine::Resources::SetRoot(resources.string());
+  engine::Application::SetEditor(true);
+  engine::LogCapture log;
+  DebugConfig created = DebugUtils::LoadDebugConfig();
+  const std::string path = DebugUtils::ConfigFilePath();
+  EXPECT_EQ(path, (resources / "OmrikConfiguration.xml").string());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Creating new config at " + path));
+  EXPECT_TRUE(fs::exists(path));
+
+  created.NamedFilters.front().Enabled = true;
+  EXPECT_TRUE(DebugUtils::SaveDebugConfig(created));
+  EXPECT_EQ(DebugUtils::LoadDebugConfig().NamedFilters.front().Enabled, true);
+  engine::Application::SetEditor(false);
+  engine::Resources::SetRoot(oldRoot);
 }
 
 TEST_F(DebugUtilsTest, LogFileIsRecreatedAndGetsOneLinePerMessageInOrder) {
@@ -162,6 +189,43 @@ TEST(CompositeFormat, Placeholders) {
       {"{x}", {1}, std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(CompositeFormat(c.format, c.args), c.expected) << c.format;
+}
+
+// Widths and values that the format rule refuses or that a plain cast would get wrong: the
+// helper answers with a refusal or a safe text, never an overflow, a huge allocation or a cast of
+// a value no integer holds.
+TEST(CompositeFormat, ExtremeWidthsAndValues) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* format;
+    std::vector<FormatArgument> args;
+    std::optional<std::string> expected;
+  };
+  const Case cases[] = {
+      {"{0,-2147483648}", {1}, std::nullopt},
+      {"{0,2147483647}", {1}, std::nullopt},
+      {"{0,1000000}", {1}, std::nullopt},
+      {"{0,-1000000}", {1}, std::nullopt},
+      {"{0,99999999999999999999}", {1}, std::nullopt},
+      {"{0:D3}", {7}, "007"},
+      {"{0:D3}", {-7.9}, "-007"},
+      {"{0:D}", {nan}, "NaN"},
+      {"{0:D2}", {inf}, "Infinity"},
+      {"{0:D2}", {-inf}, "-Infinity"},
+      {"{0:D}", {1e30}, "1000000000000000019884624838656"},
+      {"{0:F2}", {nan}, "NaN"},
+      {"{0:D100}", {1}, std::nullopt},
+      {"{0:D-1}", {1}, std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CompositeFormat(c.format, c.args), c.expected) << c.format;
+  EXPECT_EQ(CompositeFormat("{0,999999}", {1})->size(), 999999u);
+}
+
+TEST_F(DebugUtilsTest, ALineWithAHugeWidthIsLoggedAsAParseErrorWithoutThrowing) {
+  EXPECT_NO_THROW(DebugUtils::LogMessage(MessageFilter::Game, "{0,2000000000}", 1));
+  EXPECT_NO_THROW(DebugUtils::LogMessage(MessageFilter::Game, "{0,-2147483648}", 1));
+  EXPECT_EQ(DebugUtils::QueuedCount(), 2u);
 }
 
 }  // namespace

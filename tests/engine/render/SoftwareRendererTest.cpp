@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "RenderFixture.h"
@@ -6,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Text.h"
@@ -148,7 +150,14 @@ TEST_F(SoftwareRendererTest, FilledImagesShowOnlyTheirShare) {
   EXPECT_EQ(InkIn(0, 0, 200, 100), 0);
 }
 
-TEST_F(SoftwareRendererTest, TextDrawsTheBitmapGlyphsAtTheLayoutsPlaces) {
+// Draws every text with the built-in bitmap font while it lives, as on a machine without fonts.
+struct BuiltInFontOnly {
+  BuiltInFontOnly() { FontLibrary::Shared().SetSystemFontsEnabled(false); }
+  ~BuiltInFontOnly() { FontLibrary::Shared().SetSystemFontsEnabled(true); }
+};
+
+TEST_F(SoftwareRendererTest, WithoutFontFilesTextDrawsTheBitmapGlyphsAtTheLayoutsPlaces) {
+  BuiltInFontOnly builtIn;
   RectTransform* canvas = MakeCanvas("Canvas");
   RectTransform* box = Place("Label", canvas, 20, 20, 100, 40);
   Text* text = box->gameObject().AddComponent<Text>();
@@ -184,6 +193,48 @@ TEST_F(SoftwareRendererTest, TextDrawsTheBitmapGlyphsAtTheLayoutsPlaces) {
   label->SetText("<color=#fff>I</color>");
   label->SetColor(Color::white);
   EXPECT_EQ(InkIn(0, 0, 200, 100), oneGlyph);
+}
+
+TEST_F(SoftwareRendererTest, TextDrawsARealFontsSmoothGlyphs) {
+  RectTransform* canvas = MakeCanvas("Canvas");
+  Text* text = Place("Label", canvas, 0, 0, 200, 100)->gameObject().AddComponent<Text>();
+  text->SetFont(Font::Create("DejaVu Sans"));
+  text->SetFontSize(48);
+  text->SetColor(Color::white);
+  text->SetText("Sog");
+  // Edge pixels between none and full coverage, which the square bitmap cells never make.
+  auto count = [&](auto&& keep) {
+    ScreenRenderer::Invalidate();
+    const FrameBuffer& f = ScreenRenderer::Frame();
+    int n = 0;
+    for (int y = 0; y < f.height(); ++y)
+      for (int x = 0; x < f.width(); ++x) n += keep(f.Get(x, y)) ? 1 : 0;
+    return n;
+  };
+  auto partial = [](Color32 c) { return c.r > 20 && c.r < 235; };
+  auto full = [](Color32 c) { return c.r >= 235; };
+  const int smooth = count(partial), solid = count(full);
+  EXPECT_GT(solid, 300) << "the glyphs have bodies";
+  EXPECT_GT(smooth, 60) << "and anti-aliased edges";
+  // The g's descender reaches below the baseline of S and o.
+  ScreenRenderer::Invalidate();
+  const FrameBuffer& f = ScreenRenderer::Frame();
+  auto rowsWithInk = [&](int x0, int x1) {
+    int lowest = 100;
+    for (int y = 0; y < f.height(); ++y)
+      for (int x = x0; x < x1; ++x)
+        if (f.Get(x, y).r > 128) lowest = std::min(lowest, y);
+    return lowest;
+  };
+  TextLayoutSettings one;
+  one.fontSize = 48;
+  one.wrap = false;
+  one.font = "DejaVu Sans";
+  const float sWidth = TextLayout::Measure("So", one).width;
+  EXPECT_LT(rowsWithInk(static_cast<int>(sWidth) + 2, 200), rowsWithInk(0, static_cast<int>(sWidth) - 2) - 5);
+
+  BuiltInFontOnly builtIn;
+  EXPECT_EQ(count(partial), 0) << "the bitmap font's cells at whole pixels have no soft edges";
 }
 
 TEST_F(SoftwareRendererTest, TheScreenIsDrawnWhenReadNotEveryFrame) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
@@ -28,6 +29,22 @@ class PulseEffectTest : public ::testing::Test {
   Engine engine;
   Scene& scene = engine.CreateScene("S");
 };
+
+// A pulse time of 0 with paused frames (zero delta) divided 0 by 0: the scale became NaN for good.
+TEST_F(PulseEffectTest, AZeroPulseTimeOnPausedFramesKeepsTheScaleANumber) {
+  GameObject* go = scene.CreateObject("Star");
+  go->transform().SetLocalScale(Vector3(2, 2, 2));
+  auto* pulse = go->AddComponent<PulseEffect>();
+  pulse->_PulseTime = 0;
+  pulse->_StartWithPulse = true;
+  engine.SetTimeScale(0);
+  for (int i = 0; i < 5; ++i) engine.Step();
+  EXPECT_FALSE(std::isnan(go->transform().localScale().x));
+  engine.SetTimeScale(1);
+  for (int i = 0; i < 120; ++i) engine.Step();
+  EXPECT_GE(go->transform().localScale().x, 2.0f);
+  EXPECT_LE(go->transform().localScale().x, 2.2f + 1e-5f);
+}
 
 TEST_F(PulseEffectTest, PulsesAfterEachWaitAndReturnsToItsSize) {
   GameObject* go = scene.CreateObject("Star");

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "frame/pool/ObjectPool.h"
 
@@ -68,6 +70,36 @@ TEST(ObjectPool, ReleasingWhatThePoolDidNotHandOutOnlyWarns) {
   p.pool.ReleaseItem(item);  // twice
   EXPECT_EQ(log.Count("This object pool does not contain the item provided: "), 1);
   EXPECT_EQ(p.pool.CountUsedItems(), 0);
+}
+
+// Spawned objects that a scene unload frees before they are released: their slots come back
+// instead of the pool growing for ever; and a factory that makes nothing takes no slot.
+TEST(ObjectPool, SlotsOfObjectsFreedBeforeReleaseAreTakenBackAndANullItemTakesNoSlot) {
+  engine::Engine engine;
+  engine::Scene& scene = engine.CreateScene("Level");
+  int made = 0;
+  ObjectPool<engine::Handle<engine::GameObject>> pool(
+      [&] { return engine::Handle<engine::GameObject>(scene.CreateObject("Coin" + std::to_string(++made))); }, 2);
+  auto a = pool.GetItem();
+  auto b = pool.GetItem();
+  engine::GameObject::Destroy(a.Get());
+  engine::GameObject::Destroy(b.Get());
+  engine.Step();  // freed, never released
+  ASSERT_FALSE(a);
+  for (int i = 0; i < 5; ++i) {
+    auto c = pool.GetItem();
+    ASSERT_TRUE(c.IsAlive());
+    engine::GameObject::Destroy(c.Get());
+    engine.Step();
+  }
+  EXPECT_EQ(pool.Count(), 2) << "no slot leaked";
+  EXPECT_EQ(pool.CountUsedItems(), 0);
+
+  ObjectPool<int*> empty([] { return static_cast<int*>(nullptr); }, 1);
+  EXPECT_EQ(empty.GetItem(), nullptr);
+  EXPECT_EQ(empty.GetItem(), nullptr);
+  EXPECT_EQ(empty.Count(), 1) << "the slot stays free for the next try";
+  EXPECT_EQ(empty.CountUsedItems(), 0);
 }
 
 }  // namespace

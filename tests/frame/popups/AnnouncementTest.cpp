@@ -115,6 +115,22 @@ TEST_F(AnnouncementTest, ClosingRecordsItSoItIsNotOfferedAgain) {
   EXPECT_EQ(Shown(), nullptr);
 }
 
+TEST_F(AnnouncementTest, OneHiddenWhileStillQueuedIsNotRecordedAsShown) {
+  Announce("Summer", {1, 6, 2024}, {30, 6, 2024});
+  Announce("Autumn", {1, 6, 2024}, {30, 6, 2024});
+  manager->ShowAnnouncementPopups();
+  ASSERT_EQ(manager->PopUpQueue.size(), 1u);
+  GenericOmrikPopup* queued = manager->PopUpQueue.front().Get();
+  ASSERT_NE(queued, nullptr);
+  ASSERT_FALSE(queued->HasBeenShown());
+  queued->Hide();
+  StepPastClose();
+  EXPECT_FALSE(save->AlreadyShowedThisPopup("Autumn")) << "never on screen";
+  Shown()->Hide();
+  StepPastClose();
+  EXPECT_TRUE(save->AlreadyShowedThisPopup("Summer"));
+}
+
 TEST_F(AnnouncementTest, AnUntranslatedAnnouncementIsNeitherShownNorRecorded) {
   loc->mMainDictionary["Ann_Later"] = "";
   Announce("Summer", {1, 6, 2024}, {30, 6, 2024});

@@ -108,7 +108,7 @@ TEST_F(GenericPopupBodyTest, TextsPicturesAndFlairsComeFromTheDescriptor) {
   engine::Button* button = Buttons(*popup)[0];
   EXPECT_EQ(button->GetComponent<engine::Image>()->sprite(), options.Buttons[0].ButtonImage);
   EXPECT_EQ(button->spriteState().pressedSprite, pressed);
-  EXPECT_EQ(button->gameObject().GetComponentInChildren<engine::Text>(true)->text(), "Fine");
+  EXPECT_EQ(button->gameObject().GetComponentInChildren<engine::RichTextLabel>(true)->text(), "Fine");
 
   engine::Transform* flair = popup->BackgroundImage->transform().Find("Star");
   ASSERT_NE(flair, nullptr);

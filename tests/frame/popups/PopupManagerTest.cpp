@@ -7,7 +7,7 @@
 #include "frame/popups/PopupBasicPrefab.h"
 #include "frame/popups/PopupChooser.h"
 #include "frame/popups/PopupWorld.h"
-#include "frontend/popups/TimeOutPopUp.h"
+#include "frame/popups/GameCompletePopup.h"
 
 using namespace OmrikVault;
 using popuptest::Journal;
@@ -65,7 +65,7 @@ TEST_F(PopupManagerTest, EveryLoadIsANewInactivePopupRegisteredUnderItsOwnGuidUn
   EXPECT_FALSE(first);
 
   // A title popup has no GUID: its hide leaves the manager's registry alone.
-  TimeOutPopUp* title = popups->TimeOutPopUp();
+  GameCompletePopup* title = popups->GameCompletePopup();
   EXPECT_TRUE(title->Uuid.empty());
   title->Show();
   title->Hide();

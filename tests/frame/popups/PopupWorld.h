@@ -1,9 +1,11 @@
 #pragma once
-// The popup canvas of the global managers' scene with its templates, the localisation and
-// activity managers, and two test templates: a plain popup and an animated one whose closing
-// clip never reports its end.
+// The popup canvas of the global managers' scene with its templates, the localisation manager,
+// the realm world's answers (a test record), and two test templates: a plain popup and an
+// animated one whose closing clip never reports its end. The popup registry is the frame's own
+// popups' by default; the app's tests use the title's.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,14 +15,16 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Screen.h"
 #include "base/DebugUtils.h"
-#include "frame/contexts/RealmManager.h"
+#include "frame/contexts/RealmLookup.h"
 #include "frame/popups/AnimatedOmrikPopup.h"
 #include "frame/popups/OmrikPopUpHandler.h"
 #include "frame/popups/PopupCanvas.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupTemplates.h"
-#include "frame/popups/ZorbelPopups.h"
-#include "realms/activities/ActivityManager.h"
+#include "frame/popups/ActivityTextPopUp.h"
+#include "frame/popups/FullscreenLayoutBlockPopup.h"
+#include "frame/popups/GameCompletePopup.h"
+#include "frame/popups/GamePopUps.h"
 #include "services/localization/LocalizationManager.h"
 
 namespace popuptest {
@@ -31,9 +35,27 @@ struct Journal {
   void Add(std::string line) { lines.push_back(std::move(line)); }
 };
 
-class PopupWorld : public ::testing::Test {
+// A registry of the frame's own popups.
+class FramePopups : public OmrikVault::GameSpecificPopUps {
+ public:
+  OmrikVault::ActivityTextPopUp* ActivityTextPopUp() { return LoadPopUpAs<OmrikVault::ActivityTextPopUp>("PopupActivityText"); }
+  OmrikVault::GameCompletePopup* GameCompletePopup() { return LoadPopUpAs<OmrikVault::GameCompletePopup>("PopupCompleteGame"); }
+  OmrikVault::FullscreenLayoutBlockPopup* FullscreenLayoutBlockPopup() {
+    return LoadPopUpAs<OmrikVault::FullscreenLayoutBlockPopup>("FullscreenLayoutBlockPopup");
+  }
+};
+
+// The realm world's state as the popups see it.
+struct RealmState {
+  std::optional<RealmID> realm = RealmID::Sabrae;
+  std::optional<ActivityID> game = ActivityID::JigsawGame;
+  std::vector<RealmID> goneTo;
+};
+
+template <class Registry>
+class PopupWorldOf : public ::testing::Test {
  protected:
-  PopupWorld() {
+  PopupWorldOf() {
     engine::Screen::SetResolution(1920, 1080);
     OmrikVault::DebugUtils::SetFilter(OmrikVault::MessageFilter::All);
     engine::TemplateCatalog::Clear();
@@ -49,15 +71,22 @@ class PopupWorld : public ::testing::Test {
       popup->_PopUpAnimator->SetController(OmrikVault::PopupTemplates::InputBlockerController());
     });
     scene = &engine.CreateScene("05_GlobalManagers");
-    realms = scene->CreateObject("RealmManager")->AddComponent<OmrikVault::RealmManager>();
-    activity = scene->CreateObject("ActivityManager")->AddComponent<OmrikVault::ActivityManager>();
+    OmrikVault::RealmLookup lookup;
+    lookup.currentRealm = [this] { return state.realm; };
+    lookup.currentMiniGame = [this] { return state.game; };
+    lookup.goToRealm = [this](RealmID id) {
+      state.goneTo.push_back(id);
+      return true;
+    };
+    OmrikVault::RealmLookup::Install(std::move(lookup));
     loc = scene->CreateObject("LocalizationManager")->AddComponent<OmrikVault::LocalizationManager>();
-    OmrikVault::PopupCanvas::Build(*scene);
+    OmrikVault::PopupCanvas::Build(*scene, [](engine::GameObject& h) { h.AddComponent<Registry>(); });
     handler = OmrikVault::OmrikPopUpHandler::Get();
     manager = OmrikVault::PopupManager::Get();
-    popups = handler->GetTitleSpecificPopUps<OmrikVault::ZorbelSpecificPopups>();
+    popups = handler->GetTitleSpecificPopUps<Registry>();
   }
-  ~PopupWorld() override {
+  ~PopupWorldOf() override {
+    OmrikVault::RealmLookup::Uninstall();
     engine::TemplateCatalog::Clear();
     OmrikVault::DebugUtils::ClearQueue();
     engine::Screen::Reset();
@@ -70,12 +99,13 @@ class PopupWorld : public ::testing::Test {
   engine::Engine engine;
   engine::InputSystem input{engine};
   engine::Scene* scene = nullptr;
-  OmrikVault::RealmManager* realms = nullptr;
-  OmrikVault::ActivityManager* activity = nullptr;
+  RealmState state;
   OmrikVault::LocalizationManager* loc = nullptr;
   OmrikVault::OmrikPopUpHandler* handler = nullptr;
   OmrikVault::PopupManager* manager = nullptr;
-  OmrikVault::ZorbelSpecificPopups* popups = nullptr;
+  Registry* popups = nullptr;
 };
+
+using PopupWorld = PopupWorldOf<FramePopups>;
 
 }  // namespace popuptest

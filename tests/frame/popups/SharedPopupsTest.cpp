@@ -44,6 +44,24 @@ TEST_F(ActivityTextTest, ATouchOneSecondInDismissesTheTextFiveSecondsAfterItAppe
   EXPECT_FALSE(alive) << "hidden at the end of the slide, and destroyed by the registry";
 }
 
+TEST_F(ActivityTextTest, HidingAllPopupsDuringTheClosingSlideLeavesItAbleToCloseWhenShownAgain) {
+  ActivityTextPopUp* popup = ShowIntro();
+  engine::Handle<ActivityTextPopUp> alive(popup);
+  StepTo(1.0);
+  input.injector().Tap({300, 300});
+  StepTo(5.15);
+  ASSERT_GT(PanelY(*popup), popup->_TextAnchoredPositionY) << "sliding out";
+  OmrikPopUpHandler::HideAllPopups();
+  engine.Step();
+  ActivityTextPopUp* again = popups->ActivityTextPopUp();
+  ASSERT_EQ(again, popup) << "deactivated, not closed: the same one comes back";
+  again->Show();
+  StepTo(6.5);
+  input.injector().Tap({300, 300});
+  StepTo(12);
+  EXPECT_FALSE(alive) << "closed after its minimum time and the touch";
+}
+
 TEST_F(ActivityTextTest, WithoutATouchTheTextStays) {
   ActivityTextPopUp* popup = ShowIntro();
   StepTo(30);
@@ -62,8 +80,8 @@ void PrintTo(const IntroCase& c, std::ostream* os) { *os << c.id; }
 class IntroTextIdTest : public ActivityTextTest, public ::testing::WithParamInterface<IntroCase> {};
 
 TEST_P(IntroTextIdTest, NamesTheMinigameAndForDressingUpTheRealm) {
-  activity->CurrentMiniGame = GetParam().activity;
-  realms->SetCurrentRealm(GetParam().realm);
+  state.game = GetParam().activity;
+  state.realm = GetParam().realm;
   loc->mMainDictionary = {{GetParam().id, "Let's play!"}};
   ActivityTextPopUp* popup = ShowIntro();
   EXPECT_EQ(ActivityTextPopUp::IntroTextId(), GetParam().id);
@@ -76,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                       IntroCase{ActivityID::JigsawGame, RealmID::Ulvenne, "Activity_Intro_JigsawGame"},
                       IntroCase{ActivityID::JigsawGame, RealmID::Maxovars, "Activity_Intro_JigsawGame"}));
 
-TEST_F(ActivityTextTest, WithoutAnActivityManagerTheTextIsEmptyRatherThanAPlaceholder) {
-  engine::GameObject::DestroyImmediate(&activity->gameObject());
+TEST_F(ActivityTextTest, WithoutAKnownMinigameTheTextIsEmptyRatherThanAPlaceholder) {
+  state.game.reset();
   ActivityTextPopUp* popup = ShowIntro();
   EXPECT_EQ(popup->_Text->text(), "");
   EXPECT_TRUE(popup->IsOpen());
@@ -105,7 +123,7 @@ TEST_F(GameCompleteTest, PlayAgainHidesThePopupFirstAndThenRunsTheMinigamesActio
 
 TEST_F(GameCompleteTest, HeartsInTheZintobo2RealmAndStarsElsewhere) {
   for (RealmID realm : {RealmID::Zintobo2, RealmID::Sabrae}) {
-    realms->SetCurrentRealm(realm);
+    state.realm = realm;
     GameCompletePopup* popup = popups->GameCompletePopup();
     popup->Show();
     const bool hearts = realm == RealmID::Zintobo2;
@@ -149,6 +167,26 @@ TEST_F(PagedPopupTest, SetActiveTabsKeepsTheFirstPagesAndResetPutsEveryPageBack)
   EXPECT_EQ(popup->_PaginationManager->scrollSnap()->ChildCount(), 4);
   for (const auto& toggle : popup->toggles) EXPECT_TRUE(toggle->gameObject().activeSelf());
   EXPECT_EQ(popup->_PaginationManager->scrollSnap()->GetChild(3)->name(), "Page_3");
+}
+
+TEST_F(PagedPopupTest, ASecondSetActiveTabsFindsEveryPageAndTheTakenOutPagesGoWithThePopup) {
+  FullscreenLayoutBlockPopup* popup = popups->FullscreenLayoutBlockPopup();
+  popup->Show();
+  engine.Step();
+  popup->SetActiveTabs(1);
+  popup->SetActiveTabs(3);
+  ASSERT_EQ(popup->Elements.size(), 3u);
+  EXPECT_EQ(popup->InactiveElements().size(), 1u);
+  EXPECT_EQ(popup->_PaginationManager->scrollSnap()->ChildCount(), 3);
+  popup->Reset();
+  EXPECT_EQ(popup->Elements.size(), 4u);
+
+  popup->SetActiveTabs(2);
+  std::vector<engine::Handle<FullscreenPopupElement>> takenOut = popup->InactiveElements();
+  ASSERT_EQ(takenOut.size(), 2u);
+  engine::GameObject::Destroy(&popup->gameObject());
+  engine.Step();
+  for (const auto& page : takenOut) EXPECT_FALSE(page) << "no page left behind in the scene";
 }
 
 TEST_F(PagedPopupTest, MorePagesThanThereAreIsAnErrorAndChangesNothing) {

@@ -17,7 +17,7 @@
 #include "frame/save/JsonHelper.h"
 #include "frame/save/StringExtensions.h"
 #include "frame/save/Vector2Serializable.h"
-#include "frontend/parents/ParentsCornerSettings.h"
+#include "frame/save/ParentsCornerSettings.h"
 
 enum class Topping : int { None = 0, Cheese = 1, Ham = 2, Olives = 4 };
 constexpr Topping operator|(Topping a, Topping b) { return static_cast<Topping>(static_cast<int>(a) | static_cast<int>(b)); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Layers.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/Screen.h"
 #include "frame/UiExtensions.h"
 
@@ -63,6 +66,46 @@ TEST_F(UiExtensionsTest, SetValueOnAToggleRaisesNothingAndLaterChangesDo) {
   seen.clear();
   UIEventSyncExtensions::SetValue(*toggle, false);
   EXPECT_TRUE(seen.empty());
+}
+
+// Through a toggle group the silent set raises the others' events; a listener there that sets
+// another toggle silently must not run this toggle's listeners, and one that throws must not leave
+// this toggle without its listeners.
+TEST_F(UiExtensionsTest, SetValueIsReentrantThroughAGroupAndKeepsListenersWhenOneThrows) {
+  GameObject* groupObject = GameObject::Create("Group");
+  auto* group = groupObject->AddComponent<ToggleGroup>();
+  auto makeToggle = [&](const char* name, Vector2 at) {
+    Toggle* t = Box(name, at, {50, 50}, Layers::UI)->gameObject().AddComponent<Toggle>();
+    return t;
+  };
+  Toggle* a = makeToggle("A", {0, 0});
+  Toggle* b = makeToggle("B", {100, 0});
+  Toggle* c = makeToggle("C", {200, 0});
+  b->SetIsOnWithoutNotify(true);
+  a->SetGroup(group);
+  b->SetGroup(group);
+  std::vector<std::string> seen;
+  bool throwInB = false;
+  a->onValueChanged.AddListener([&](bool) { seen.push_back("A"); });
+  c->onValueChanged.AddListener([&](bool) { seen.push_back("C"); });
+  b->onValueChanged.AddListener([&](bool) {
+    seen.push_back("B");
+    if (throwInB) throw std::runtime_error("listener failed");
+    UIEventSyncExtensions::SetValue(*c, !c->isOn());
+  });
+
+  UIEventSyncExtensions::SetValue(*a, true);
+  EXPECT_EQ(seen, std::vector<std::string>{"B"});
+  EXPECT_TRUE(c->isOn());
+
+  throwInB = true;
+  b->SetIsOnWithoutNotify(true);  // A goes off with it, silently
+  ASSERT_FALSE(a->isOn());
+  EXPECT_THROW(UIEventSyncExtensions::SetValue(*a, true), std::runtime_error);
+  EXPECT_EQ(a->onValueChanged.GetRuntimeListenerCount(), 1) << "the listeners came back";
+  seen.clear();
+  a->onValueChanged.Invoke(true);
+  EXPECT_EQ(seen, std::vector<std::string>{"A"});
 }
 
 TEST_F(UiExtensionsTest, SetAlphaKeepsTheColour) {

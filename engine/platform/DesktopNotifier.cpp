@@ -1,0 +1,189 @@
+#include "engine/platform/DesktopNotifier.h"
+
+#include <dbus/dbus.h>
+
+#include <cstdlib>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr const char* kService = "org.freedesktop.Notifications";
+constexpr const char* kPath = "/org/freedesktop/Notifications";
+constexpr const char* kInterface = "org.freedesktop.Notifications";
+
+class UnavailableNotifier final : public DesktopNotifier {
+ public:
+  bool Available() const override { return false; }
+  void Show(int, std::string_view, std::string_view) override {}
+  void Close(int) override {}
+  void Pump() override {}
+};
+
+class BusNotifier final : public DesktopNotifier {
+ public:
+  explicit BusNotifier(DBusConnection* connection) : connection_(connection) {
+    dbus_connection_add_filter(connection_, &BusNotifier::Filter, this, nullptr);
+  }
+  ~BusNotifier() override {
+    dbus_connection_remove_filter(connection_, &BusNotifier::Filter, this);
+    for (auto& p : pending_) {
+      dbus_pending_call_cancel(p.call);
+      dbus_pending_call_unref(p.call);
+    }
+    dbus_connection_close(connection_);
+    dbus_connection_unref(connection_);
+  }
+
+  bool Available() const override { return true; }
+
+  void Show(int key, std::string_view title, std::string_view body) override {
+    DBusMessage* msg = dbus_message_new_method_call(kService, kPath, kInterface, "Notify");
+    if (!msg) return;
+    const std::string app = "zorbel";
+    const std::string summary(title), text(body), icon;
+    const char* appName = app.c_str();
+    const char* iconName = icon.c_str();
+    const char* summaryText = summary.c_str();
+    const char* bodyText = text.c_str();
+    dbus_uint32_t replaces = 0;
+    auto found = serverIds_.find(key);
+    if (found != serverIds_.end()) replaces = found->second;
+    DBusMessageIter args, actions, hints;
+    dbus_message_iter_init_append(msg, &args);
+    bool ok = dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &appName) &&
+              dbus_message_iter_append_basic(&args, DBUS_TYPE_UINT32, &replaces) &&
+              dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &iconName) &&
+              dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &summaryText) &&
+              dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &bodyText);
+    // One default action, so that a press on the notification is reported back.
+    const char* actionKey = "default";
+    const char* actionLabel = "Open";
+    ok = ok && dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "s", &actions) &&
+         dbus_message_iter_append_basic(&actions, DBUS_TYPE_STRING, &actionKey) &&
+         dbus_message_iter_append_basic(&actions, DBUS_TYPE_STRING, &actionLabel) &&
+         dbus_message_iter_close_container(&args, &actions);
+    ok = ok && dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "{sv}", &hints) &&
+         dbus_message_iter_close_container(&args, &hints);
+    dbus_int32_t expire = -1;
+    ok = ok && dbus_message_iter_append_basic(&args, DBUS_TYPE_INT32, &expire);
+    DBusPendingCall* call = nullptr;
+    if (ok && dbus_connection_send_with_reply(connection_, msg, &call, 5000) && call) {
+      pending_.push_back({call, key});
+      dbus_connection_flush(connection_);
+    }
+    dbus_message_unref(msg);
+  }
+
+  void Close(int key) override {
+    auto found = serverIds_.find(key);
+    if (found == serverIds_.end()) return;
+    DBusMessage* msg = dbus_message_new_method_call(kService, kPath, kInterface, "CloseNotification");
+    if (!msg) return;
+    dbus_uint32_t id = found->second;
+    if (dbus_message_append_args(msg, DBUS_TYPE_UINT32, &id, DBUS_TYPE_INVALID)) {
+      dbus_connection_send(connection_, msg, nullptr);
+      dbus_connection_flush(connection_);
+    }
+    dbus_message_unref(msg);
+    keys_.erase(found->second);
+    serverIds_.erase(found);
+  }
+
+  void Pump() override {
+    dbus_connection_read_write(connection_, 0);
+    while (dbus_connection_dispatch(connection_) == DBUS_DISPATCH_DATA_REMAINS) {
+    }
+    for (std::size_t i = 0; i < pending_.size();) {
+      if (!dbus_pending_call_get_completed(pending_[i].call)) {
+        ++i;
+        continue;
+      }
+      if (DBusMessage* reply = dbus_pending_call_steal_reply(pending_[i].call)) {
+        dbus_uint32_t id = 0;
+        if (dbus_message_get_type(reply) == DBUS_MESSAGE_TYPE_METHOD_RETURN &&
+            dbus_message_get_args(reply, nullptr, DBUS_TYPE_UINT32, &id, DBUS_TYPE_INVALID)) {
+          serverIds_[pending_[i].key] = id;
+          keys_[id] = pending_[i].key;
+        }
+        dbus_message_unref(reply);
+      }
+      dbus_pending_call_unref(pending_[i].call);
+      pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    for (dbus_uint32_t id : pressed_) {
+      auto found = keys_.find(id);
+      if (found != keys_.end()) activated.Invoke(found->second);
+    }
+    pressed_.clear();
+  }
+
+ private:
+  // Signals of the service, seen while the connection dispatches (which also completes the
+  // pending Notify calls).
+  static DBusHandlerResult Filter(DBusConnection*, DBusMessage* msg, void* self) {
+    auto* notifier = static_cast<BusNotifier*>(self);
+    dbus_uint32_t id = 0;
+    const char* action = nullptr;
+    if (dbus_message_is_signal(msg, kInterface, "ActionInvoked") &&
+        dbus_message_get_args(msg, nullptr, DBUS_TYPE_UINT32, &id, DBUS_TYPE_STRING, &action, DBUS_TYPE_INVALID)) {
+      // Told after the pending answers are read, so a press that arrives with the answer counts.
+      notifier->pressed_.push_back(id);
+      return DBUS_HANDLER_RESULT_HANDLED;
+    }
+    return DBUS_HANDLER_RESULT_NOT_YET_HANDLED;
+  }
+
+ private:
+  struct Pending {
+    DBusPendingCall* call;
+    int key;
+  };
+  DBusConnection* connection_;
+  std::vector<Pending> pending_;
+  std::unordered_map<int, dbus_uint32_t> serverIds_;
+  std::unordered_map<dbus_uint32_t, int> keys_;
+  std::vector<dbus_uint32_t> pressed_;
+};
+
+std::shared_ptr<DesktopNotifier> Unavailable(std::string* why, std::string reason) {
+  if (why) *why = std::move(reason);
+  return std::make_shared<UnavailableNotifier>();
+}
+
+}  // namespace
+
+std::shared_ptr<DesktopNotifier> DesktopNotifier::ConnectSessionBus(std::string* why) {
+  const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  if (!address || !*address) return Unavailable(why, "no session bus");
+  return Connect(address, why);
+}
+
+std::shared_ptr<DesktopNotifier> DesktopNotifier::Connect(std::string_view address, std::string* why) {
+  DBusError error;
+  dbus_error_init(&error);
+  const std::string where(address);
+  DBusConnection* connection = dbus_connection_open_private(where.c_str(), &error);
+  if (!connection) {
+    std::string reason = std::string("the session bus cannot be reached: ") + (error.message ? error.message : "");
+    dbus_error_free(&error);
+    return Unavailable(why, reason);
+  }
+  dbus_connection_set_exit_on_disconnect(connection, false);
+  auto close = [&](std::string reason) {
+    if (dbus_error_is_set(&error)) dbus_error_free(&error);
+    dbus_connection_close(connection);
+    dbus_connection_unref(connection);
+    return Unavailable(why, std::move(reason));
+  };
+  if (!dbus_bus_register(connection, &error)) return close("the session bus refused the connection");
+  // Only a service that is running now counts: the app does not wait for one to be started.
+  if (!dbus_bus_name_has_owner(connection, kService, &error)) return close("no desktop notification service");
+  dbus_bus_add_match(connection, "type='signal',interface='org.freedesktop.Notifications'", &error);
+  if (dbus_error_is_set(&error)) return close("the notification service's signals cannot be followed");
+  return std::make_shared<BusNotifier>(connection);
+}
+
+}  // namespace engine

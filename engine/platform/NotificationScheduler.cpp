@@ -1,0 +1,297 @@
+#include "engine/platform/NotificationScheduler.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
+#include "engine/platform/DesktopNotifier.h"
+
+namespace engine {
+namespace {
+
+NotificationScheduler* gCurrent = nullptr;
+
+using Json = nlohmann::json;
+
+long long ToMilliseconds(SystemTime t) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
+}
+SystemTime FromMilliseconds(long long ms) {
+  return SystemTime(std::chrono::duration_cast<SystemTime::duration>(std::chrono::milliseconds(ms)));
+}
+
+Json ToJson(const DeviceNotification& n) {
+  Json j = {{"id", n.id.value_or(0)},  {"channel", n.channel}, {"title", n.title},
+            {"body", n.body},          {"data", n.data},       {"auto_cancel", n.autoCancel}};
+  if (n.deliveryTime) j["delivery_ms"] = ToMilliseconds(*n.deliveryTime);
+  if (n.badge) j["badge"] = *n.badge;
+  return j;
+}
+
+// Reads one notification; nothing when a member has the wrong type.
+std::optional<DeviceNotification> FromJson(const Json& j) {
+  if (!j.is_object()) return std::nullopt;
+  DeviceNotification n;
+  auto text = [&](const char* key, std::string& out) {
+    auto it = j.find(key);
+    if (it == j.end()) return true;
+    if (!it->is_string()) return false;
+    out = it->get<std::string>();
+    return true;
+  };
+  if (!text("channel", n.channel) || !text("title", n.title) || !text("body", n.body) || !text("data", n.data))
+    return std::nullopt;
+  auto id = j.find("id");
+  if (id == j.end() || !id->is_number_integer()) return std::nullopt;
+  n.id = id->get<int>();
+  if (auto it = j.find("auto_cancel"); it != j.end() && it->is_boolean()) n.autoCancel = it->get<bool>();
+  if (auto it = j.find("delivery_ms"); it != j.end()) {
+    if (!it->is_number_integer()) return std::nullopt;
+    n.deliveryTime = FromMilliseconds(it->get<long long>());
+  }
+  if (auto it = j.find("badge"); it != j.end() && it->is_number_integer()) n.badge = it->get<int>();
+  return n;
+}
+
+}  // namespace
+
+NotificationScheduler::NotificationScheduler(std::string folder, std::shared_ptr<DesktopNotifier> desktop)
+    : folder_(std::move(folder)), desktop_(std::move(desktop)) {
+  path_ = folder_ + "/" + std::string(kFileName);
+  Load();
+  if (desktop_) {
+    desktopToken_ = desktop_->activated.Add([this](int key) {
+      MarkOpenedFrom(key);
+      Log::Info("A notification was opened from the desktop");
+    });
+  }
+  // What fell due while the app was closed is displayed now, and reported rather than received.
+  MoveDue(Clock::Current().UtcNow(), &dueWhileClosed_);
+  if (!dueWhileClosed_.empty()) {
+    Log::Info(std::to_string(dueWhileClosed_.size()) + " notification(s) fell due while the app was closed");
+    for (const auto& n : dueWhileClosed_) Show(n);
+    Save();
+  }
+  gCurrent = this;
+}
+
+NotificationScheduler::~NotificationScheduler() {
+  if (desktop_ && desktopToken_) desktop_->activated.Remove(desktopToken_);
+  if (gCurrent == this) gCurrent = nullptr;
+}
+
+NotificationScheduler* NotificationScheduler::Current() { return gCurrent; }
+
+void NotificationScheduler::Load() {
+  FileRead read = ReadFile(path_);
+  if (read.status == FileRead::Status::Missing) return;
+  if (read.status == FileRead::Status::Failed) {
+    // Unreadable, not damaged: leave it alone; what is scheduled in this run replaces it.
+    Log::Error("Notification schedule not read: " + read.error);
+    return;
+  }
+  std::string error;
+  auto doc = ParseJsonLimited(read.bytes, &error);
+  bool good = doc && doc->is_object();
+  std::vector<DeviceNotification> scheduled, displayed;
+  std::optional<DeviceNotification> opened;
+  if (good) {
+    auto list = [&](const char* key, std::vector<DeviceNotification>& out) {
+      auto it = doc->find(key);
+      if (it == doc->end()) return true;
+      if (!it->is_array()) return false;
+      for (const auto& item : *it) {
+        auto n = FromJson(item);
+        if (!n) return false;
+        out.push_back(std::move(*n));
+      }
+      return true;
+    };
+    good = list("scheduled", scheduled) && list("displayed", displayed);
+    if (auto it = doc->find("opened"); good && it != doc->end() && !it->is_null()) {
+      opened = FromJson(*it);
+      good = opened.has_value();
+    }
+    if (auto it = doc->find("next_id"); good && it != doc->end()) {
+      good = it->is_number_integer();
+      if (good) nextId_ = std::max(1, it->get<int>());
+    }
+    if (auto it = doc->find("channels"); good && it != doc->end() && it->is_array()) {
+      for (const auto& c : *it) {
+        if (!c.is_object()) continue;
+        channels_.push_back({c.value("id", ""), c.value("name", ""), c.value("description", ""), c.value("importance", 3)});
+      }
+    }
+    if (good) defaultChannel_ = doc->value("default_channel", "");
+  }
+  if (!good) {
+    channels_.clear();
+    auto aside = MoveAside(path_, ".unreadable");
+    Log::Warning("Notification schedule is damaged" + (error.empty() ? std::string() : " (" + error + ")") +
+                 (aside ? "; kept aside as " + *aside : "; it could not be moved aside"));
+    return;
+  }
+  for (auto& n : scheduled) n.scheduled = true;
+  scheduled_ = std::move(scheduled);
+  displayed_ = std::move(displayed);
+  opened_ = std::move(opened);
+  for (const auto& n : scheduled_)
+    if (*n.id >= nextId_ && *n.id < INT32_MAX) nextId_ = *n.id + 1;
+}
+
+bool NotificationScheduler::Save() {
+  Json doc;
+  doc["version"] = 1;
+  doc["next_id"] = nextId_;
+  doc["default_channel"] = defaultChannel_;
+  Json channels = Json::array();
+  for (const auto& c : channels_)
+    channels.push_back({{"id", c.id}, {"name", c.name}, {"description", c.description}, {"importance", c.importance}});
+  doc["channels"] = std::move(channels);
+  Json scheduled = Json::array();
+  for (const auto& n : scheduled_) scheduled.push_back(ToJson(n));
+  doc["scheduled"] = std::move(scheduled);
+  Json displayed = Json::array();
+  for (const auto& n : displayed_) displayed.push_back(ToJson(n));
+  doc["displayed"] = std::move(displayed);
+  doc["opened"] = opened_ ? ToJson(*opened_) : Json();
+  if (auto r = EnsureDirectory(folder_); !r) {
+    Log::Error("Notification schedule not written: " + r.error);
+    return false;
+  }
+  auto r = WriteFileAtomic(path_, doc.dump(1, '\t'));
+  if (!r) Log::Error("Notification schedule not written: " + r.error);
+  return r.ok;
+}
+
+void NotificationScheduler::RegisterChannel(const NotificationChannel& channel) {
+  auto it = std::find_if(channels_.begin(), channels_.end(), [&](const auto& c) { return c.id == channel.id; });
+  if (it != channels_.end()) {
+    *it = channel;
+  } else {
+    channels_.push_back(channel);
+  }
+  Save();
+}
+
+void NotificationScheduler::SetDefaultChannel(std::string id) { defaultChannel_ = std::move(id); }
+
+DeviceNotification NotificationScheduler::Create() const {
+  DeviceNotification n;
+  n.channel = defaultChannel_;
+  return n;
+}
+
+bool NotificationScheduler::Schedule(DeviceNotification& notification) {
+  DeviceNotification copy = notification;
+  if (copy.channel.empty()) copy.channel = defaultChannel_;
+  if (!copy.id) {
+    copy.id = nextId_;
+    nextId_ = nextId_ == INT32_MAX ? 1 : nextId_ + 1;
+  }
+  copy.scheduled = true;
+  std::vector<DeviceNotification> before = scheduled_;
+  std::erase_if(scheduled_, [&](const auto& n) { return n.id == copy.id; });
+  scheduled_.push_back(copy);
+  if (!Save()) {
+    scheduled_ = std::move(before);
+    return false;
+  }
+  notification = copy;
+  return true;
+}
+
+void NotificationScheduler::Cancel(int id) {
+  if (std::erase_if(scheduled_, [&](const auto& n) { return n.id == id; }) > 0) Save();
+}
+
+void NotificationScheduler::CancelAll() {
+  if (scheduled_.empty()) return;
+  scheduled_.clear();
+  Save();
+}
+
+void NotificationScheduler::Dismiss(int id) {
+  if (std::erase_if(displayed_, [&](const auto& n) { return n.id == id; }) > 0) {
+    if (desktop_) desktop_->Close(id);
+    Save();
+  }
+}
+
+void NotificationScheduler::DismissAll() {
+  if (displayed_.empty()) return;
+  if (desktop_)
+    for (const auto& n : displayed_) desktop_->Close(*n.id);
+  displayed_.clear();
+  Save();
+}
+
+std::optional<DeviceNotification> NotificationScheduler::LastNotification() {
+  if (!opened_) return std::nullopt;
+  auto n = std::move(opened_);
+  opened_.reset();
+  Save();
+  return n;
+}
+
+void NotificationScheduler::MarkOpenedFrom(int id) {
+  auto it = std::find_if(displayed_.begin(), displayed_.end(), [&](const auto& n) { return n.id == id; });
+  if (it != displayed_.end()) {
+    opened_ = *it;
+    if (it->autoCancel) displayed_.erase(it);
+  } else {
+    DeviceNotification n;
+    n.id = id;
+    opened_ = n;
+  }
+  opened_->scheduled = false;
+  Save();
+}
+
+void NotificationScheduler::MoveDue(SystemTime now, std::vector<DeviceNotification>* delivered) {
+  delivered->clear();
+  for (auto it = scheduled_.begin(); it != scheduled_.end();) {
+    if (!it->deliveryTime || *it->deliveryTime <= now) {
+      it->scheduled = false;
+      delivered->push_back(*it);
+      displayed_.push_back(*it);
+      it = scheduled_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void NotificationScheduler::Deliver() { Deliver(Clock::Current().UtcNow()); }
+
+void NotificationScheduler::Deliver(SystemTime now) {
+  if (desktop_) desktop_->Pump();
+  // Most frames deliver nothing: look before touching anything.
+  bool due = false;
+  for (const auto& n : scheduled_) {
+    if (!n.deliveryTime || *n.deliveryTime <= now) {
+      due = true;
+      break;
+    }
+  }
+  if (!due) return;
+  MoveDue(now, &deliveredScratch_);
+  Save();
+  for (const auto& n : deliveredScratch_) {
+    Show(n);
+    received.Invoke(n);
+  }
+}
+
+void NotificationScheduler::Show(const DeviceNotification& n) {
+  if (desktop_ && desktop_->Available()) {
+    desktop_->Show(*n.id, n.title, n.body);
+  } else {
+    Log::Info("Notification delivered: " + n.title);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#include "realms/RealmWorld.h"
+
+#include "frame/contexts/RealmLookup.h"
+#include "realms/activities/ActivityManager.h"
+#include "realms/contexts/RealmManager.h"
+
+namespace OmrikVault {
+
+void InstallRealmLookup() {
+  RealmLookup lookup;
+  lookup.currentRealm = []() -> std::optional<RealmID> {
+    if (RealmManager* realms = RealmManager::Get()) return realms->CurrentRealm();
+    return std::nullopt;
+  };
+  lookup.currentMiniGame = []() -> std::optional<ActivityID> {
+    if (ActivityManager* activity = ActivityManager::Get()) return activity->CurrentMiniGame;
+    return std::nullopt;
+  };
+  lookup.goToRealm = [](RealmID id) {
+    RealmManager* realms = RealmManager::Get();
+    if (!realms) return false;
+    realms->GoToRealmFromMainMenu(id);
+    return true;
+  };
+  RealmLookup::Install(std::move(lookup));
+}
+
+}  // namespace OmrikVault

@@ -1,0 +1,279 @@
+// Storybook downloads against the real counterparts on loopback: s3rver (which checks the
+// requests' signatures) and the identity stand-in.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/io/BundlePacker.h"
+#include "engine/io/Files.h"
+#include "engine/io/Settings.h"
+#include "services/cloud/OmrikAWSCognitoClient.h"
+#include "services/cloud/OmrikAWSConfig.h"
+#include "services/cloud/OmrikAWSS3Client.h"
+#include "services/downloads/AssetBundleDownloader.h"
+#include "services/network/InternetMonitor.h"
+#include "support/LoopbackServer.h"
+#include "tools/content-server/IdentityStandIn.h"
+#include "tools/content-server/S3rverProcess.h"
+
+using namespace OmrikVault;
+using OmrikVault::AWS::OmrikAWSCognitoClient;
+using OmrikVault::AWS::OmrikAWSS3Client;
+
+namespace {
+
+constexpr const char* kPool = "us-east-1:0b5e1a6c-3d2f-4e8a-9c71-2f6d8e4a1b3c";
+constexpr const char* kBucket = "zorbel-books";
+constexpr StoryBookID kBook = StoryBookID::Sabrae_TheLostLantern;
+constexpr StoryBookID kBadBook = StoryBookID::Sabrae_MoonlitMeadow;
+
+std::string MakeBundle(const std::filesystem::path& folder, const std::string& name) {
+  std::filesystem::create_directories(folder / name);
+  engine::WriteFileAtomic((folder / name / "page01.txt").string(), "Once upon a time there was a lantern.");
+  auto packed = engine::PackBundleFolder((folder / name).string(), name);
+  EXPECT_TRUE(packed) << packed.Message();
+  return std::string(packed.value.bytes.begin(), packed.value.bytes.end());
+}
+
+// A bundle whose asset bytes do not match the hash its manifest gives.
+std::string MakeBundleFailingItsHash(const std::filesystem::path& folder, const std::string& name) {
+  std::filesystem::create_directories(folder / name);
+  engine::WriteFileAtomic((folder / name / "page01.txt").string(), "The meadow is bright.");
+  auto packed = engine::PackBundleFolder((folder / name).string(), name);
+  std::vector<engine::BundleArchiveEntry> entries = {
+      {"manifest.json", {}}, {packed.value.manifest.assets[0].file, {}}};
+  const std::string manifest = packed.value.manifest.ToJson();
+  entries[0].bytes.assign(manifest.begin(), manifest.end());
+  const std::string tampered = "The meadow is DARK..";
+  entries[1].bytes.assign(tampered.begin(), tampered.end());
+  auto archive = engine::WriteBundleArchive(entries);
+  return std::string(archive.value.begin(), archive.value.end());
+}
+
+class StorybookDownloadTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    root_ = std::filesystem::temp_directory_path() / ("zorbel-download-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root_);
+    std::filesystem::create_directories(root_ / "s3");
+    store_ = new contentserver::S3rverProcess();
+    ASSERT_NE(store_->Start(ZORBEL_TOOLS_DIR, (root_ / "s3").string(), {kBucket}), 0) << store_->error();
+    engine::Engine seedEngine;
+    engine::HttpClient http(seedEngine);
+    const std::string prefix = "storybooks/android/qentra_2019_4_23/";
+    ASSERT_EQ(contentserver::PutObject(http, store_->Url(), kBucket, prefix + LowerBookName(kBook),
+                                       MakeBundle(root_ / "src", LowerBookName(kBook))), "");
+    ASSERT_EQ(contentserver::PutObject(http, store_->Url(), kBucket, prefix + LowerBookName(kBadBook),
+                                       MakeBundleFailingItsHash(root_ / "src", LowerBookName(kBadBook))), "");
+  }
+  static void TearDownTestSuite() {
+    delete store_;
+    store_ = nullptr;
+    std::filesystem::remove_all(root_);
+  }
+
+  void SetUp() override {
+    identity.pools = {kPool};
+    identity.Start();
+    dataDir = root_ / ("data-" + std::to_string(++serial_));
+    std::filesystem::create_directories(dataDir);
+    engine::Application::SetPersistentDataPath(dataDir.string());
+    engine::Settings::Set("app.is_prod", "true");
+    engine::Settings::Set("cloud.region_prod", "us-east-1");
+    engine::Settings::Set("cloud.identity_pool_prod", kPool);
+    engine::Settings::Set("cloud.bucket_prod", kBucket);
+    engine::Settings::Set("cloud.bucket", std::string(kBucket) + "-dev");
+    engine::Settings::Set("cloud.identity_endpoint", identity.Url("/"));
+    engine::Settings::Set("cloud.storage_endpoint", store_ ? store_->Url() : "http://127.0.0.1:1");
+    engine::Settings::Set("cloud.timeout_seconds", "60");
+    auto& scene = engine.CreateScene("managers");
+    auto* clients = scene.CreateObject("CloudClients");
+    cognito = clients->AddComponent<OmrikAWSCognitoClient>();
+    storage = clients->AddComponent<OmrikAWSS3Client>();
+    downloader = scene.CreateObject("AssetBundleDownloader")->AddComponent<AssetBundleDownloader>();
+    engine.Step();
+  }
+  void TearDown() override {
+    identity.Stop();
+    engine::Settings::Clear();
+  }
+
+  AssetBundleDownloader::Response Download(StoryBookID id) {
+    std::optional<AssetBundleDownloader::Response> result;
+    downloader->DownloadAssetBundle(id, [&](const AssetBundleDownloader::Response& r) { result = r; });
+    EXPECT_TRUE(testsupport::StepUntil(engine, [&] { return result.has_value(); }));
+    return result.value_or(AssetBundleDownloader::Response{});
+  }
+
+  std::vector<std::string> CacheFiles() const {
+    std::vector<std::string> names;
+    for (auto& e : std::filesystem::recursive_directory_iterator(dataDir / "AssetBundles"))
+      if (e.is_regular_file()) names.push_back(e.path().filename().string());
+    return names;
+  }
+
+  static inline std::filesystem::path root_;
+  static inline contentserver::S3rverProcess* store_ = nullptr;
+  static inline int serial_ = 0;
+  std::filesystem::path dataDir;
+  contentserver::IdentityStandIn identity;
+  engine::Engine engine;
+  engine::HttpClient http{engine};
+  OmrikAWSCognitoClient* cognito = nullptr;
+  OmrikAWSS3Client* storage = nullptr;
+  AssetBundleDownloader* downloader = nullptr;
+};
+
+TEST_F(StorybookDownloadTest, ABookDownloadsIsCachedAndOpens) {
+  EXPECT_FALSE(downloader->IsAssetBundleDownloaded(kBook));
+  auto r = Download(kBook);
+  EXPECT_TRUE(r.Data) << r.ErrorMessage.value_or("") << " " << r.Error.value_or("");
+  EXPECT_FALSE(r.ErrorMessage);
+  EXPECT_TRUE(downloader->IsAssetBundleDownloaded(kBook));
+  EXPECT_EQ(CacheFiles(), std::vector<std::string>{"sabrae_thelostlantern"});
+  auto bundle = downloader->GetAssetBundle(kBook);
+  ASSERT_TRUE(bundle);
+  EXPECT_TRUE(bundle->Contains("page01"));
+  EXPECT_EQ(downloader->GetAssetBundle(kBook), bundle) << "the open bundle is handed out again";
+}
+
+TEST_F(StorybookDownloadTest, ABundleFailingItsHashLeavesNoCacheFileAndReportsLab0001) {
+  auto r = Download(kBadBook);
+  EXPECT_FALSE(r.Data);
+  EXPECT_EQ(r.ErrorMessage.value_or(""), "LAB-0001");
+  EXPECT_FALSE(r.Error);
+  EXPECT_TRUE(CacheFiles().empty());
+}
+
+TEST_F(StorybookDownloadTest, FailuresGiveTheirCodeAndLeaveTheCacheUnchanged) {
+  ASSERT_TRUE(Download(kBook).Data);
+  const auto cached = engine::ReadWholeFile(downloader->CachePath(kBook));
+
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    std::string code;
+  };
+  testsupport::LoopbackServer<> broken;
+  broken.server.Get("/.*", [](const httplib::Request&, httplib::Response& res) {
+    res.status = 500;
+    res.set_content("<?xml version=\"1.0\"?><Error><Code>InternalError</Code><Message>We encountered an internal error. Please try again.</Message></Error>",
+                    "application/xml");
+  });
+  broken.Start();
+  std::atomic<bool> release{false};
+  testsupport::LoopbackServer<> silent;  // accepts and never answers in time
+  silent.server.Get("/.*", [&](const httplib::Request&, httplib::Response&) {
+    while (!release) std::this_thread::yield();
+  });
+  silent.Start();
+
+  const std::vector<Case> cases = {
+      {"credentials the store does not know",
+       [&] {
+         identity.accessKeyId = "AKIDUNKNOWNTOTHESTORE";
+         cognito->mCredentials.reset();
+       },
+       "WB-403"},
+      {"a server error", [&] { engine::Settings::Set("cloud.storage_endpoint", broken.Url("")); }, "WB-500"},
+      {"a refused connection",
+       [&] { engine::Settings::Set("cloud.storage_endpoint", "http://127.0.0.1:" + std::to_string(testsupport::ClosedLoopbackPort())); },
+       "NET-0001"},
+      {"a time-out",
+       [&] {
+         engine::Settings::Set("cloud.storage_endpoint", silent.Url(""));
+         engine::Settings::Set("cloud.timeout_seconds", "1");
+       },
+       "NET-0002"},
+      {"credentials refused",
+       [&] {
+         identity.refuseCredentials = true;
+         cognito->mCredentials.reset();
+       },
+       "CA-0002"},
+  };
+  for (const auto& c : cases) {
+    c.arrange();
+    auto r = Download(kBook);
+    EXPECT_FALSE(r.Data) << c.what;
+    EXPECT_EQ(r.ErrorMessage.value_or(""), c.code) << c.what << ": " << r.Error.value_or("");
+    EXPECT_EQ(engine::ReadWholeFile(downloader->CachePath(kBook)), cached) << c.what;
+    EXPECT_EQ(CacheFiles(), std::vector<std::string>{"sabrae_thelostlantern"}) << c.what;
+  }
+  release = true;
+}
+
+TEST_F(StorybookDownloadTest, NoInternetGivesNic0001WithNothingRequested) {
+  auto* monitor = engine.CreateScene("monitor").CreateObject("InternetMonitor")->AddComponent<InternetMonitor>();
+  for (auto status : {eInternetStatus::INTERNET_UNKNOWN, eInternetStatus::INTERNET_DOWN}) {
+    monitor->InternetStatus = status;
+    auto r = Download(kBook);
+    EXPECT_EQ(r.ErrorMessage.value_or(""), "NIC-0001");
+    EXPECT_FALSE(r.Error);
+  }
+  EXPECT_EQ(identity.getIdCalls + identity.credentialCalls, 0);
+  EXPECT_TRUE(CacheFiles().empty());
+}
+
+TEST_F(StorybookDownloadTest, CredentialsAreFetchedOnceForConcurrentDownloadsAndAgainNearExpiry) {
+  auto clock = std::make_shared<engine::ManualClock>(std::chrono::system_clock::now());
+  engine::Clock::SetCurrent(clock);
+  int done = 0;
+  for (StoryBookID id : {kBook, kBook, kBook}) downloader->DownloadAssetBundle(id, [&](const auto& r) { done += r.Data; });
+  ASSERT_TRUE(testsupport::StepUntil(engine, [&] { return done == 3; }));
+  EXPECT_EQ(identity.getIdCalls, 1);
+  EXPECT_EQ(identity.credentialCalls, 1);
+  EXPECT_TRUE(Download(kBook).Data);
+  EXPECT_EQ(identity.credentialCalls, 1) << "kept credentials are used while they last";
+  clock->Advance(std::chrono::minutes(56));  // within five minutes of the hour's end
+  EXPECT_TRUE(Download(kBook).Data);
+  EXPECT_EQ(identity.credentialCalls, 2);
+  EXPECT_EQ(identity.getIdCalls, 1) << "the identity id is kept";
+  engine::Clock::SetCurrent(engine::Clock::System());
+}
+
+TEST_F(StorybookDownloadTest, NoCredentialKeyOrTokenAppearsInAnyLogLine) {
+  engine::LogCapture log;
+  EXPECT_TRUE(Download(kBook).Data);
+  identity.accessKeyId = "AKIDUNKNOWNTOTHESTORE";
+  cognito->mCredentials.reset();
+  EXPECT_FALSE(Download(kBook).Data);
+  ASSERT_FALSE(log.Records().empty());
+  for (const auto& record : log.Records())
+    for (const char* secret : {"S3RVER", "AKIDUNKNOWN", "standin-session-token", "Signature=", "Credential="})
+      EXPECT_EQ(record.text.find(secret), std::string::npos) << record.text;
+}
+
+TEST(CloudSettings, TheFormsAreCheckedWhenSettingsLoad) {
+  engine::Settings::Load(std::string(ZORBEL_SOURCE_DATA_DIR) + "/settings.json");
+  EXPECT_TRUE(AWS::CheckNetworkSettings().empty()) << "the shipped defaults pass";
+  struct Case {
+    const char* key;
+    const char* value;
+  };
+  for (Case c : {Case{"cloud.identity_pool_prod", "us-east-1:0B5E1A6C-3D2F-4E8A-9C71-2F6D8E4A1B3C"},
+                 Case{"cloud.identity_pool_prod", "eu-west-1:0b5e1a6c-3d2f-4e8a-9c71-2f6d8e4a1b3c"},
+                 Case{"cloud.identity_pool", "eu-west-1:not-a-uuid"}, Case{"cloud.bucket", "other-bucket"},
+                 Case{"cloud.storage_endpoint", "http://storage.example.org"},
+                 Case{"content.activity_endpoint", "https://content.invalid/no-slash"},
+                 Case{"internet_monitor.probe_address", "one.one.one.one"}, Case{"cloud.region_prod", "US East"}}) {
+    engine::Settings::Load(std::string(ZORBEL_SOURCE_DATA_DIR) + "/settings.json");
+    engine::Settings::Set(c.key, c.value);
+    auto problems = AWS::CheckNetworkSettings();
+    ASSERT_FALSE(problems.empty()) << c.key << " = " << c.value;
+    EXPECT_NE(problems[0].find(c.key), std::string::npos) << problems[0];
+  }
+  engine::Settings::Clear();
+}
+
+TEST(StorageStatusNames, StatusesWithoutAnErrorDocumentAreNamedInCamelCase) {
+  EXPECT_EQ(AWS::OmrikAWSS3Client::StatusName(304), "NotModified");
+  EXPECT_EQ(AWS::OmrikAWSS3Client::StatusName(404), "NotFound");
+  EXPECT_EQ(AWS::OmrikAWSS3Client::StatusName(599), "599");
+}
+
+}  // namespace

@@ -1,0 +1,555 @@
+// Synthesises every sound of the app from code, so the files under data/Audio can be made again
+// at any time: a short looping tune per realm (each with its own key, tempo and instruments),
+// the interface effects (clicks, pops, chimes, swishes) and footsteps for every surface.
+//
+//   audio_gen DATA_DIR        writes DATA_DIR/Audio/{Music,SFX,Footsteps}/*.ogg
+//
+// Everything is drawn from a fixed-seed generator, so a run gives the same sounds every time.
+// Sounds are kept soft and bright for young ears: major and pentatonic scales, gentle attacks,
+// no harsh noise, peaks well below full scale.
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRate = 48000;
+constexpr double kPi = 3.14159265358979323846;
+
+// --- randomness and small signal helpers ---
+
+struct Rng {
+  std::uint64_t s;
+  explicit Rng(std::uint64_t seed) : s(seed * 6364136223846793005ull + 1442695040888963407ull) {}
+  std::uint32_t Next() {
+    s = s * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<std::uint32_t>(s >> 33);
+  }
+  double Unit() { return Next() / 2147483648.0; }          // [0, 1)
+  double Signed() { return Unit() * 2.0 - 1.0; }           // [-1, 1)
+  int Below(int n) { return static_cast<int>(Unit() * n); }
+};
+
+double Midi(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
+int Samples(double seconds) { return static_cast<int>(seconds * kRate); }
+
+using Mono = std::vector<float>;
+struct Stereo {
+  Mono l, r;
+  explicit Stereo(int n = 0) : l(static_cast<std::size_t>(n), 0.0f), r(static_cast<std::size_t>(n), 0.0f) {}
+  int size() const { return static_cast<int>(l.size()); }
+};
+
+// Adds a mono sound at `at` with a pan in -1..1; past the end it wraps (for seamless loops).
+void Mix(Stereo& out, const Mono& sound, int at, float gain, float pan, bool wrap) {
+  const float gl = gain * std::sqrt(0.5f * (1.0f - pan)), gr = gain * std::sqrt(0.5f * (1.0f + pan));
+  const int n = out.size();
+  for (std::size_t i = 0; i < sound.size(); ++i) {
+    int j = at + static_cast<int>(i);
+    if (j >= n) {
+      if (!wrap) break;
+      j %= n;
+    }
+    out.l[static_cast<std::size_t>(j)] += sound[i] * gl;
+    out.r[static_cast<std::size_t>(j)] += sound[i] * gr;
+  }
+}
+
+void Mix(Mono& out, const Mono& sound, int at, float gain) {
+  for (std::size_t i = 0; i < sound.size() && at + i < out.size(); ++i) out[at + i] += sound[i] * gain;
+}
+
+// Attack and exponential decay, with a short fade at the very end so nothing clicks.
+float Envelope(int i, int n, double attack, double decay) {
+  const double t = static_cast<double>(i) / kRate;
+  double e = t < attack ? t / attack : std::exp(-(t - attack) / decay);
+  const int tail = std::min(n / 4, Samples(0.01));
+  if (i > n - tail) e *= static_cast<double>(n - i) / tail;
+  return static_cast<float>(e);
+}
+
+void LowPass(Mono& x, double hz) {
+  const double a = 1.0 - std::exp(-2.0 * kPi * hz / kRate);
+  double y = 0;
+  for (float& v : x) v = static_cast<float>(y += a * (v - y));
+}
+
+void HighPass(Mono& x, double hz) {
+  Mono low = x;
+  LowPass(low, hz);
+  for (std::size_t i = 0; i < x.size(); ++i) x[i] -= low[i];
+}
+
+Mono Noise(Rng& rng, double seconds) {
+  Mono n(static_cast<std::size_t>(Samples(seconds)));
+  for (float& v : n) v = static_cast<float>(rng.Signed());
+  return n;
+}
+
+void Normalise(Mono& x, float peak) {
+  float m = 0;
+  for (float v : x) m = std::max(m, std::fabs(v));
+  if (m > 0)
+    for (float& v : x) v *= peak / m;
+}
+
+void Normalise(Stereo& x, float peak) {
+  float m = 0;
+  for (int i = 0; i < x.size(); ++i) m = std::max({m, std::fabs(x.l[i]), std::fabs(x.r[i])});
+  if (m > 0)
+    for (int i = 0; i < x.size(); ++i) {
+      x.l[i] *= peak / m;
+      x.r[i] *= peak / m;
+    }
+}
+
+// --- instruments ---
+
+// Partials (ratio, level, decay seconds) with a soft attack.
+Mono Partials(double freq, double seconds, std::initializer_list<std::array<double, 3>> partials, double attack = 0.004) {
+  const int n = Samples(seconds);
+  Mono out(static_cast<std::size_t>(n));
+  for (const auto& p : partials) {
+    if (freq * p[0] > kRate * 0.45) continue;
+    const double w = 2 * kPi * freq * p[0] / kRate;
+    for (int i = 0; i < n; ++i) out[static_cast<std::size_t>(i)] += static_cast<float>(p[1] * std::sin(w * i)) * Envelope(i, n, attack, p[2]);
+  }
+  return out;
+}
+
+Mono Bell(double f, double s) { return Partials(f, s, {{1, 1, 0.9}, {2.0, 0.35, 0.5}, {3.01, 0.12, 0.3}, {4.2, 0.06, 0.18}}); }
+Mono Marimba(double f, double s) { return Partials(f, s, {{1, 1, 0.35}, {4.0, 0.25, 0.05}, {10.0, 0.05, 0.02}}, 0.002); }
+Mono SteelPan(double f, double s) { return Partials(f, s, {{1, 1, 0.6}, {2.0, 0.5, 0.35}, {2.5, 0.12, 0.25}, {3.0, 0.2, 0.2}}, 0.003); }
+Mono Bass(double f, double s) { return Partials(f, s, {{1, 1, 0.5}, {2, 0.3, 0.3}, {3, 0.08, 0.2}}, 0.01); }
+
+// A plucked string (a short delay line with an averaging filter).
+Mono Pluck(double f, double seconds, Rng& rng) {
+  const int n = Samples(seconds);
+  const int period = std::max(2, static_cast<int>(kRate / f));
+  std::vector<float> line(static_cast<std::size_t>(period));
+  for (float& v : line) v = static_cast<float>(rng.Signed());
+  // A softer excitation: smooth the burst first.
+  for (int k = 0; k < 3; ++k)
+    for (int i = 1; i < period; ++i) line[static_cast<std::size_t>(i)] = 0.5f * (line[static_cast<std::size_t>(i)] + line[static_cast<std::size_t>(i - 1)]);
+  Mono out(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const std::size_t a = static_cast<std::size_t>(i % period), b = static_cast<std::size_t>((i + 1) % period);
+    out[static_cast<std::size_t>(i)] = line[a];
+    line[a] = 0.498f * (line[a] + line[b]);
+  }
+  for (int i = 0; i < n; ++i) out[static_cast<std::size_t>(i)] *= Envelope(i, n, 0.001, 10.0);
+  return out;
+}
+
+// A breathy flute: a sine with a little overtone, vibrato and a slow attack.
+Mono Flute(double f, double seconds, Rng& rng) {
+  const int n = Samples(seconds);
+  Mono out(static_cast<std::size_t>(n));
+  double phase = 0;
+  Mono breath = Noise(rng, seconds);
+  LowPass(breath, 2500);
+  for (int i = 0; i < n; ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    const double vib = 1.0 + 0.004 * std::sin(2 * kPi * 5.0 * t) * std::min(1.0, t * 3);
+    phase += 2 * kPi * f * vib / kRate;
+    double env = std::min(1.0, t / 0.06) * std::min(1.0, (seconds - t) / 0.08);
+    env = std::max(0.0, env);
+    out[static_cast<std::size_t>(i)] =
+        static_cast<float>(env * (std::sin(phase) + 0.18 * std::sin(2 * phase) + 0.05 * std::sin(3 * phase)) + env * 0.04 * breath[static_cast<std::size_t>(i)]);
+  }
+  return out;
+}
+
+// A soft pad chord: detuned sines, slow in and out.
+Mono Pad(const std::vector<double>& freqs, double seconds) {
+  const int n = Samples(seconds);
+  Mono out(static_cast<std::size_t>(n));
+  for (double f : freqs)
+    for (double detune : {-0.003, 0.003}) {
+      const double w = 2 * kPi * f * (1 + detune) / kRate;
+      for (int i = 0; i < n; ++i) out[static_cast<std::size_t>(i)] += static_cast<float>(0.25 * std::sin(w * i));
+    }
+  for (int i = 0; i < n; ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    out[static_cast<std::size_t>(i)] *= static_cast<float>(std::min(1.0, t / 0.4) * std::max(0.0, std::min(1.0, (seconds - t) / 0.5)));
+  }
+  return out;
+}
+
+Mono Kick(double seconds = 0.18) {
+  const int n = Samples(seconds);
+  Mono out(static_cast<std::size_t>(n));
+  double phase = 0;
+  for (int i = 0; i < n; ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    phase += 2 * kPi * (50 + 70 * std::exp(-t * 30)) / kRate;
+    out[static_cast<std::size_t>(i)] = static_cast<float>(std::sin(phase)) * Envelope(i, n, 0.002, 0.06);
+  }
+  return out;
+}
+
+Mono Shaker(Rng& rng, double seconds = 0.06) {
+  Mono n = Noise(rng, seconds);
+  HighPass(n, 5000);
+  LowPass(n, 11000);
+  for (std::size_t i = 0; i < n.size(); ++i) n[i] *= Envelope(static_cast<int>(i), static_cast<int>(n.size()), 0.005, 0.02);
+  return n;
+}
+
+Mono WoodBlock(double f = 900) { return Partials(f, 0.08, {{1, 1, 0.025}, {2.7, 0.3, 0.012}}, 0.0005); }
+
+// A pitch sweep with a decay: pops, bubbles, boops.
+Mono Sweep(double from, double to, double seconds, double decay, double wobble = 0) {
+  const int n = Samples(seconds);
+  Mono out(static_cast<std::size_t>(n));
+  double phase = 0;
+  for (int i = 0; i < n; ++i) {
+    const double t = static_cast<double>(i) / n;
+    double f = from * std::pow(to / from, t);
+    if (wobble > 0) f *= 1 + wobble * std::sin(2 * kPi * 30 * t * seconds);
+    phase += 2 * kPi * f / kRate;
+    out[static_cast<std::size_t>(i)] = static_cast<float>(std::sin(phase)) * Envelope(i, n, 0.002, decay);
+  }
+  return out;
+}
+
+// Noise through a moving band: swishes and page turns.
+Mono Swish(Rng& rng, double seconds, double fromHz, double toHz, double peakAt = 0.4) {
+  Mono n = Noise(rng, seconds);
+  Mono out(n.size());
+  double low = 0, band = 0;
+  for (std::size_t i = 0; i < n.size(); ++i) {
+    const double t = static_cast<double>(i) / n.size();
+    const double f = fromHz * std::pow(toHz / fromHz, t);
+    const double k = 2 * std::sin(kPi * std::min(f, kRate * 0.2) / kRate);
+    low += k * band;
+    band += k * (n[i] - low - 0.7 * band);  // a state-variable filter's band output
+    const double env = t < peakAt ? t / peakAt : (1 - t) / (1 - peakAt);
+    out[i] = static_cast<float>(band * env * env);
+  }
+  return out;
+}
+
+// --- music ---
+
+struct Tune {
+  std::string name;
+  int root;                   // MIDI note of the key
+  std::vector<int> scale;     // semitones above the root
+  double bpm;
+  std::vector<int> chords;    // scale degrees, one per bar (8 bars)
+  enum Lead { kBell, kMarimba, kFlute, kPluck, kSteel } lead;
+  enum Accompaniment { kArpeggio, kPad, kOffbeat } accompaniment;
+  bool bass, kick, shaker, woodblock;
+  std::uint64_t seed;
+  double restChance = 0.18;
+};
+
+Mono LeadNote(Tune::Lead lead, double f, double seconds, Rng& rng) {
+  switch (lead) {
+    case Tune::kBell: return Bell(f, seconds + 0.6);
+    case Tune::kMarimba: return Marimba(f, seconds + 0.3);
+    case Tune::kFlute: return Flute(f, seconds * 0.95, rng);
+    case Tune::kPluck: return Pluck(f, seconds + 0.5, rng);
+    case Tune::kSteel: return SteelPan(f, seconds + 0.5);
+  }
+  return {};
+}
+
+double ScaleNote(const Tune& tune, int degree, int octave) {
+  const int size = static_cast<int>(tune.scale.size());
+  int oct = octave + (degree >= 0 ? degree / size : -((-degree + size - 1) / size));
+  int d = ((degree % size) + size) % size;
+  return Midi(tune.root + 12 * oct + tune.scale[static_cast<std::size_t>(d)]);
+}
+
+Stereo MakeTune(const Tune& tune) {
+  Rng rng(tune.seed);
+  const double beat = 60.0 / tune.bpm;
+  const int bars = static_cast<int>(tune.chords.size());
+  const int total = Samples(beat * 4 * bars);
+  Stereo out(total);
+  const int size = static_cast<int>(tune.scale.size());
+
+  // The melody: two-bar phrases A A' B A'' over eighth notes, on chord tones at strong beats,
+  // ending on the key note.
+  std::vector<std::vector<int>> phrases;
+  auto makePhrase = [&](int startDegree) {
+    std::vector<int> p;
+    int d = startDegree;
+    for (int i = 0; i < 16; ++i) {
+      if (i % 4 == 0) {
+        const int chord = tune.chords[static_cast<std::size_t>((i / 8) % bars)];
+        const int tones[3] = {chord, chord + 2, chord + 4};
+        int best = tones[0];
+        for (int t : tones)
+          for (int o = -size; o <= size; o += size)
+            if (std::abs(t + o - d) < std::abs(best - d)) best = t + o;
+        d = best;
+      } else {
+        const int steps[] = {-2, -1, -1, 0, 1, 1, 2};
+        d += steps[rng.Below(7)];
+      }
+      d = std::clamp(d, -2, size + 4);
+      p.push_back(i % 2 == 1 && rng.Unit() < tune.restChance ? -100 : d);
+    }
+    return p;
+  };
+  std::vector<int> a = makePhrase(0), b = makePhrase(4);
+  std::vector<int> a2 = a, a3 = a;
+  for (int i = 8; i < 16; ++i) a2[static_cast<std::size_t>(i)] = a[static_cast<std::size_t>(i)] + (rng.Unit() < 0.5 ? 1 : -1) * (i % 4 == 0 ? 0 : 1);
+  a3[14] = -100;
+  a3[15] = -100;
+  a3[12] = 0;
+  a3[13] = -100;
+  phrases = {a, a2, b, a3};
+  int at = 0;
+  const int eighth = Samples(beat / 2);
+  for (int ph = 0; ph < bars / 2; ++ph) {
+    const auto& p = phrases[static_cast<std::size_t>(ph % 4)];
+    for (int i = 0; i < 16; ++i, at += eighth) {
+      const int d = p[static_cast<std::size_t>(i)];
+      if (d == -100) continue;
+      // Hold a note through a following rest.
+      double len = beat / 2;
+      if (i + 1 < 16 && p[static_cast<std::size_t>(i + 1)] == -100) len = beat;
+      Mono note = LeadNote(tune.lead, ScaleNote(tune, d, 1), len, rng);
+      Mix(out, note, at, 0.42f, -0.2f, true);
+    }
+  }
+
+  // Accompaniment and bass, bar by bar.
+  const int barLen = Samples(beat * 4);
+  for (int bar = 0; bar < bars; ++bar) {
+    const int chord = tune.chords[static_cast<std::size_t>(bar)];
+    const int start = bar * barLen;
+    std::vector<double> tones = {ScaleNote(tune, chord, 0), ScaleNote(tune, chord + 2, 0), ScaleNote(tune, chord + 4, 0)};
+    if (tune.accompaniment == Tune::kPad) {
+      Mix(out, Pad(tones, beat * 4 + 0.3), start, 0.28f, 0.25f, true);
+    } else if (tune.accompaniment == Tune::kArpeggio) {
+      const int order[8] = {0, 1, 2, 1, 0, 1, 2, 1};
+      for (int k = 0; k < 8; ++k) {
+        const double f = tones[static_cast<std::size_t>(order[k])] * (k >= 4 ? 2.0 : 2.0);
+        Mix(out, tune.lead == Tune::kPluck ? Marimba(f, beat * 0.8) : Pluck(f, beat * 1.2, rng), start + k * eighth, 0.16f, 0.35f, true);
+      }
+    } else {
+      for (int k = 0; k < 4; ++k)
+        for (double f : tones) Mix(out, Marimba(f * 2, beat * 0.4), start + k * 2 * eighth + eighth, 0.09f, 0.3f, true);
+    }
+    if (tune.bass) {
+      const double f = ScaleNote(tune, chord, -1);
+      Mix(out, Bass(f, beat * 1.8), start, 0.38f, 0.0f, true);
+      Mix(out, Bass(f * (bar % 2 ? 1.5 : 1.0), beat * 1.6), start + 2 * Samples(beat), 0.3f, 0.0f, true);
+    }
+    for (int k = 0; k < 8; ++k) {
+      const int t = start + k * eighth;
+      if (tune.kick && k % 4 == 0) Mix(out, Kick(), t, 0.32f, 0.0f, true);
+      if (tune.shaker) Mix(out, Shaker(rng), t, k % 2 ? 0.05f : 0.08f, 0.4f, true);
+      if (tune.woodblock && (k == 3 || k == 6)) Mix(out, WoodBlock(k == 3 ? 800 : 1000), t, 0.12f, -0.4f, true);
+    }
+  }
+  Normalise(out, 0.7f);
+  return out;
+}
+
+std::vector<Tune> Tunes() {
+  const std::vector<int> major = {0, 2, 4, 5, 7, 9, 11};
+  const std::vector<int> lydian = {0, 2, 4, 6, 7, 9, 11};
+  const std::vector<int> mixolydian = {0, 2, 4, 5, 7, 9, 10};
+  const std::vector<int> dorian = {0, 2, 3, 5, 7, 9, 10};
+  const std::vector<int> minorPent = {0, 3, 5, 7, 10};
+  // Progressions by scale degree, 0 = the key chord.
+  const std::vector<int> pop = {0, 4, 5, 3, 0, 4, 3, 0};
+  const std::vector<int> gentle = {0, 3, 0, 4, 0, 3, 4, 0};
+  const std::vector<int> bright = {0, 5, 3, 4, 0, 5, 3, 4};
+  using T = Tune;
+  return {
+      {"Hub", 60, major, 104, pop, T::kMarimba, T::kArpeggio, true, true, true, false, 11},
+      {"Quenmoor", 67, major, 92, gentle, T::kFlute, T::kArpeggio, true, false, false, true, 12},
+      {"Forest", 65, major, 88, gentle, T::kFlute, T::kPad, true, false, false, true, 13},
+      {"BrundoAndSabrae", 70, major, 112, bright, T::kBell, T::kOffbeat, true, true, false, false, 14},
+      {"SummerDay", 69, major, 120, pop, T::kPluck, T::kOffbeat, true, true, true, false, 15},
+      {"Zintobo", 64, minorPent, 100, {0, 2, 3, 2, 0, 2, 3, 0}, T::kMarimba, T::kPad, true, false, true, true, 16},
+      {"ZintoboMurkvale", 62, dorian, 76, {0, 3, 0, 6, 0, 3, 6, 0}, T::kBell, T::kPad, true, false, false, false, 17, 0.35},
+      {"Kestrow4", 60, lydian, 116, bright, T::kBell, T::kArpeggio, true, true, false, false, 18},
+      {"Sarandor", 63, major, 108, pop, T::kFlute, T::kOffbeat, true, true, false, true, 19},
+      {"Ulvenne2", 65, major, 96, bright, T::kMarimba, T::kPad, true, false, true, false, 20},
+      {"Maxovars", 67, mixolydian, 124, {0, 6, 3, 0, 0, 6, 4, 0}, T::kPluck, T::kArpeggio, true, true, true, false, 21},
+      {"HubBeachMusic", 60, major, 100, gentle, T::kSteel, T::kOffbeat, true, false, true, false, 22},
+      {"Orvessa", 62, major, 84, gentle, T::kFlute, T::kPad, true, false, false, false, 23},
+      {"Zamirel", 64, major, 110, pop, T::kBell, T::kArpeggio, true, true, false, true, 24},
+      {"SummerEvent", 67, major, 128, bright, T::kSteel, T::kArpeggio, true, true, true, true, 25},
+  };
+}
+
+// --- effects ---
+
+Mono Concat(std::initializer_list<std::pair<Mono, double>> parts, double total) {
+  Mono out(static_cast<std::size_t>(Samples(total)));
+  for (const auto& [sound, at] : parts) Mix(out, sound, Samples(at), 1.0f);
+  return out;
+}
+
+Mono Arpeggio(std::initializer_list<double> notes, double gap, double ring, bool marimba = false) {
+  Mono out(static_cast<std::size_t>(Samples(gap * notes.size() + ring)));
+  int i = 0;
+  for (double n : notes) Mix(out, marimba ? Marimba(Midi(n), ring) : Bell(Midi(n), ring), Samples(gap * i++), 1.0f);
+  return out;
+}
+
+struct Effect {
+  std::string name;
+  std::function<Mono(Rng&)> make;
+};
+
+std::vector<Effect> Effects() {
+  return {
+      {"GenericButtonPress", [](Rng& r) { Mono m = Concat({{Marimba(Midi(79), 0.12), 0}, {Shaker(r, 0.01), 0}}, 0.14); return m; }},
+      {"ButtonClickHigh", [](Rng&) { return Marimba(Midi(88), 0.09); }},
+      {"ButtonClickLow", [](Rng&) { return Marimba(Midi(72), 0.11); }},
+      {"Sparkle1", [](Rng&) { return Arpeggio({84, 88, 91}, 0.05, 0.5); }},
+      {"Sparkle2", [](Rng&) { return Arpeggio({86, 89, 93}, 0.05, 0.5); }},
+      {"Sparkle3", [](Rng&) { return Arpeggio({88, 91, 96}, 0.05, 0.5); }},
+      {"ColourIn1", [](Rng& r) { return Concat({{Swish(r, 0.3, 1500, 5000), 0}, {Bell(Midi(76), 0.3), 0.05}}, 0.4); }},
+      {"ColourIn2", [](Rng& r) { return Concat({{Swish(r, 0.3, 1800, 6000), 0}, {Bell(Midi(79), 0.3), 0.05}}, 0.4); }},
+      {"ColourIn3", [](Rng& r) { return Concat({{Swish(r, 0.3, 2000, 7000), 0}, {Bell(Midi(83), 0.3), 0.05}}, 0.4); }},
+      {"FindObject", [](Rng&) { return Arpeggio({79, 84}, 0.1, 0.7); }},
+      {"FindWord6LettersOrLess", [](Rng&) { return Arpeggio({72, 76, 79}, 0.09, 0.7); }},
+      {"FindWord7LettersOrMore", [](Rng&) { return Arpeggio({72, 76, 79, 84, 88}, 0.08, 0.8); }},
+      {"SelectColour", [](Rng&) { return Sweep(420, 900, 0.12, 0.05); }},
+      {"WordsearchTile", [](Rng&) { return Marimba(Midi(76), 0.2); }},
+      {"StickerReleaseMouse", [](Rng& r) { return Concat({{Sweep(260, 120, 0.12, 0.04), 0}, {Swish(r, 0.08, 800, 400), 0}}, 0.14); }},
+      {"Camera", [](Rng& r) { return Concat({{WoodBlock(1800), 0}, {Swish(r, 0.12, 4000, 2000, 0.1), 0.02}, {WoodBlock(1400), 0.12}}, 0.25); }},
+      {"BubbleButton", [](Rng&) { return Sweep(300, 1100, 0.14, 0.06, 0.05); }},
+      {"Reset", [](Rng& r) { return Concat({{Swish(r, 0.45, 5000, 600), 0}, {Sweep(500, 250, 0.3, 0.12), 0.1}}, 0.5); }},
+      {"Click", [](Rng& r) { return Concat({{WoodBlock(2000), 0}, {Shaker(r, 0.01), 0}}, 0.06); }},
+      {"ButtonShort", [](Rng&) { return Marimba(Midi(84), 0.08); }},
+      {"PopHigh", [](Rng&) { return Sweep(1400, 500, 0.05, 0.02); }},
+      {"PopLow", [](Rng&) { return Sweep(700, 250, 0.06, 0.025); }},
+      {"Pageturn", [](Rng& r) { return Swish(r, 0.35, 1200, 4500, 0.55); }},
+      {"Mistake", [](Rng&) { return Concat({{Sweep(Midi(64), Midi(63), 0.18, 0.12), 0}, {Sweep(Midi(60), Midi(58), 0.28, 0.16), 0.18}}, 0.5); }},
+      {"Congratulations", [](Rng&) {
+         Mono m = Arpeggio({72, 76, 79, 84}, 0.11, 0.9);
+         Mix(m, Bell(Midi(88), 0.9), Samples(0.44), 0.6f);
+         Mix(m, Arpeggio({60, 64, 67}, 0.0, 1.0, true), Samples(0.44), 0.5f);
+         return m;
+       }},
+      {"RewardPopup", [](Rng&) {
+         Mono m = Arpeggio({79, 81, 83, 84, 86, 88, 91}, 0.04, 0.6);
+         Mix(m, Arpeggio({72, 76, 79}, 0.0, 0.8), Samples(0.3), 0.6f);
+         return m;
+       }},
+      {"PuffOfSmoke", [](Rng& r) { Mono m = Swish(r, 0.5, 3000, 300, 0.15); return m; }},
+      {"BookOpen", [](Rng& r) { return Concat({{Swish(r, 0.3, 800, 3000, 0.6), 0}, {Sweep(140, 90, 0.12, 0.05), 0.26}}, 0.42); }},
+      {"BookClose", [](Rng& r) { return Concat({{Swish(r, 0.22, 3000, 800, 0.3), 0}, {Sweep(150, 80, 0.15, 0.06), 0.18}}, 0.36); }},
+      {"ButtonBook", [](Rng&) { return Concat({{WoodBlock(600), 0}, {Marimba(Midi(67), 0.15), 0.0}}, 0.16); }},
+      {"Scroll", [](Rng&) {
+         Mono m(static_cast<std::size_t>(Samples(0.3)));
+         for (int k = 0; k < 5; ++k) Mix(m, WoodBlock(1500 + 100 * k), Samples(0.05 * k), 0.7f);
+         return m;
+       }},
+  };
+}
+
+// --- footsteps ---
+
+Mono Footstep(const std::string& surface, Rng& r) {
+  const double v = 0.9 + 0.2 * r.Unit();  // a little variation per step
+  if (surface == "Castle") {
+    Mono m = Concat({{WoodBlock(420 * v), 0}, {Swish(r, 0.05, 3000 * v, 1500, 0.05), 0}}, 0.25);
+    Mono echo = m;
+    Mix(m, echo, Samples(0.07), 0.25f);
+    return m;
+  }
+  if (surface == "Snow") {
+    Mono m(static_cast<std::size_t>(Samples(0.22)));
+    for (int k = 0; k < 6; ++k) {
+      Mono grain = Noise(r, 0.03);
+      LowPass(grain, 3000 * v);
+      for (std::size_t i = 0; i < grain.size(); ++i) grain[i] *= Envelope(static_cast<int>(i), static_cast<int>(grain.size()), 0.002, 0.008);
+      Mix(m, grain, Samples(0.025 * k + 0.01 * r.Unit()), 1.0f - 0.12f * k);
+    }
+    return m;
+  }
+  if (surface == "Village") return Concat({{WoodBlock(520 * v), 0}, {Sweep(180 * v, 110, 0.08, 0.03), 0}}, 0.16);
+  if (surface == "SandRun") {
+    Mono m = Swish(r, 0.12, 900 * v, 500, 0.2);
+    return m;
+  }
+  if (surface == "SandWalk") return Swish(r, 0.22, 700 * v, 400, 0.3);
+  if (surface == "RunningTrack") return Concat({{Sweep(170 * v, 100, 0.1, 0.035), 0}, {Shaker(r, 0.02), 0}}, 0.12);
+  if (surface == "Grass") {
+    Mono m(static_cast<std::size_t>(Samples(0.2)));
+    for (int k = 0; k < 4; ++k) {
+      Mono g = Swish(r, 0.06, 2500 * v, 5000, 0.3);
+      Mix(m, g, Samples(0.035 * k), 0.8f);
+    }
+    return m;
+  }
+  return Concat({{Sweep(140 * v, 90, 0.1, 0.04), 0}}, 0.12);  // a plain soft step
+}
+
+// --- files ---
+
+bool WriteOgg(const std::string& path, const std::vector<float>& interleaved, int channels, double quality) {
+  SF_INFO info{};
+  info.samplerate = kRate;
+  info.channels = channels;
+  info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+  SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info);
+  if (!f) {
+    std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), sf_strerror(nullptr));
+    return false;
+  }
+  sf_command(f, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof(quality));
+  const sf_count_t frames = static_cast<sf_count_t>(interleaved.size() / static_cast<std::size_t>(channels));
+  const bool ok = sf_writef_float(f, interleaved.data(), frames) == frames;
+  sf_close(f);
+  return ok;
+}
+
+bool WriteMono(const std::string& path, Mono m, float peak) {
+  Normalise(m, peak);
+  return WriteOgg(path, m, 1, 0.4);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: audio_gen DATA_DIR\n");
+    return 2;
+  }
+  namespace fs = std::filesystem;
+  const fs::path root = fs::path(argv[1]) / "Audio";
+  std::error_code ec;
+  for (const char* sub : {"Music", "SFX", "Footsteps"}) fs::create_directories(root / sub, ec);
+  bool ok = true;
+  for (const Tune& tune : Tunes()) {
+    Stereo s = MakeTune(tune);
+    std::vector<float> interleaved(static_cast<std::size_t>(s.size()) * 2);
+    for (int i = 0; i < s.size(); ++i) {
+      interleaved[2 * static_cast<std::size_t>(i)] = s.l[static_cast<std::size_t>(i)];
+      interleaved[2 * static_cast<std::size_t>(i) + 1] = s.r[static_cast<std::size_t>(i)];
+    }
+    ok &= WriteOgg((root / "Music" / (tune.name + ".ogg")).string(), interleaved, 2, 0.1);
+  }
+  std::uint64_t seed = 100;
+  for (const Effect& e : Effects()) {
+    Rng rng(seed++);
+    ok &= WriteMono((root / "SFX" / (e.name + ".ogg")).string(), e.make(rng), 0.7f);
+  }
+  for (const char* surface : {"None", "Castle", "Snow", "Village", "SandRun", "SandWalk", "RunningTrack", "Grass"}) {
+    Rng rng(seed++);
+    for (int i = 1; i <= 4; ++i)
+      ok &= WriteMono((root / "Footsteps" / (std::string(surface) + "_" + std::to_string(i) + ".ogg")).string(), Footstep(surface, rng), 0.5f);
+  }
+  return ok ? 0 : 1;
+}
