@@ -130,7 +130,23 @@ int RunFrames(const AppOptions& options, const std::optional<Script>& script) {
   // the device (AudioSystem::EnableDevice, the one call a windowed run makes too).
   engine::AudioSystem audio(engine);
   if (!options.audioOut.empty()) audio.StartCapture();
-  if (options.audio || window) audio.EnableDevice();
+  // A window opens the sound device once its first frame is on the screen: opening a device
+  // can take a tenth of a second, which would keep the window blank.
+  struct DeviceAfterFirstFrame {
+    engine::Engine& engine;
+    int hook = 0;
+    ~DeviceAfterFirstFrame() {
+      if (hook) engine.RemovePhaseHook(hook);
+    }
+  } deviceAfterFirstFrame{engine};
+  if (window) {
+    deviceAfterFirstFrame.hook = engine.AddPhaseHook(engine::FramePhase::FrameEnd, [&audio, tried = false]() mutable {
+      if (!tried) audio.EnableDevice();
+      tried = true;
+    });
+  } else if (options.audio) {
+    audio.EnableDevice();
+  }
   auto finishAudio = [&](int code) {
     if (options.audioOut.empty()) return code;
     std::error_code ec;

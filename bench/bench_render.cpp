@@ -3,7 +3,8 @@
 //    group, some filled radially) and 40 text labels: the game thread's time to build and submit
 //    a frame, the time to a finished frame (glFinish), and a frame read back into memory;
 //  - 200 lit meshes (50,000 triangles) seen by one camera, plus one camera drawing the same world
-//    into a render texture, to a finished frame;
+//    into a render texture, to a finished frame: both sides of every triangle drawn (0), and the
+//    back faces of the closed spheres left out by their material's "_Cull" (1);
 //  - encoding the screen, and a headless frame once the screen has been read, which only marks
 //    the picture out of date.
 // "allocs/iter" counts heap allocations per iteration once warmed up: a draw should need none.
@@ -158,7 +159,7 @@ struct LitWorld {
   Engine engine;
   Camera* reflection = nullptr;
 
-  LitWorld() {
+  explicit LitWorld(bool cullBackFaces) {
     Screen::SetResolution(1024, 768);
     engine.CreateScene("World");
     GameObject* cam = GameObject::Create("Camera");
@@ -172,6 +173,7 @@ struct LitWorld {
     mirror->transform().SetRotation(Quaternion::Euler(30, 0, 0));
     MeshPtr sphere = Mesh::CreateSphere(16, 8);  // 250 triangles
     auto material = Material::Create("Lit");
+    if (cullBackFaces) material->SetFloat("_Cull", 2);
     for (int i = 0; i < 200; ++i) {
       GameObject* go = GameObject::Create("Ball");
       go->transform().SetPosition(Vector3(static_cast<float>(i % 20) * 2.0f - 19.0f, static_cast<float>(i / 20) * 2.0f - 9.0f, 10));
@@ -184,7 +186,7 @@ struct LitWorld {
 };
 
 void BM_LitMeshesAndARenderTexturePass(benchmark::State& state) {
-  LitWorld world;
+  LitWorld world(state.range(0) != 0);
   world.reflection->Render();
   GlRenderer::DrawScreen();
   GlRenderer::Finish();
@@ -197,8 +199,9 @@ void BM_LitMeshesAndARenderTexturePass(benchmark::State& state) {
     GlRenderer::Finish();
   }
   state.counters["triangles"] = triangles;
+  state.SetLabel(state.range(0) ? "back faces culled" : "both sides");
 }
-BENCHMARK(BM_LitMeshesAndARenderTexturePass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LitMeshesAndARenderTexturePass)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_HeadlessFrameAfterARead(benchmark::State& state) {
   RenderScreen screen;

@@ -26,7 +26,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Settings& settings, std::stri
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the screen is drawn off screen and copied in
+  // The screen is drawn straight into the window, 3D cameras too.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   std::unique_ptr<GameWindow> w(new GameWindow());
   w->processStart_ = settings.processStart;
   const std::string& title = settings.title.empty() ? Application::identity().appName : settings.title;
@@ -55,6 +56,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Settings& settings, std::stri
 
 GameWindow::~GameWindow() {
   Detach();
+  GlRenderer::SetWindowTarget(0, 0);
   if (context_) {
     GraphicsDevice::Shutdown();
     SDL_GL_DeleteContext(context_);
@@ -86,6 +88,7 @@ void GameWindow::UpdateGeometry() {
   pixelsPerPointX_ = static_cast<float>(pw) / static_cast<float>(ww);
   pixelsPerPointY_ = static_cast<float>(ph) / static_cast<float>(wh);
   Screen::SetResolution(pw, ph);
+  GlRenderer::SetWindowTarget(pw, ph);
 }
 
 void GameWindow::PumpEvents() {
@@ -150,6 +153,8 @@ void GameWindow::EndFrame() {
   if (ScreenRenderer::Draw()) {
     GlRenderer::Present(pixelWidth_, pixelHeight_);
     SDL_GL_SwapWindow(window_);
+    // The back buffer the screen may have been drawn into is gone with the swap.
+    ScreenRenderer::Invalidate();
     if (presented_++ == 0) {
       const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - processStart_);
       Log::Info("First frame presented " + std::to_string(ms.count()) + " ms after start");

@@ -10,52 +10,83 @@ namespace engine {
 
 namespace {
 
-const char* kUiVertex = R"(#version 330 core
+// The interface's programs differ only in how a pixel's colour is made (SHADING: 0 colour
+// alone, 1 colour x texture, 2 colour x a repeating part of the texture), so that plain pictures
+// pay for no tiling and solid ones for no texture read.
+const char* kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aTile;
 layout(location = 3) in vec4 aColour;
 uniform vec2 uTargetSize;
-out vec2 vUv;
-out vec4 vTile;
 out vec4 vColour;
+#if SHADING > 0
+out vec2 vUv;
+#endif
+#if SHADING == 2
+out vec4 vTile;
+#endif
 void main() {
-  vUv = aUv;
-  vTile = aTile;
   vColour = aColour;
+#if SHADING > 0
+  vUv = aUv;
+#endif
+#if SHADING == 2
+  vTile = aTile;
+#endif
   gl_Position = vec4(aPosition / uTargetSize * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
-const char* kUiFragment = R"(#version 330 core
-in vec2 vUv;
-in vec4 vTile;
+const char* kUiFragment = R"(
 in vec4 vColour;
+#if SHADING > 0
+in vec2 vUv;
 uniform sampler2D uTexture;
+#endif
+#if SHADING == 2
+in vec4 vTile;
+#endif
 out vec4 fragColour;
 void main() {
-  vec2 uv = vTile.z > 0.0 ? vTile.xy + fract(vUv) * vTile.zw : vUv;
-  fragColour = vColour * texture(uTexture, uv);
+#if SHADING == 0
+  fragColour = vColour;
+#elif SHADING == 1
+  fragColour = vColour * texture(uTexture, vUv);
+#else
+  fragColour = vColour * texture(uTexture, vTile.xy + fract(vUv) * vTile.zw);
+#endif
 }
 )";
 
-const char* kWorldVertex = R"(#version 330 core
+// The world's program is made per lighting and fog mode (LIT, FOG: 0 none, 1 linear, 2
+// exponential, 3 squared exponential), so that unlit or fogless materials do no such work per
+// pixel.
+const char* kWorldVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColour;
-uniform mat4 uModel;
-uniform mat4 uNormalMatrix;
+layout(location = 4) in mat4 aModel;  // per instance
+layout(location = 8) in mat3 aNormalMatrix;
 uniform mat4 uViewProjection;
 uniform vec4 uClipPlane;
+#if FOG != 0
 out vec3 vWorld;
+#endif
+#if LIT
 out vec3 vNormal;
+#endif
 out vec2 vUv;
 out vec4 vColour;
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec4 world = aModel * vec4(aPosition, 1.0);
+#if FOG != 0
   vWorld = world.xyz;
-  vNormal = mat3(uNormalMatrix) * aNormal;
+#endif
+#if LIT
+  vNormal = aNormalMatrix * aNormal;
+#endif
   vUv = aUv;
   vColour = aColour;
   gl_Position = uViewProjection * world;
@@ -63,53 +94,59 @@ void main() {
 }
 )";
 
-const char* kWorldFragment = R"(#version 330 core
+const char* kWorldFragment = R"(
+#if FOG != 0
 in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColour;
-uniform vec4 uColour;
-uniform sampler2D uTexture;
-uniform int uLit;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColour;
-uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
-uniform int uFogMode;
 uniform vec3 uFogColour;
 uniform float uFogStart;
 uniform float uFogEnd;
 uniform float uFogDensity;
+#endif
+#if LIT
+in vec3 vNormal;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColour;
+uniform vec3 uAmbient;
+#endif
+in vec2 vUv;
+in vec4 vColour;
+uniform vec4 uColour;
+uniform sampler2D uTexture;
 uniform sampler2D uReflection;
 uniform float uReflect;
 uniform vec4 uViewport;
 out vec4 fragColour;
 void main() {
   vec4 c = uColour * vColour * texture(uTexture, vUv);
-  if (uLit != 0) {
-    vec3 n = normalize(vNormal);
-    float diffuse = max(dot(n, -uLightDirection), 0.0);
-    c.rgb *= uAmbient + uLightColour * diffuse;
-  }
+#if LIT
+  vec3 n = normalize(vNormal);
+  float diffuse = max(dot(n, -uLightDirection), 0.0);
+  c.rgb *= uAmbient + uLightColour * diffuse;
+#endif
   if (uReflect > 0.0) {
     vec4 r = texture(uReflection, (gl_FragCoord.xy - uViewport.xy) / uViewport.zw);
     c.rgb = mix(c.rgb, r.rgb, uReflect * r.a);
   }
-  if (uFogMode != 0) {
-    float d = distance(vWorld, uCameraPosition);
-    float keep = 1.0;
-    if (uFogMode == 1) keep = clamp((uFogEnd - d) / max(uFogEnd - uFogStart, 1e-5), 0.0, 1.0);
-    else if (uFogMode == 2) keep = exp(-uFogDensity * d);
-    else keep = exp(-(uFogDensity * d) * (uFogDensity * d));
-    c.rgb = mix(uFogColour, c.rgb, keep);
-  }
+#if FOG != 0
+  float d = distance(vWorld, uCameraPosition);
+#if FOG == 1
+  float keep = clamp((uFogEnd - d) / max(uFogEnd - uFogStart, 1e-5), 0.0, 1.0);
+#elif FOG == 2
+  float keep = exp(-uFogDensity * d);
+#else
+  float keep = exp(-(uFogDensity * d) * (uFogDensity * d));
+#endif
+  c.rgb = mix(uFogColour, c.rgb, keep);
+#endif
   fragColour = c;
 }
 )";
 
-GLuint Compile(GLenum kind, const char* source, const char* what) {
+GLuint Compile(GLenum kind, const char* defines, const char* source, const char* what) {
   GLuint s = glCreateShader(kind);
-  glShaderSource(s, 1, &source, nullptr);
+  const char* parts[3] = {"#version 330 core\n", defines, source};
+  glShaderSource(s, 3, parts, nullptr);
   glCompileShader(s);
   GLint ok = 0;
   glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -123,10 +160,14 @@ GLuint Compile(GLenum kind, const char* source, const char* what) {
   return s;
 }
 
-GLuint Link(const char* vertex, const char* fragment, const char* what) {
-  GLuint vs = Compile(GL_VERTEX_SHADER, vertex, what);
-  GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, what);
-  if (!vs || !fs) return 0;
+GLuint Link(const char* defines, const char* vertex, const char* fragment, const char* what) {
+  GLuint vs = Compile(GL_VERTEX_SHADER, defines, vertex, what);
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, defines, fragment, what);
+  if (!vs || !fs) {
+    if (vs) glDeleteShader(vs);
+    if (fs) glDeleteShader(fs);
+    return 0;
+  }
   GLuint p = glCreateProgram();
   glAttachShader(p, vs);
   glAttachShader(p, fs);
@@ -147,24 +188,29 @@ GLuint Link(const char* vertex, const char* fragment, const char* what) {
 
 }  // namespace
 
-bool BuildPrograms(UiProgram& ui, WorldProgram& world) {
-  ui.program = Link(kUiVertex, kUiFragment, "interface");
-  world.program = Link(kWorldVertex, kWorldFragment, "world");
-  if (!ui.program || !world.program) return false;
-  ui.targetSize = glGetUniformLocation(ui.program, "uTargetSize");
-  ui.texture = glGetUniformLocation(ui.program, "uTexture");
+bool BuildUiPrograms(UiProgram (&ui)[kUiShadings]) {
+  static const char* const kDefines[kUiShadings] = {"#define SHADING 0\n", "#define SHADING 1\n", "#define SHADING 2\n"};
+  for (int i = 0; i < kUiShadings; ++i) {
+    ui[i].program = Link(kDefines[i], kUiVertex, kUiFragment, "interface");
+    if (!ui[i].program) return false;
+    ui[i].targetSize = glGetUniformLocation(ui[i].program, "uTargetSize");
+    ui[i].texture = glGetUniformLocation(ui[i].program, "uTexture");
+  }
+  return true;
+}
+
+bool BuildWorldProgram(WorldProgram& world, bool lit, int fogMode) {
+  const std::string defines = std::string("#define LIT ") + (lit ? "1" : "0") + "\n#define FOG " + std::to_string(fogMode) + "\n";
+  world.program = Link(defines.c_str(), kWorldVertex, kWorldFragment, "world");
+  if (!world.program) return false;
   const GLuint p = world.program;
-  world.model = glGetUniformLocation(p, "uModel");
-  world.normalMatrix = glGetUniformLocation(p, "uNormalMatrix");
   world.viewProjection = glGetUniformLocation(p, "uViewProjection");
   world.cameraPosition = glGetUniformLocation(p, "uCameraPosition");
   world.colour = glGetUniformLocation(p, "uColour");
   world.texture = glGetUniformLocation(p, "uTexture");
-  world.lit = glGetUniformLocation(p, "uLit");
   world.lightDirection = glGetUniformLocation(p, "uLightDirection");
   world.lightColour = glGetUniformLocation(p, "uLightColour");
   world.ambient = glGetUniformLocation(p, "uAmbient");
-  world.fogMode = glGetUniformLocation(p, "uFogMode");
   world.fogColour = glGetUniformLocation(p, "uFogColour");
   world.fogStart = glGetUniformLocation(p, "uFogStart");
   world.fogEnd = glGetUniformLocation(p, "uFogEnd");

@@ -1,8 +1,10 @@
 #pragma once
-// The renderer's two shader programs: the interface's (pixel positions, one texture, tiling)
-// and the world's (meshes, lines and particles: colour x vertex colour x texture, optionally lit
-// by one directional light and the ambient colour, with fog; water mixes in a mirror texture at
-// its screen position, and a world clip plane cuts away what lies below a mirror).
+// The renderer's shader programs: the interface's (pixel positions; colour alone, colour x one
+// texture, or colour x a repeating part of it) and the world's (meshes, lines and particles:
+// colour x vertex colour x texture, optionally lit by one directional light and the ambient
+// colour, optionally with fog), one world program per lighting and fog mode. Every world program also
+// cuts at a world clip plane (what lies below a mirror) and lets water mix in a mirror texture
+// at its screen position.
 #include <cstdint>
 
 namespace engine {
@@ -15,15 +17,21 @@ struct UiProgram {
 
 struct WorldProgram {
   std::uint32_t program = 0;
-  int model = -1, normalMatrix = -1, viewProjection = -1, cameraPosition = -1;
-  int colour = -1, texture = -1, lit = -1;
+  int viewProjection = -1, cameraPosition = -1;
+  int colour = -1, texture = -1;
   int lightDirection = -1, lightColour = -1, ambient = -1;
-  int fogMode = -1, fogColour = -1, fogStart = -1, fogEnd = -1, fogDensity = -1;
+  int fogColour = -1, fogStart = -1, fogEnd = -1, fogDensity = -1;
   // Water: a world clip plane, the reflection texture sampled at the fragment's screen position.
   int clipPlane = -1, reflection = -1, reflect = -1, viewport = -1;
 };
 
+// One per UiShading, in its order.
+constexpr int kUiShadings = 3;
+
 // Compiled once per context; false (with an error line) when the driver refuses them.
-bool BuildPrograms(UiProgram& ui, WorldProgram& world);
+bool BuildUiPrograms(UiProgram (&ui)[kUiShadings]);
+// A world program for that lighting and fog mode (0 none, 1 linear, 2 exponential, 3 squared
+// exponential), made when first needed.
+bool BuildWorldProgram(WorldProgram& world, bool lit, int fogMode);
 
 }  // namespace engine

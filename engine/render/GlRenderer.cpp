@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -27,6 +28,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextGlyphs.h"
 #include "engine/render/UiBatch.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -169,19 +171,48 @@ struct WorldVertex {
 
 struct Target {
   GpuName framebuffer{GraphicsDevice::Kind::Framebuffer};
+  // The same colour without the depth buffer, for frames of the interface alone: with no depth
+  // buffer bound, the driver may drop what an opaque picture covers (llvmpipe does, per tile).
+  GpuName colourOnly{GraphicsDevice::Kind::Framebuffer};
   GpuName colour{GraphicsDevice::Kind::Texture};
   GpuName depth{GraphicsDevice::Kind::Renderbuffer};
   int width = 0, height = 0;
 };
 
+// Per drawn mesh: its model matrix and the matrix of its normals, read by the vertex shader as
+// attributes that advance once per instance.
+struct InstanceData {
+  float model[16];
+  float normal[9];
+};
+constexpr GLuint kInstanceAttribute = 4;  // model: 4..7, normals: 8..10
+
+// The world's programs by lighting and fog mode: lit * 4 + fog.
+constexpr int kWorldPrograms = 8;
+
+// Vertices rewritten every frame, in a few buffers taken in turn: each upload goes to the one
+// written longest ago, which no queued draw still reads, so the driver need neither wait nor
+// find fresh storage (orphaning one buffer makes it allocate and fault in new pages each frame).
+struct StreamBuffer {
+  static constexpr int kSlots = 3;
+  GLuint vbo[kSlots] = {};
+  GLuint vao[kSlots] = {};  // the layout over each buffer, where one is wanted
+  std::size_t capacity[kSlots] = {};
+  int current = 0;
+};
+
 struct GlState {
   std::uint32_t generation = ~0u;
   bool ok = false;
-  UiProgram ui;
-  WorldProgram world;
-  GLuint uiVao = 0, uiVbo = 0;
-  GLuint dynVao = 0, dynVbo = 0;
-  std::size_t uiCapacity = 0, dynCapacity = 0;
+  UiProgram ui[kUiShadings];
+  WorldProgram world[kWorldPrograms];
+  bool worldTried[kWorldPrograms] = {};
+  StreamBuffer ui2d, dynamic, instances;
+  // Two triangles a quad, (0, 1, 2) and (0, 2, 3) from each quad's first corner, for as many
+  // quads as the largest frame had.
+  GLuint quadIndices = 0;
+  std::size_t quadCapacity = 0;
+  bool drewIntoWindow = false;  // the last screen went to the window's back buffer
   GpuName white{GraphicsDevice::Kind::Texture};
   std::vector<GpuName> glyphPages;
   Target screen;
@@ -195,11 +226,25 @@ struct Scratch {
   std::vector<WorldDraw> opaque, transparent;
   std::vector<GatherEntry> gather;
   std::vector<WalkEntry> walk;
-  GlyphRun run;
   std::vector<CameraEntry> cameras;
   std::vector<UiPass> passes;
   std::vector<WorldVertex> dynamic;
   std::vector<float> meshUpload;
+  std::vector<InstanceData> instances;
+  std::vector<std::uint32_t> indices;
+  // Laid-out glyphs of each text, kept while the text, its rectangle, its resolution and the
+  // fonts stay the same: shaping is most of what a label costs a frame.
+  struct CachedRun {
+    GlyphRun run;
+    ObjectId owner;
+    unsigned version = 0;
+    Vector2 size;
+    float pixelsPerUnit = 0;
+    std::uint32_t fonts = 0;
+    std::uint64_t used = 0;
+  };
+  std::unordered_map<const Graphic*, CachedRun> runs;
+  std::uint64_t frame = 0;
   UiBatch ui;
   RenderStats stats;
 };
@@ -212,6 +257,15 @@ Scratch& Work() {
 GlState& Gl() {
   static GlState state;
   return state;
+}
+
+struct WindowTarget {
+  int width = 0, height = 0;
+};
+
+WindowTarget& Window() {
+  static WindowTarget window;
+  return window;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -248,18 +302,19 @@ bool Ready() {
   if (g.generation == GraphicsDevice::generation()) return g.ok;
   g = GlState();
   g.generation = GraphicsDevice::generation();
-  g.ok = BuildPrograms(g.ui, g.world);
+  g.ok = BuildUiPrograms(g.ui);
   if (!g.ok) return false;
-  glGenVertexArrays(1, &g.uiVao);
-  glGenBuffers(1, &g.uiVbo);
-  glBindVertexArray(g.uiVao);
-  glBindBuffer(GL_ARRAY_BUFFER, g.uiVbo);
-  SetupUiLayout();
-  glGenVertexArrays(1, &g.dynVao);
-  glGenBuffers(1, &g.dynVbo);
-  glBindVertexArray(g.dynVao);
-  glBindBuffer(GL_ARRAY_BUFFER, g.dynVbo);
-  SetupWorldLayout();
+  for (StreamBuffer* b : {&g.ui2d, &g.dynamic, &g.instances}) glGenBuffers(StreamBuffer::kSlots, b->vbo);
+  glGenVertexArrays(StreamBuffer::kSlots, g.ui2d.vao);
+  glGenVertexArrays(StreamBuffer::kSlots, g.dynamic.vao);
+  for (int i = 0; i < StreamBuffer::kSlots; ++i) {
+    glBindVertexArray(g.ui2d.vao[i]);
+    glBindBuffer(GL_ARRAY_BUFFER, g.ui2d.vbo[i]);
+    SetupUiLayout();
+    glBindVertexArray(g.dynamic.vao[i]);
+    glBindBuffer(GL_ARRAY_BUFFER, g.dynamic.vbo[i]);
+    SetupWorldLayout();
+  }
   glBindVertexArray(0);
   GLuint white = 0;
   glGenTextures(1, &white);
@@ -333,6 +388,7 @@ bool EnsureScreenTarget(int w, int h) {
   Target& t = Gl().screen;
   if (t.framebuffer.get() != 0 && t.width == w && t.height == h) return true;
   t.framebuffer.Reset();
+  t.colourOnly.Reset();
   t.colour.Reset();
   t.depth.Reset();
   GLuint fbo = 0, tex = 0, depth = 0;
@@ -351,18 +407,23 @@ bool EnsureScreenTarget(int w, int h) {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
   t.framebuffer.Set(fbo);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  GLuint plain = 0;
+  glGenFramebuffers(1, &plain);
+  glBindFramebuffer(GL_FRAMEBUFFER, plain);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
+  t.colourOnly.Set(plain);
   t.width = w;
   t.height = h;
-  return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  return complete && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
-void Upload(GLuint vbo, std::size_t& capacity, const void* data, std::size_t bytes) {
-  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+void Upload(StreamBuffer& b, const void* data, std::size_t bytes) {
+  b.current = (b.current + 1) % StreamBuffer::kSlots;
+  std::size_t& capacity = b.capacity[b.current];
+  glBindBuffer(GL_ARRAY_BUFFER, b.vbo[b.current]);
   if (bytes > capacity) {
     capacity = std::max(bytes, capacity * 2);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
-  } else {
-    // Orphans last frame's storage so the driver need not wait for it.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
   }
   if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
@@ -419,6 +480,32 @@ float PixelsPerUnit(const UiAffine& m) {
   return ppu > 0 && std::isfinite(ppu) ? ppu : 1.0f;
 }
 
+template <class T>
+const GlyphRun& GlyphsOf(const T& text, const Rect& rect, float pixelsPerUnit) {
+  Scratch& w = Work();
+  Scratch::CachedRun& c = w.runs[&text];
+  const std::uint32_t fonts = FontLibrary::Shared().generation();
+  const Vector2 size = rect.size();
+  if (!(c.owner == text.Id()) || c.version != text.version() || c.size != size || c.pixelsPerUnit != pixelsPerUnit ||
+      c.fonts != fonts) {
+    TextGlyphs::Build(text, pixelsPerUnit, c.run);
+    c.owner = text.Id();
+    c.version = text.version();
+    c.size = size;
+    c.pixelsPerUnit = pixelsPerUnit;
+    c.fonts = fonts;
+  }
+  c.used = w.frame;
+  return c.run;
+}
+
+// Forgets the glyphs of texts that were not drawn for a while (gone, or hidden).
+void SweepRuns(Scratch& w) {
+  constexpr std::uint64_t kKeepFrames = 600;
+  if (++w.frame % kKeepFrames != 0) return;
+  std::erase_if(w.runs, [&](const auto& entry) { return entry.second.used + kKeepFrames < w.frame; });
+}
+
 void AddGraphic(UiBatch& batch, const Projector& p, const Graphic& g, const Matrix4x4& world, const Rect& rect) {
   const Color32 colour = ToColour32(g.ColorForRendering());
   if (colour.a == 0) return;
@@ -426,13 +513,9 @@ void AddGraphic(UiBatch& batch, const Projector& p, const Graphic& g, const Matr
   if (!MakeAffine(p, world, rect, m)) return;
   if (auto* img = dynamic_cast<const Image*>(&g)) batch.AddImage(m, rect, colour, *img);
   else if (auto* raw = dynamic_cast<const RawImage*>(&g)) batch.AddRawImage(m, rect, colour, *raw);
-  else if (auto* text = dynamic_cast<const Text*>(&g)) {
-    TextGlyphs::Build(*text, PixelsPerUnit(m), Work().run);
-    batch.AddGlyphs(m, colour, Work().run);
-  } else if (auto* label = dynamic_cast<const RichTextLabel*>(&g)) {
-    TextGlyphs::Build(*label, PixelsPerUnit(m), Work().run);
-    batch.AddGlyphs(m, colour, Work().run);
-  }
+  else if (auto* text = dynamic_cast<const Text*>(&g)) batch.AddGlyphs(m, colour, GlyphsOf(*text, rect, PixelsPerUnit(m)));
+  else if (auto* label = dynamic_cast<const RichTextLabel*>(&g))
+    batch.AddGlyphs(m, colour, GlyphsOf(*label, rect, PixelsPerUnit(m)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -674,28 +757,55 @@ void DrawUiCommands(const Scratch& w, const UiPass& pass, int width, int height,
   GlState& g = Gl();
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
-  glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_SCISSOR_TEST);
   glViewport(0, 0, width, height);
-  glUseProgram(g.ui.program);
-  glUniform2f(g.ui.targetSize, static_cast<float>(width), static_cast<float>(height));
-  glUniform1i(g.ui.texture, 0);
+  for (const UiProgram& p : g.ui) {
+    glUseProgram(p.program);
+    glUniform2f(p.targetSize, static_cast<float>(width), static_cast<float>(height));
+    if (p.texture >= 0) glUniform1i(p.texture, 0);
+  }
+  int program = -1;
+  int blending = -1;
+  UiClip scissor{0, 0, -1, -1};
+  GLuint bound = ~0u;
   glActiveTexture(GL_TEXTURE0);
-  glBindVertexArray(g.uiVao);
+  glBindVertexArray(g.ui2d.vao[g.ui2d.current]);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.quadIndices);
   RenderStats& stats = Work().stats;
   for (std::size_t i = pass.firstCommand; i < pass.endCommand; ++i) {
     const UiCommand& c = w.ui.commands()[i];
     if (c.count == 0 || c.clip.empty()) continue;
-    const GLuint tex = c.renderTexture ? RenderTextureName(c.renderTexture, drawingInto)
-                       : c.glyphPage >= 0  ? GlyphPageName(c.glyphPage)
-                                           : TextureName(c.texture);
-    glBindTexture(GL_TEXTURE_2D, tex);
-    glScissor(c.clip.x0, c.clip.y0, c.clip.x1 - c.clip.x0, c.clip.y1 - c.clip.y0);
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(c.first), static_cast<GLsizei>(c.count));
+    const int wanted = static_cast<int>(c.shading);
+    if (wanted != program) {
+      glUseProgram(g.ui[wanted].program);
+      program = wanted;
+    }
+    // Opaque pictures overwrite: the target is not read, which is most of a blend's cost.
+    if (blending != (c.opaque ? 0 : 1)) {
+      blending = c.opaque ? 0 : 1;
+      if (blending) glEnable(GL_BLEND);
+      else glDisable(GL_BLEND);
+    }
+    if (c.shading != UiShading::Solid) {
+      const GLuint tex = c.renderTexture ? RenderTextureName(c.renderTexture, drawingInto)
+                         : c.glyphPage >= 0  ? GlyphPageName(c.glyphPage)
+                                             : TextureName(c.texture);
+      if (tex != bound) {
+        glBindTexture(GL_TEXTURE_2D, tex);
+        bound = tex;
+      }
+    }
+    if (!(c.clip == scissor)) {
+      glScissor(c.clip.x0, c.clip.y0, c.clip.x1 - c.clip.x0, c.clip.y1 - c.clip.y0);
+      scissor = c.clip;
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.count / 4 * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(c.first / 4 * 6) * sizeof(std::uint32_t)));
     ++stats.drawCalls;
   }
   glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
 }
 
 // The texture a material shows: its own of the name, else the global one, else white.
@@ -713,11 +823,10 @@ GLuint MaterialTexture(const Material* m, const RenderTexture* drawingInto) {
 // Water ("Water" shader) mixes the mirror image of "_PlanarReflectionTexture" (its own, else the
 // global one) over its colour by "_ReflectionStrength" (0.6 when unset), where the image has
 // anything; never while that image is being drawn.
-void SetReflection(const Material* m, const RenderTexture* drawingInto) {
+void SetReflection(const WorldProgram& p, const Material* m, const RenderTexture* drawingInto) {
   static constexpr std::string_view kWater = "Water";
   static constexpr std::string_view kReflection = "_PlanarReflectionTexture";
   static constexpr std::string_view kStrength = "_ReflectionStrength";
-  const WorldProgram& p = Gl().world;
   float strength = 0;
   GLuint tex = 0;
   if (m && m->shaderName() == kWater) {
@@ -735,16 +844,6 @@ void SetReflection(const Material* m, const RenderTexture* drawingInto) {
   }
 }
 
-void SetMaterial(const Material* m, const RenderTexture* drawingInto, bool litAllowed) {
-  const WorldProgram& p = Gl().world;
-  const Color c = m ? m->color() : Color::white;
-  glUniform4f(p.colour, c.r, c.g, c.b, c.a);
-  glUniform1i(p.lit, (litAllowed && (!m || m->lit())) ? 1 : 0);
-  SetReflection(litAllowed ? m : nullptr, drawingInto);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, MaterialTexture(m, drawingInto));
-}
-
 // What one world pass draws from: a camera's view, or its mirror image across a plane.
 struct WorldView {
   Matrix4x4 view;
@@ -754,6 +853,7 @@ struct WorldView {
   Rect pixelRect;
   bool fog = true;
   Vector4 clipPlane{0, 0, 0, 1};  // kept: n . x + d >= 0 (used when clip distance 0 is on)
+  bool mirrored = false;          // the view turns the screen's windings round
 };
 
 WorldView ViewOf(const Camera& camera) {
@@ -766,42 +866,152 @@ WorldView ViewOf(const Camera& camera) {
   return v;
 }
 
-void SetFrameUniforms(const WorldView& view) {
-  const WorldProgram& p = Gl().world;
-  glUseProgram(p.program);
-  const Matrix4x4 vp = view.projection * view.view;
-  glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, &vp.m00);
-  const Vector3 eye = view.eye;
-  glUniform3f(p.cameraPosition, eye.x, eye.y, eye.z);
-  glUniform1i(p.texture, 0);
-  glUniform1i(p.reflection, 1);
-  glUniform4f(p.clipPlane, view.clipPlane.x, view.clipPlane.y, view.clipPlane.z, view.clipPlane.w);
-  const Rect& pr = view.pixelRect;
-  glUniform4f(p.viewport, std::round(pr.x), std::round(pr.y), std::max(1.0f, std::round(pr.width)),
-              std::max(1.0f, std::round(pr.height)));
-  Vector3 dir(0, -1, 0);
-  Color light = Color::black;
-  if (const Light* l = Light::mainDirectional()) {
-    dir = (l->transform().rotation() * Vector3::forward).normalized();
-    light = l->color() * l->intensity();
+// The world program for a material, made when first needed, with this camera pass's uniforms
+// set the first time the pass uses it; null when the driver refuses it.
+struct WorldPass {
+  const WorldView* view = nullptr;
+  Matrix4x4 viewProjection;
+  int current = -1;
+  bool set[kWorldPrograms] = {};
+};
+
+const WorldProgram* UseWorldProgram(WorldPass& pass, bool lit) {
+  GlState& g = Gl();
+  const int fog = pass.view->fog && RenderSettings::fog ? std::clamp(static_cast<int>(RenderSettings::fogMode), 1, 3) : 0;
+  const int index = (lit ? 4 : 0) + fog;
+  WorldProgram& p = g.world[index];
+  if (!g.worldTried[index]) {
+    g.worldTried[index] = true;
+    if (!BuildWorldProgram(p, lit, fog)) p.program = 0;
   }
-  glUniform3f(p.lightDirection, dir.x, dir.y, dir.z);
-  glUniform3f(p.lightColour, light.r, light.g, light.b);
-  const Color& a = RenderSettings::ambientLight;
-  glUniform3f(p.ambient, a.r, a.g, a.b);
-  glUniform1i(p.fogMode, view.fog && RenderSettings::fog ? static_cast<int>(RenderSettings::fogMode) : 0);
-  const Color& f = RenderSettings::fogColor;
-  glUniform3f(p.fogColour, f.r, f.g, f.b);
-  glUniform1f(p.fogStart, RenderSettings::fogStartDistance);
-  glUniform1f(p.fogEnd, RenderSettings::fogEndDistance);
-  glUniform1f(p.fogDensity, RenderSettings::fogDensity);
+  if (p.program == 0) return nullptr;
+  if (pass.current != index) {
+    glUseProgram(p.program);
+    pass.current = index;
+  }
+  if (!pass.set[index]) {
+    pass.set[index] = true;
+    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, &pass.viewProjection.m00);
+    glUniform1i(p.texture, 0);
+    glUniform1i(p.reflection, 1);
+    const Vector4& clip = pass.view->clipPlane;
+    glUniform4f(p.clipPlane, clip.x, clip.y, clip.z, clip.w);
+    const Rect& pr = pass.view->pixelRect;
+    glUniform4f(p.viewport, std::round(pr.x), std::round(pr.y), std::max(1.0f, std::round(pr.width)),
+                std::max(1.0f, std::round(pr.height)));
+    if (lit) {
+      Vector3 dir(0, -1, 0);
+      Color light = Color::black;
+      if (const Light* l = Light::mainDirectional()) {
+        dir = (l->transform().rotation() * Vector3::forward).normalized();
+        light = l->color() * l->intensity();
+      }
+      glUniform3f(p.lightDirection, dir.x, dir.y, dir.z);
+      glUniform3f(p.lightColour, light.r, light.g, light.b);
+      const Color& a = RenderSettings::ambientLight;
+      glUniform3f(p.ambient, a.r, a.g, a.b);
+    }
+    if (fog) {
+      const Vector3 eye = pass.view->eye;
+      glUniform3f(p.cameraPosition, eye.x, eye.y, eye.z);
+      const Color& f = RenderSettings::fogColor;
+      glUniform3f(p.fogColour, f.r, f.g, f.b);
+      glUniform1f(p.fogStart, RenderSettings::fogStartDistance);
+      glUniform1f(p.fogEnd, RenderSettings::fogEndDistance);
+      glUniform1f(p.fogDensity, RenderSettings::fogDensity);
+    }
+  }
+  return &p;
 }
 
-void SetModel(const Matrix4x4& model) {
-  const WorldProgram& p = Gl().world;
-  glUniformMatrix4fv(p.model, 1, GL_FALSE, &model.m00);
-  const Matrix4x4 normal = model.inverse().transpose();
-  glUniformMatrix4fv(p.normalMatrix, 1, GL_FALSE, &normal.m00);
+// Colour, texture and mirror image (meshes only) of a material on the program in use.
+void SetMaterial(const WorldProgram& p, const Material* m, const RenderTexture* drawingInto, bool mesh) {
+  const Color c = m ? m->color() : Color::white;
+  glUniform4f(p.colour, c.r, c.g, c.b, c.a);
+  SetReflection(p, mesh ? m : nullptr, drawingInto);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, MaterialTexture(m, drawingInto));
+}
+
+bool LitMaterial(const Material* m) { return !m || m->lit(); }
+
+// Which faces a material leaves out ("_Cull": 0 none, 1 the front, 2 the back), as GL's face
+// culling wants it; the front is the side whose corners turn anticlockwise on the screen, as
+// the built-in shapes are made (clockwise in a mirrored view).
+void SetCulling(const Material* m, int& current, bool mirrored) {
+  const float v = m ? m->GetFloat("_Cull") : 0.0f;
+  const int mode = v > 1.5f ? 2 : v > 0.5f ? 1 : 0;
+  if (mode == current) return;
+  current = mode;
+  if (mode == 0) {
+    glDisable(GL_CULL_FACE);
+    return;
+  }
+  glEnable(GL_CULL_FACE);
+  glFrontFace(mirrored ? GL_CW : GL_CCW);
+  glCullFace(mode == 1 ? GL_FRONT : GL_BACK);
+}
+
+InstanceData InstanceOf(const Matrix4x4& model) {
+  InstanceData d;
+  std::copy(&model.m00, &model.m00 + 16, d.model);
+  const Matrix4x4 n = model.inverse().transpose();
+  const float normal[9] = {n.m00, n.m10, n.m20, n.m01, n.m11, n.m21, n.m02, n.m12, n.m22};
+  std::copy(normal, normal + 9, d.normal);
+  return d;
+}
+
+// The instance attributes of the bound vertex array read the instance buffer from `first` on.
+void PointInstances(std::size_t first) {
+  const StreamBuffer& b = Gl().instances;
+  glBindBuffer(GL_ARRAY_BUFFER, b.vbo[b.current]);
+  const GLsizei stride = sizeof(InstanceData);
+  const std::size_t base = first * sizeof(InstanceData);
+  for (GLuint i = 0; i < 4; ++i) {
+    glEnableVertexAttribArray(kInstanceAttribute + i);
+    glVertexAttribPointer(kInstanceAttribute + i, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(base + offsetof(InstanceData, model) + i * 4 * sizeof(float)));
+    glVertexAttribDivisor(kInstanceAttribute + i, 1);
+  }
+  for (GLuint i = 0; i < 3; ++i) {
+    glEnableVertexAttribArray(kInstanceAttribute + 4 + i);
+    glVertexAttribPointer(kInstanceAttribute + 4 + i, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(base + offsetof(InstanceData, normal) + i * 3 * sizeof(float)));
+    glVertexAttribDivisor(kInstanceAttribute + 4 + i, 1);
+  }
+}
+
+// Lines and particles are in world space: their vertex array has no instance arrays, so the
+// constant values of those attributes (identity) apply.
+void IdentityInstance() {
+  for (GLuint i = 0; i < 4; ++i)
+    glVertexAttrib4f(kInstanceAttribute + i, i == 0 ? 1.f : 0.f, i == 1 ? 1.f : 0.f, i == 2 ? 1.f : 0.f, i == 3 ? 1.f : 0.f);
+  for (GLuint i = 0; i < 3; ++i)
+    glVertexAttrib3f(kInstanceAttribute + 4 + i, i == 0 ? 1.f : 0.f, i == 1 ? 1.f : 0.f, i == 2 ? 1.f : 0.f);
+}
+
+// Whether a box, placed by `model`, lies wholly outside one side of the view (then it cannot
+// show). Corners are tested in clip space.
+bool OutsideView(const Matrix4x4& viewProjection, const Matrix4x4& model, const Bounds& box) {
+  const Matrix4x4 m = viewProjection * model;
+  const Vector3 lo = box.min(), hi = box.max();
+  int outside[6] = {0, 0, 0, 0, 0, 0};
+  for (int k = 0; k < 8; ++k) {
+    const Vector3 p((k & 1) ? hi.x : lo.x, (k & 2) ? hi.y : lo.y, (k & 4) ? hi.z : lo.z);
+    const float x = m.m00 * p.x + m.m01 * p.y + m.m02 * p.z + m.m03;
+    const float y = m.m10 * p.x + m.m11 * p.y + m.m12 * p.z + m.m13;
+    const float z = m.m20 * p.x + m.m21 * p.y + m.m22 * p.z + m.m23;
+    const float cw = m.m30 * p.x + m.m31 * p.y + m.m32 * p.z + m.m33;
+    outside[0] += x < -cw;
+    outside[1] += x > cw;
+    outside[2] += y < -cw;
+    outside[3] += y > cw;
+    outside[4] += z < -cw;
+    outside[5] += z > cw;
+  }
+  for (int n : outside)
+    if (n == 8) return true;
+  return false;
 }
 
 void PushQuad(std::vector<WorldVertex>& out, const Vector3 (&c)[4], const Color& colour) {
@@ -859,43 +1069,84 @@ float ViewDistance(const Matrix4x4& worldToCamera, const Vector3& p) { return -w
 void DrawWorld(Scratch& w, const Camera& camera, const WorldView& v, const RenderTexture* drawingInto) {
   const std::uint32_t mask = v.mask;
   const Matrix4x4& view = v.view;
+  WorldPass pass;
+  pass.view = &v;
+  pass.viewProjection = v.projection * view;
   w.opaque.clear();
   w.transparent.clear();
   for (std::size_t i = 0; i < w.worldItems.size(); ++i) {
     const WorldItem& item = w.worldItems[i];
     if (!Visible(mask, item.renderer->gameObject())) continue;
+    if (item.kind == WorldKind::Mesh && OutsideView(pass.viewProjection, item.world, item.mesh->bounds())) continue;
     const float d = ViewDistance(view, item.world.GetPosition());
     const Material* m = item.renderer->sharedMaterial().get();
     const bool blended = item.kind != WorldKind::Mesh || (m && m->transparent());
     (blended ? w.transparent : w.opaque).push_back({static_cast<int>(i), d});
   }
   if (w.opaque.empty() && w.transparent.empty()) return;
-  std::sort(w.opaque.begin(), w.opaque.end(), [](const WorldDraw& a, const WorldDraw& b) { return a.distance < b.distance; });
+  // Opaque meshes go by material and mesh, so that the copies of one mesh draw as one instanced
+  // call, and near to far within those, so that the depth test spares hidden pixels.
+  std::sort(w.opaque.begin(), w.opaque.end(), [&](const WorldDraw& a, const WorldDraw& b) {
+    const WorldItem& ia = w.worldItems[static_cast<std::size_t>(a.index)];
+    const WorldItem& ib = w.worldItems[static_cast<std::size_t>(b.index)];
+    const Material* ma = ia.renderer->sharedMaterial().get();
+    const Material* mb = ib.renderer->sharedMaterial().get();
+    if (ma != mb) return std::less<const Material*>()(ma, mb);
+    if (ia.mesh != ib.mesh) return std::less<const Mesh*>()(ia.mesh, ib.mesh);
+    return a.distance < b.distance;
+  });
   std::sort(w.transparent.begin(), w.transparent.end(),
             [](const WorldDraw& a, const WorldDraw& b) { return a.distance > b.distance; });
+
+  // Every mesh's instance data of this pass, in drawing order, uploaded at once.
+  w.instances.clear();
+  for (const WorldDraw& d : w.opaque) w.instances.push_back(InstanceOf(w.worldItems[static_cast<std::size_t>(d.index)].world));
+  for (const WorldDraw& d : w.transparent) {
+    const WorldItem& item = w.worldItems[static_cast<std::size_t>(d.index)];
+    if (item.kind == WorldKind::Mesh) w.instances.push_back(InstanceOf(item.world));
+  }
+  GlState& g = Gl();
+  if (!w.instances.empty()) Upload(g.instances, w.instances.data(), w.instances.size() * sizeof(InstanceData));
 
   const Rect pr = v.pixelRect;
   glViewport(static_cast<GLint>(std::lround(pr.x)), static_cast<GLint>(std::lround(pr.y)),
              static_cast<GLsizei>(std::lround(pr.width)), static_cast<GLsizei>(std::lround(pr.height)));
-  SetFrameUniforms(v);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);
+  int culling = 0;
 
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  for (const WorldDraw& d : w.opaque) {
-    const WorldItem& item = w.worldItems[static_cast<std::size_t>(d.index)];
-    SetMaterial(item.renderer->sharedMaterial().get(), drawingInto, true);
-    SetModel(item.world);
-    glBindVertexArray(MeshVertexArray(*item.mesh));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->triangles().size()), GL_UNSIGNED_INT, nullptr);
-    ++w.stats.drawCalls;
-    ++w.stats.meshes;
-    w.stats.triangles += item.mesh->triangleCount();
+  std::size_t instance = 0;
+  for (std::size_t i = 0; i < w.opaque.size();) {
+    const WorldItem& item = w.worldItems[static_cast<std::size_t>(w.opaque[i].index)];
+    const Material* m = item.renderer->sharedMaterial().get();
+    std::size_t end = i + 1;
+    while (end < w.opaque.size()) {
+      const WorldItem& next = w.worldItems[static_cast<std::size_t>(w.opaque[end].index)];
+      if (next.mesh != item.mesh || next.renderer->sharedMaterial().get() != m) break;
+      ++end;
+    }
+    const GLsizei count = static_cast<GLsizei>(end - i);
+    if (const WorldProgram* p = UseWorldProgram(pass, LitMaterial(m))) {
+      SetMaterial(*p, m, drawingInto, true);
+      SetCulling(m, culling, v.mirrored);
+      glBindVertexArray(MeshVertexArray(*item.mesh));
+      PointInstances(instance);
+      glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->triangles().size()), GL_UNSIGNED_INT, nullptr, count);
+      ++w.stats.drawCalls;
+      w.stats.meshes += count;
+      w.stats.triangles += item.mesh->triangleCount() * count;
+    }
+    instance += static_cast<std::size_t>(count);
+    i = end;
   }
 
-  if (w.transparent.empty()) return;
+  if (w.transparent.empty()) {
+    glDisable(GL_CULL_FACE);
+    return;
+  }
   // Lines and particles of the frame go into one buffer, each drawn from its stretch of it.
   w.dynamic.clear();
   const Vector3 eye = v.eye;
@@ -905,9 +1156,8 @@ void DrawWorld(Scratch& w, const Camera& camera, const WorldView& v, const Rende
     else if (item.kind == WorldKind::Particles)
       BuildParticles(w.dynamic, static_cast<const ParticleSystem&>(*item.renderer), camera);
   }
-  GlState& g = Gl();
   if (!w.dynamic.empty()) {
-    Upload(g.dynVbo, g.dynCapacity, w.dynamic.data(), w.dynamic.size() * sizeof(WorldVertex));
+    Upload(g.dynamic, w.dynamic.data(), w.dynamic.size() * sizeof(WorldVertex));
   }
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
@@ -915,13 +1165,20 @@ void DrawWorld(Scratch& w, const Camera& camera, const WorldView& v, const Rende
   GLint offset = 0;
   for (const WorldDraw& d : w.transparent) {
     const WorldItem& item = w.worldItems[static_cast<std::size_t>(d.index)];
-    SetMaterial(item.renderer->sharedMaterial().get(), drawingInto, item.kind == WorldKind::Mesh);
+    const Material* m = item.renderer->sharedMaterial().get();
+    const WorldProgram* p = UseWorldProgram(pass, item.kind == WorldKind::Mesh && LitMaterial(m));
     if (item.kind == WorldKind::Mesh) {
-      SetModel(item.world);
-      glBindVertexArray(MeshVertexArray(*item.mesh));
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->triangles().size()), GL_UNSIGNED_INT, nullptr);
-      ++w.stats.meshes;
-      w.stats.triangles += item.mesh->triangleCount();
+      if (p) {
+        SetMaterial(*p, m, drawingInto, true);
+        SetCulling(m, culling, v.mirrored);
+        glBindVertexArray(MeshVertexArray(*item.mesh));
+        PointInstances(instance);
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->triangles().size()), GL_UNSIGNED_INT, nullptr, 1);
+        ++w.stats.meshes;
+        w.stats.triangles += item.mesh->triangleCount();
+        ++w.stats.drawCalls;
+      }
+      ++instance;
     } else {
       GLsizei count = 0;
       if (item.kind == WorldKind::Line) {
@@ -930,14 +1187,20 @@ void DrawWorld(Scratch& w, const Camera& camera, const WorldView& v, const Rende
       } else {
         count = static_cast<GLsizei>(static_cast<const ParticleSystem&>(*item.renderer).particleCount() * 6);
       }
-      SetModel(Matrix4x4::identity);
-      glBindVertexArray(g.dynVao);
-      glDrawArrays(GL_TRIANGLES, offset, count);
+      if (p) {
+        SetMaterial(*p, m, drawingInto, false);
+        SetCulling(nullptr, culling, v.mirrored);  // ribbons and sprites show both sides
+        glBindVertexArray(g.dynamic.vao[g.dynamic.current]);
+        IdentityInstance();
+        glDrawArrays(GL_TRIANGLES, offset, count);
+        ++w.stats.drawCalls;
+      }
       offset += count;
     }
-    ++w.stats.drawCalls;
   }
   glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
 }
 
 // Before a camera draws: every enabled mirror whose surface it sees draws the world mirrored across
@@ -960,6 +1223,7 @@ void DrawReflections(Scratch& w, const Camera& camera) {
     v.mask &= mirror->mask();
     v.pixelRect = Rect(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height()));
     v.fog = false;
+    v.mirrored = true;
     v.clipPlane = Vector4(plane.x, plane.y, plane.z, plane.w + mirror->clipPlaneOffset);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, tex->width(), tex->height());
@@ -995,7 +1259,24 @@ void ClearCamera(const Camera& camera, int width, int height) {
 
 void UploadUi(Scratch& w) {
   GlState& g = Gl();
-  Upload(g.uiVbo, g.uiCapacity, w.ui.vertices().data(), w.ui.vertices().size() * sizeof(UiVertex));
+  const std::size_t quads = w.ui.vertices().size() / 4;
+  if (quads > g.quadCapacity) {
+    if (g.quadIndices == 0) glGenBuffers(1, &g.quadIndices);
+    g.quadCapacity = std::max(quads, g.quadCapacity * 2);
+    w.indices.resize(g.quadCapacity * 6);
+    for (std::size_t q = 0; q < g.quadCapacity; ++q) {
+      const auto v = static_cast<std::uint32_t>(q * 4);
+      const std::uint32_t six[6] = {v, v + 1, v + 2, v, v + 2, v + 3};
+      std::copy(six, six + 6, w.indices.begin() + static_cast<std::ptrdiff_t>(q * 6));
+    }
+    glBindVertexArray(0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.quadIndices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(w.indices.size() * sizeof(std::uint32_t)), w.indices.data(),
+                 GL_STATIC_DRAW);
+    w.indices.clear();
+    w.indices.shrink_to_fit();
+  }
+  Upload(g.ui2d, w.ui.vertices().data(), w.ui.vertices().size() * sizeof(UiVertex));
   w.stats.uiVertices = static_cast<int>(w.ui.vertices().size());
 }
 
@@ -1003,6 +1284,7 @@ void BeginFrame(Scratch& w) {
   w.stats = RenderStats();
   w.ui.Clear();
   w.passes.clear();
+  SweepRuns(w);
   Gather(w);
 }
 
@@ -1011,7 +1293,9 @@ void BeginFrame(Scratch& w) {
 bool GlRenderer::DrawScreen() {
   if (!Ready()) return false;
   const int width = Screen::width(), height = Screen::height();
-  if (!EnsureScreenTarget(width, height)) return false;
+  const bool direct = Window().width == width && Window().height == height && width > 0 && height > 0;
+  if (!direct && !EnsureScreenTarget(width, height)) return false;
+  Gl().drewIntoWindow = direct;
   Scratch& w = Work();
   BeginFrame(w);
   w.cameras.clear();
@@ -1027,14 +1311,16 @@ bool GlRenderer::DrawScreen() {
   for (const CameraEntry& c : w.cameras) BuildCameraUi(w, *c.camera, width, height);
   BuildOverlays(w, width, height);
 
-  glBindFramebuffer(GL_FRAMEBUFFER, Gl().screen.framebuffer.get());
+  // Depth matters only where a camera draws meshes, lines or particles.
+  const bool depth = !w.cameras.empty() && !w.worldItems.empty();
+  glBindFramebuffer(GL_FRAMEBUFFER, direct ? 0 : depth ? Gl().screen.framebuffer.get() : Gl().screen.colourOnly.get());
   UploadUi(w);
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 1);
   glDepthMask(GL_TRUE);
   glClearDepth(1.0);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClear(depth ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
   for (const UiPass& pass : w.passes) {
     if (pass.camera) {
       if (!PlanarReflection::all().empty()) {
@@ -1053,10 +1339,18 @@ bool GlRenderer::DrawScreen() {
 bool GlRenderer::ReadScreen(FrameBuffer& out) {
   if (!Ready()) return false;
   const Target& t = Gl().screen;
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  if (Gl().drewIntoWindow) {
+    const WindowTarget& win = Window();
+    out.Resize(win.width, win.height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, win.width, win.height, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+    return true;
+  }
   if (t.framebuffer.get() == 0) return false;
   out.Resize(t.width, t.height);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, t.framebuffer.get());
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
   return true;
 }
@@ -1082,6 +1376,7 @@ bool GlRenderer::RenderCamera(const Camera& camera) {
 
 bool GlRenderer::Present(int drawableWidth, int drawableHeight) {
   if (!Ready()) return false;
+  if (Gl().drewIntoWindow) return true;
   const Target& t = Gl().screen;
   if (t.framebuffer.get() == 0) return false;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, t.framebuffer.get());
@@ -1092,6 +1387,11 @@ bool GlRenderer::Present(int drawableWidth, int drawableHeight) {
                     same ? GL_NEAREST : GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return true;
+}
+
+void GlRenderer::SetWindowTarget(int width, int height) {
+  Window() = {std::max(width, 0), std::max(height, 0)};
+  if (width <= 0 || height <= 0) Gl().drewIntoWindow = false;
 }
 
 void GlRenderer::Finish() {

@@ -41,8 +41,14 @@ class GlRenderer {
   static bool ReadScreen(FrameBuffer& out);
   // Draws one camera into its target texture; false without a context or a target.
   static bool RenderCamera(const Camera& camera);
-  // Copies the screen's framebuffer onto the window's, scaled to its drawable size.
+  // Copies the screen's framebuffer onto the window's, scaled to its drawable size. Nothing to
+  // copy when the screen was drawn straight into the window.
   static bool Present(int drawableWidth, int drawableHeight);
+  // The window's framebuffer (the context's default one) of that size, or none (0 x 0). While
+  // the screen is that size it is drawn straight into the window's back buffer: no picture of
+  // its own to fill and copy each frame. That buffer is lost when the window swaps, so the window
+  // marks the screen out of date then (ScreenRenderer::Invalidate).
+  static void SetWindowTarget(int width, int height);
   // Waits until the card finished everything drawn so far (benchmarks).
   static void Finish();
   static const RenderStats& lastStats();

@@ -9,7 +9,9 @@
 // published under that name, else white). Shaders whose name starts with "Unlit" are drawn as
 // that colour; all others are lit by the main directional light and the ambient colour, with
 // fog. A render queue above 2500 (transparent) draws after the opaque queue, far to near,
-// blended over what is there and without writing depth.
+// blended over what is there and without writing depth. Both sides of a surface are drawn
+// unless the float "_Cull" says to leave one out: 1 the front, 2 the back (the side facing away
+// from the viewer, which a closed mesh never shows: half its triangles less to draw).
 #include <map>
 #include <memory>
 #include <string>

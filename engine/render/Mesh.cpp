@@ -49,13 +49,17 @@ void Mesh::RecalculateNormals() {
 }
 
 Bounds Mesh::bounds() const {
-  if (vertices_.empty()) return Bounds();
+  if (boundsVersion_ == version_) return bounds_;
+  boundsVersion_ = version_;
+  bounds_ = Bounds();
+  if (vertices_.empty()) return bounds_;
   Vector3 lo = vertices_[0], hi = vertices_[0];
   for (const Vector3& v : vertices_) {
     lo = Vector3(std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z));
     hi = Vector3(std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z));
   }
-  return Bounds((lo + hi) * 0.5f, hi - lo);
+  bounds_ = Bounds((lo + hi) * 0.5f, hi - lo);
+  return bounds_;
 }
 
 void Mesh::Clear() {

@@ -77,6 +77,8 @@ class Mesh {
   std::vector<Color> colors_;
   std::vector<std::uint32_t> triangles_;
   std::uint64_t version_ = 0;
+  mutable std::uint64_t boundsVersion_ = ~0ull;  // the box below is of that version
+  mutable Bounds bounds_;
   GpuName vao_{GraphicsDevice::Kind::VertexArray};
   GpuName vbo_{GraphicsDevice::Kind::Buffer};
   GpuName ibo_{GraphicsDevice::Kind::Buffer};

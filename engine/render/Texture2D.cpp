@@ -126,4 +126,17 @@ void Texture2D::Apply(bool /*updateMipmaps*/, bool /*makeNoLongerReadable*/) {
   ++version_;
 }
 
+bool Texture2D::isOpaque() const {
+  if (opaqueVersion_ != version_) {
+    opaque_ = !pixels_.empty();
+    for (const Color32& p : pixels_)
+      if (p.a != 255) {
+        opaque_ = false;
+        break;
+      }
+    opaqueVersion_ = version_;
+  }
+  return opaque_;
+}
+
 }  // namespace engine

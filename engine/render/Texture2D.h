@@ -79,6 +79,9 @@ class Texture2D {
   int applyCount() const { return applyCount_; }
   // Counts changes of the pixels, size or format.
   std::uint64_t version() const { return version_; }
+  // Whether every pixel is fully opaque (a readable texture only): such a picture drawn at full
+  // alpha needs no blending. Worked out once per version.
+  bool isOpaque() const;
   // The copy on the card (the renderer's).
   const GpuName& gpuTexture() const { return gpu_; }
 
@@ -95,6 +98,8 @@ class Texture2D {
   int applyCount_ = 0;
   std::uint64_t version_ = 0;
   std::vector<Color32> pixels_;
+  mutable std::uint64_t opaqueVersion_ = ~0ull;
+  mutable bool opaque_ = false;
   GpuName gpu_{GraphicsDevice::Kind::Texture};
 };
 

@@ -127,25 +127,32 @@ void UiBatch::Clear() {
   texture_ = nullptr;
   renderTexture_ = nullptr;
   glyphPage_ = -1;
+  textureOpaque_ = true;
 }
 
 void UiBatch::SetTexture(const Texture2D* texture, const RenderTexture* renderTexture) {
   texture_ = renderTexture ? nullptr : texture;
   renderTexture_ = renderTexture;
   glyphPage_ = -1;
+  // What a render texture holds is not known here; white is opaque.
+  textureOpaque_ = !renderTexture_ && (!texture_ || texture_->isOpaque());
 }
 
 void UiBatch::SetGlyphPage(int page) {
   texture_ = nullptr;
   renderTexture_ = nullptr;
   glyphPage_ = page;
+  textureOpaque_ = false;  // coverage
 }
 
-UiCommand& UiBatch::Current() {
+UiCommand& UiBatch::Current(bool tiled, bool opaqueColours) {
+  const bool white = !texture_ && !renderTexture_ && glyphPage_ < 0;
+  const UiShading shading = white ? UiShading::Solid : tiled ? UiShading::Tiled : UiShading::Textured;
+  const bool opaque = opaqueColours && textureOpaque_;
   if (!commands_.empty()) {
     UiCommand& last = commands_.back();
     if (last.texture == texture_ && last.renderTexture == renderTexture_ && last.glyphPage == glyphPage_ && last.clip == clip_ &&
-        last.first + last.count == vertices_.size())
+        last.shading == shading && last.opaque == opaque && last.first + last.count == vertices_.size())
       return last;
   }
   UiCommand c;
@@ -153,6 +160,8 @@ UiCommand& UiBatch::Current() {
   c.renderTexture = renderTexture_;
   c.glyphPage = glyphPage_;
   c.clip = clip_;
+  c.shading = shading;
+  c.opaque = opaque;
   c.first = static_cast<std::uint32_t>(vertices_.size());
   commands_.push_back(c);
   return commands_.back();
@@ -160,18 +169,17 @@ UiCommand& UiBatch::Current() {
 
 void UiBatch::Triangle(const UiVertex& a, const UiVertex& b, const UiVertex& c) {
   if (clip_.empty()) return;
-  UiCommand& cmd = Current();
-  vertices_.push_back(a);
-  vertices_.push_back(b);
-  vertices_.push_back(c);
-  cmd.count += 3;
+  UiCommand& cmd = Current(a.tw > 0, a.colour.a == 255 && b.colour.a == 255 && c.colour.a == 255);
+  // A quad whose last corner repeats the third: its second triangle has no area and draws nothing.
+  vertices_.insert(vertices_.end(), {a, b, c, c});
+  cmd.count += 4;
 }
 
 void UiBatch::Quad(const UiVertex& a, const UiVertex& b, const UiVertex& c, const UiVertex& d) {
   if (clip_.empty()) return;
-  UiCommand& cmd = Current();
-  vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
-  cmd.count += 6;
+  UiCommand& cmd = Current(a.tw > 0, a.colour.a == 255 && b.colour.a == 255 && c.colour.a == 255 && d.colour.a == 255);
+  vertices_.insert(vertices_.end(), {a, b, c, d});
+  cmd.count += 4;
 }
 
 void UiBatch::LocalQuad(const UiAffine& m, float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,

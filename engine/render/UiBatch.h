@@ -1,7 +1,8 @@
 #pragma once
 // The interface's geometry for one frame: every picture, glyph and sprite as triangles in the
 // target's pixels, in draw order, and the commands that draw them, merged while the texture and
-// the clip rectangle stay the same (a screen of one atlas is a handful of commands). The lists
+// the clip rectangle stay the same (a screen of one atlas is a handful of commands), and while
+// the pictures stay opaque or stay see-through. The lists
 // keep their capacity, so a warmed-up frame allocates nothing.
 #include <cstdint>
 #include <string_view>
@@ -37,12 +38,22 @@ struct UiClip {
   UiClip Intersect(const UiClip& o) const;
 };
 
+// How a command's pixels are worked out: its colour alone (white, no texture read), colour x
+// texture, or colour x a repeating part of the texture.
+enum class UiShading : std::uint8_t { Solid, Textured, Tiled };
+
+// Every shape is stored as quads of four corners (a triangle repeats its third corner), drawn
+// through one shared index list of two triangles a quad: (0, 1, 2) and (0, 2, 3).
 struct UiCommand {
   const Texture2D* texture = nullptr;           // null and no render texture: white
   const RenderTexture* renderTexture = nullptr;  // shown instead of a texture
   int glyphPage = -1;                            // a page of the shared glyph atlas instead
   UiClip clip;
-  std::uint32_t first = 0;  // vertices
+  UiShading shading = UiShading::Textured;
+  // Every pixel it draws is fully opaque (opaque texture, full-alpha colours): drawn without
+  // blending, which reads nothing back from the target.
+  bool opaque = false;
+  std::uint32_t first = 0;  // vertices, a multiple of four
   std::uint32_t count = 0;
 };
 
@@ -78,7 +89,7 @@ class UiBatch {
   const std::vector<UiCommand>& commands() const { return commands_; }
 
  private:
-  UiCommand& Current();
+  UiCommand& Current(bool tiled, bool opaqueColours);
   // A textured part of the rectangle: local (x0..x1, y0..y1) showing uv (u0..u1, v0..v1).
   void LocalQuad(const UiAffine& m, float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
                  Color32 colour, const float* tile = nullptr);
@@ -90,6 +101,7 @@ class UiBatch {
   const Texture2D* texture_ = nullptr;
   const RenderTexture* renderTexture_ = nullptr;
   int glyphPage_ = -1;
+  bool textureOpaque_ = true;
 };
 
 }  // namespace engine

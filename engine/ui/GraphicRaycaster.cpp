@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/core/Screen.h"
 
@@ -81,7 +82,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
   {
     RectTransform* parentRt = RectTransform::Of(transform().parent());
     stack_.push_back({&transform(), WorldMatrix(transform().parent()), parentRt ? parentRt->rect().size() : Vector2::zero,
-                      CanvasGroup::AllowsRaycasts(gameObject()), canvas->sortingOrder()});
+                      CanvasGroup::AllowsRaycasts(gameObject()), canvas->sortingOrder(), ScreenBox{}});
   }
   const Vector3 cameraForward = camera ? camera->CameraRotation() * Vector3(0, 0, 1) : Vector3(0, 0, 1);
   while (!stack_.empty()) {
@@ -94,10 +95,12 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     Graphic* graphic = nullptr;
     bool allowed = e.raycastsAllowed;
     int order = e.sortingOrder;
+    bool masks = false;
     if (rt) {
       // Objects of a canvas carry rectangles; their roles are cached, so no casts per walk.
       const RectTransform::Roles& roles = rt->roles();
       graphic = roles.graphic;
+      masks = (roles.rectMask && roles.rectMask->enabled()) || (roles.mask && roles.mask->enabled());
       if (e.node != &transform()) {  // the canvas's own group and order were taken above
         if (CanvasGroup* group = roles.canvasGroup; group && group->enabled()) {
           if (group->ignoreParentGroups()) allowed = group->blocksRaycasts();
@@ -112,6 +115,23 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
 
     const Matrix4x4 world = e.parentWorld * LocalMatrix(*e.node);
     const Rect rect = rt ? rt->RectInParentOfSize(e.parentSize) : Rect();
+    // A mask clips its own picture and everything below it to the box around its rectangle on
+    // the screen, as the renderer clips them.
+    ScreenBox clip = e.clip;
+    if (masks) {
+      const Vector3 corners[4] = {Vector3(rect.xMin(), rect.yMin(), 0), Vector3(rect.xMax(), rect.yMin(), 0),
+                                  Vector3(rect.xMin(), rect.yMax(), 0), Vector3(rect.xMax(), rect.yMax(), 0)};
+      ScreenBox box{1e30f, 1e30f, -1e30f, -1e30f};
+      for (const Vector3& c : corners) {
+        const Vector3 w = world.MultiplyPoint3x4(c);
+        const Vector2 s = camera ? camera->WorldToScreenPoint(w) : Vector2(w.x, w.y);
+        box.x0 = std::min(box.x0, s.x);
+        box.y0 = std::min(box.y0, s.y);
+        box.x1 = std::max(box.x1, s.x);
+        box.y1 = std::max(box.y1, s.y);
+      }
+      clip = {std::max(clip.x0, box.x0), std::max(clip.y0, box.y0), std::min(clip.x1, box.x1), std::min(clip.y1, box.y1)};
+    }
 
     if (graphic) {
       int myDepth = depth++;
@@ -119,7 +139,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         bool facing = true;
         if (ignoreReversed_) facing = Vector3::Dot(world.MultiplyVector(Vector3(0, 0, 1)), cameraForward) > 0;
         bool inside = false;
-        if (facing) {
+        if (facing && clip.Contains(point)) {
           if (!camera) {
             Vector3 o = world.MultiplyPoint3x4(Vector3(rect.xMin(), rect.yMin(), 0));
             Vector3 right = world.MultiplyPoint3x4(Vector3(rect.xMax(), rect.yMin(), 0));
@@ -154,7 +174,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
       }
     }
     const auto& kids = e.node->children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack_.push_back({*it, world, rect.size(), allowed, order});
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack_.push_back({*it, world, rect.size(), allowed, order, clip});
   }
 }
 

@@ -3,6 +3,8 @@
 // before children, siblings in order, so the later one draws on top); every active raycast
 // target that contains the point and accepts it (an image's alpha test) is a hit, unless a canvas
 // group above it stops raycasts. A nested canvas with a raycaster of its own is left to that one.
+// Rect masks clip hits as they clip drawing: a point outside a mask's box on the screen reaches
+// nothing below the mask (the hidden part of a scroll view's content).
 #include <vector>
 
 #include "engine/math/Matrix4x4.h"
@@ -25,12 +27,18 @@ class GraphicRaycaster : public BaseRaycaster {
 
  private:
   // The walk carries each node's parent placement down, so that no node asks its parents again.
+  // Screen points that may hit, edges included: the boxes of the masks above, intersected.
+  struct ScreenBox {
+    float x0 = -1e30f, y0 = -1e30f, x1 = 1e30f, y1 = 1e30f;
+    bool Contains(Vector2 p) const { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
+  };
   struct WalkEntry {
     Transform* node;
     Matrix4x4 parentWorld;
     Vector2 parentSize;
     bool raycastsAllowed;
     int sortingOrder;
+    ScreenBox clip;
   };
   std::vector<WalkEntry> stack_;
   bool ignoreReversed_ = true;

@@ -9,6 +9,7 @@
 #include "engine/ui/Layers.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace engine {
 
@@ -52,6 +53,8 @@ const RectTransform::Roles& RectTransform::roles() const {
     if (!r.raycaster) r.raycaster = dynamic_cast<GraphicRaycaster*>(comp);
     if (!r.layoutElement) r.layoutElement = dynamic_cast<LayoutElement*>(comp);
     if (!r.layoutGroup) r.layoutGroup = dynamic_cast<LayoutGroup*>(comp);
+    if (!r.rectMask) r.rectMask = dynamic_cast<RectMask2D*>(comp);
+    if (!r.mask) r.mask = dynamic_cast<Mask*>(comp);
   }
   roles_ = r;
   rolesCount_ = list.size();

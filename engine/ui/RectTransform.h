@@ -27,6 +27,8 @@ class Graphic;
 class GraphicRaycaster;
 class LayoutElement;
 class LayoutGroup;
+class Mask;
+class RectMask2D;
 
 class RectTransform final : public Component {
  public:
@@ -40,6 +42,8 @@ class RectTransform final : public Component {
     GraphicRaycaster* raycaster = nullptr;
     LayoutElement* layoutElement = nullptr;
     LayoutGroup* layoutGroup = nullptr;
+    RectMask2D* rectMask = nullptr;
+    Mask* mask = nullptr;
   };
   const Roles& roles() const;
 

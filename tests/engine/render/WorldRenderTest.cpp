@@ -106,6 +106,47 @@ TEST_F(WorldRenderTest, ALitSceneDrawnIntoARenderTextureReadsBackItsShading) {
   EXPECT_TRUE(Near(out.Get(2, 2), kBlack)) << "fog colours surfaces, not the background";
 }
 
+// Left a quad facing the camera, right one turned away, both red: "_Cull" leaves out one side.
+TEST_F(WorldRenderTest, CullingLeavesOutTheFrontOrTheBackOfASurface) {
+  Camera* camera = MakeCamera();
+  MeshRenderer* facing = Shape(PrimitiveType::Quad, {-1.2f, 0, 5}, {2, 2, 1}, "Unlit/Color", Color::red);
+  MeshRenderer* away = Shape(PrimitiveType::Quad, {1.2f, 0, 5}, {2, 2, 1}, "Unlit/Color", Color::red);
+  away->transform().SetRotation(Quaternion::Euler(0, 180, 0));
+  struct Case {
+    float cull;
+    bool facingShows, awayShows;
+  } cases[] = {{0, true, true}, {1, false, true}, {2, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cull);
+    facing->sharedMaterial()->SetFloat("_Cull", c.cull);
+    away->sharedMaterial()->SetFloat("_Cull", c.cull);
+    camera->Render();
+    const FrameBuffer& out = camera->targetTexture()->colourBuffer();
+    EXPECT_TRUE(Near(out.Get(20, 32), c.facingShows ? kRed : kBlack));
+    EXPECT_TRUE(Near(out.Get(44, 32), c.awayShows ? kRed : kBlack));
+  }
+
+  // A closed, lit sphere lit from the camera's side: without its back the lit near side shows;
+  // without its front, the inside of the far side, which the light does not reach.
+  GameObject::Destroy(&facing->gameObject());
+  GameObject::Destroy(&away->gameObject());
+  Sun({0, 0, 0});
+  RenderSettings::ambientLight = Color(0.2f, 0.2f, 0.2f, 1);
+  GameObject* ball = scene->CreateObject("Ball");
+  ball->transform().SetPosition({0, 0, 5});
+  ball->transform().SetLocalScale({3, 3, 3});
+  ball->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::CreateSphere(24, 12));
+  auto lit = Material::Create("Lit");
+  ball->AddComponent<MeshRenderer>()->SetSharedMaterial(lit);
+  engine.Step();
+  lit->SetFloat("_Cull", 2);
+  camera->Render();
+  EXPECT_TRUE(Near(camera->targetTexture()->colourBuffer().Get(32, 32), kWhite, 8));
+  lit->SetFloat("_Cull", 1);
+  camera->Render();
+  EXPECT_TRUE(Near(camera->targetTexture()->colourBuffer().Get(32, 32), Color32(51, 51, 51, 255), 3));
+}
+
 TEST_F(WorldRenderTest, DepthDecidesWhatIsInFrontAndTransparentSurfacesBlendOverIt) {
   Camera* camera = MakeCamera(true);
   // The far red quad is made after the near green one: depth, not order, decides.

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "UiFixture.h"
 
@@ -280,6 +281,58 @@ TEST_F(EventSystemTest, RaycastAllListsEveryHitTopmostFirst) {
   EXPECT_EQ(hits[0].gameObject->name(), "C");
   EXPECT_EQ(hits[1].gameObject->name(), "B");
   EXPECT_EQ(hits[2].gameObject->name(), "A");
+}
+
+// A 200 x 200 viewport over a tall item (300 high) and a backdrop beneath both: where the
+// viewport hides the item, a tap reaches the backdrop.
+TEST_F(EventSystemTest, MasksClipHitsToTheirRectangle) {
+  for (const char* kind : {"RectMask2D", "Mask", "nested"}) {
+    SCOPED_TRACE(kind);
+    log.clear();
+    RectTransform* backdrop = Box("Backdrop", nullptr, {0, 0}, {600, 500});
+    RectTransform* viewport = Box("Viewport", nullptr, {0, 0}, {200, 200});
+    viewport->gameObject().GetComponent<Image>()->SetRaycastTarget(false);
+    RectTransform* holder = viewport;
+    if (std::string(kind) == "Mask") {
+      viewport->gameObject().AddComponent<Mask>()->SetShowMaskGraphic(false);
+    } else {
+      viewport->gameObject().AddComponent<RectMask2D>();
+    }
+    if (std::string(kind) == "nested") {
+      // An inner mask wider than the viewport but lower: the hits are clipped to both.
+      holder = RectTransform::CreateObject("Inner", viewport);
+      holder->SetSizeDelta(Vector2(400, 100));
+      holder->SetAnchoredPosition(Vector2(0, -50));
+      holder->gameObject().AddComponent<RectMask2D>();
+    }
+    RectTransform* item = Box("Item", holder, {0, 0}, {100, 300});
+    item->SetAnchoredPosition(Vector2(0, std::string(kind) == "nested" ? 50 : 0));  // centred on the viewport
+    Record(backdrop);
+    Record(item);
+
+    Tap(AtCentre(0, -50));  // inside every mask
+    EXPECT_EQ(Count("Item.click"), 1);
+    Tap(AtCentre(0, 125));  // the item's hidden top
+    EXPECT_EQ(Count("Item.click"), 1);
+    EXPECT_EQ(Count("Backdrop.click"), 1);
+    if (std::string(kind) == "nested") {
+      Tap(AtCentre(0, 50));  // inside the viewport, above the inner mask
+      EXPECT_EQ(Count("Item.click"), 1);
+      EXPECT_EQ(Count("Backdrop.click"), 2);
+    }
+
+    // A mask switched off clips nothing.
+    for (auto& c : viewport->gameObject().components())
+      if (dynamic_cast<RectMask2D*>(c.get()) || dynamic_cast<Mask*>(c.get())) c->SetEnabled(false);
+    for (auto& c : holder->gameObject().components())
+      if (dynamic_cast<RectMask2D*>(c.get())) c->SetEnabled(false);
+    Tap(AtCentre(0, 125));
+    EXPECT_EQ(Count("Item.click"), 2);
+
+    GameObject::Destroy(&backdrop->gameObject());
+    GameObject::Destroy(&viewport->gameObject());
+    engine.Step();
+  }
 }
 
 class Throws : public Component, public IPointerClickHandler {
