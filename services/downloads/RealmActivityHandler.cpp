@@ -1,4 +1,4 @@
-#include "services/downloads/RealmSpecificActivityHandler.h"
+#include "services/downloads/RealmActivityHandler.h"
 
 #include <filesystem>
 
