@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
-"""Writes the main text table of each language to data/XML/Localization/ from texts.py.
+"""Writes the main text table of each language to data/XML/Localization/ from texts.py and
+every texts_<area>.py beside it (one file per area of the app, so that each area keeps its own
+texts; an id defined in two files is an error).
 
 Each table is a DictionarySerializable<string, string> in the app's XML form. Line breaks and
 tabs inside a text are written as the two-character sequences backslash-n and backslash-t, which
 the app unescapes on load. Files are replaced atomically (temporary file, then rename).
 """
+import glob
+import importlib.util
 import os
 import sys
 import tempfile
@@ -12,6 +16,22 @@ from xml.sax.saxutils import escape
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from texts import LANGUAGES, TEXTS  # noqa: E402
+
+
+def load_area_texts():
+    """Merges TEXTS of every texts_<area>.py in this folder into TEXTS, refusing duplicate ids."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    for path in sorted(glob.glob(os.path.join(here, "texts_*.py"))):
+        spec = importlib.util.spec_from_file_location(os.path.basename(path)[:-3], path)
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        for key, values in module.TEXTS.items():
+            if key in TEXTS:
+                sys.exit("%s is defined twice (again in %s)" % (key, os.path.basename(path)))
+            TEXTS[key] = values
+
+
+load_area_texts()
 
 HEADER = ('<?xml version="1.0" encoding="utf-8"?>\n'
           '<DictionarySerializableOfStringString xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" '
