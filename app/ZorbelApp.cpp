@@ -14,6 +14,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/GameWindow.h"
 #include "engine/input/InputSystem.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/AnalyticsService.h"
 #include "engine/platform/DesktopNotifier.h"
@@ -106,6 +107,7 @@ int RunFrames(const AppOptions& options, const std::optional<Script>& script) {
     }
   } windowRun{window.get()};
   engine::HttpClient http(engine);
+  engine::WorkerPool workers(engine);
   {
     const std::string dataFolder = engine::Application::persistentDataPath();
     std::string why;
