@@ -34,6 +34,7 @@
 #include "base/DebugUtils.h"
 #include "frame/save/UserSaveDataManager.h"
 #include "frame/startup/StartupScenes.h"
+#include "services/cloud/AddressSettings.h"
 #include "services/cloud/OmrikAWSConfig.h"
 #include "frontend/popups/FrontEndPopups.h"
 #include "minigames/MinigamePopups.h"
@@ -225,6 +226,10 @@ int RunApp(const AppOptions& options) {
     return 1;
   }
   if (auto problems = OmrikVault::AWS::CheckNetworkSettings(); !problems.empty()) {
+    for (const auto& p : problems) std::fprintf(stderr, "zorbel: %s\n", p.c_str());
+    return 1;
+  }
+  if (auto problems = OmrikVault::AWS::CheckAddressSettings(); !problems.empty()) {
     for (const auto& p : problems) std::fprintf(stderr, "zorbel: %s\n", p.c_str());
     return 1;
   }

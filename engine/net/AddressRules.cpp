@@ -2,8 +2,13 @@
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
 
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace engine {
@@ -49,6 +54,11 @@ std::optional<std::string> CheckAddress(std::string_view url, AddressRule rule) 
   if (url.empty()) return "it is empty";
   for (unsigned char c : url)
     if (c <= 0x20 || c == 0x7f) return "it holds a blank or a control character";
+  // The host follows the "//" at once: the parser would read "https:///etc/x" as the host "etc",
+  // where another reader (the desktop's opener) sees a local path.
+  if (const auto slashes = url.find("://");
+      slashes != std::string_view::npos && url.substr(slashes + 3).find_first_of("/?#\\") == 0)
+    return "it names no host";
   UrlHandle handle;
   if (!handle.url) return "the address parser is not available";
   const std::string text(url);
@@ -64,6 +74,16 @@ std::optional<std::string> CheckAddress(std::string_view url, AddressRule rule) 
     if (rule == AddressRule::Shown) return "it is not https";
     if (!IsLoopbackHost(*host)) return "it is http to a host that is not loopback (only https may leave the machine)";
   }
+  return std::nullopt;
+}
+
+std::optional<std::string> CheckCaFile(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return std::string("it cannot be read: ") + std::strerror(errno);
+  X509* certificate = PEM_read_X509(file, nullptr, nullptr, nullptr);
+  std::fclose(file);
+  if (!certificate) return "it holds no PEM certificate";
+  X509_free(certificate);
   return std::nullopt;
 }
 

@@ -24,6 +24,10 @@ enum class AddressRule {
 // may carry a key in its query).
 std::optional<std::string> CheckAddress(std::string_view url, AddressRule rule);
 
+// Nothing when `path` names a readable PEM file holding at least one certificate (what the
+// setting net.ca_file must name), else why not.
+std::optional<std::string> CheckCaFile(const std::string& path);
+
 // Whether a host, as the URL parser gives it ("127.0.0.1", "[::1]", "localhost"), is loopback.
 bool IsLoopbackHost(std::string_view host);
 
