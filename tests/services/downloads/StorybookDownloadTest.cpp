@@ -173,9 +173,69 @@ TEST_F(StorybookDownloadTest, FailuresGiveTheirCodeAndLeaveTheCacheUnchanged) {
   });
   silent.Start();
 
+  // A store that misbehaves in the way the case asks.
+  enum class Mode { Cut, Drip, Partial, Huge, OtherBook };
+  std::atomic<Mode> mode{Mode::Cut};
+  std::atomic<bool> stopped{false};
+  const std::string otherBook = MakeBundle(root_ / "src-other", LowerBookName(kBadBook));
+  testsupport::LoopbackServer<> misbehaving;
+  misbehaving.server.Get("/.*", [&](const httplib::Request&, httplib::Response& res) {
+    switch (mode.load()) {
+      case Mode::Cut:  // Content-Length 493, 246 bytes, then the store is gone
+        res.set_content_provider(493, "application/octet-stream", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+          sink.write(std::string(246, 'b').data(), 246);
+          return false;
+        });
+        break;
+      case Mode::Drip:
+        res.set_content_provider(493, "application/octet-stream", [&](std::size_t, std::size_t, httplib::DataSink& sink) {
+          for (int i = 0; i < 20 && !stopped; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+          return !stopped && sink.write("b", 1);
+        });
+        break;
+      case Mode::Partial:
+        res.status = 206;
+        res.set_content("PK", "application/octet-stream");
+        break;
+      case Mode::Huge:
+        res.set_content(std::string(5000, 'h'), "application/octet-stream");
+        break;
+      case Mode::OtherBook:
+        res.set_content(otherBook, "application/octet-stream");
+        break;
+    }
+  });
+  misbehaving.Start();
+  auto storeThat = [&](Mode m) {
+    return [&, m] {
+      mode = m;
+      engine::Settings::Set("cloud.storage_endpoint", misbehaving.Url(""));
+      engine::Settings::Set("cloud.timeout_seconds", "1");
+    };
+  };
+
   const std::vector<Case> cases = {
+      {"a body broken off after its status line", storeThat(Mode::Cut), "NET-0001"},
+      {"a slow drip of bytes", storeThat(Mode::Drip), "NET-0002"},
+      {"a part of the object (206)", storeThat(Mode::Partial), "WB-PartialContent"},
+      {"a declared length above the bundle limit",
+       [&] {
+         storeThat(Mode::Huge)();
+         engine::BundleLimits limits;
+         limits.maxArchiveBytes = 1000;
+         engine::Bundle::SetDefaultLimits(limits);
+       },
+       "NET-0003"},
+      {"another book's bundle under this book's key",
+       [&] {
+         engine::Bundle::SetDefaultLimits({});
+         storeThat(Mode::OtherBook)();
+       },
+       "LAB-0001"},
       {"credentials the store does not know",
        [&] {
+         engine::Settings::Set("cloud.storage_endpoint", store_->Url());
+         engine::Settings::Set("cloud.timeout_seconds", "60");
          identity.accessKeyId = "AKIDUNKNOWNTOTHESTORE";
          cognito->mCredentials.reset();
        },
@@ -206,6 +266,7 @@ TEST_F(StorybookDownloadTest, FailuresGiveTheirCodeAndLeaveTheCacheUnchanged) {
     EXPECT_EQ(CacheFiles(), std::vector<std::string>{"sabrae_thelostlantern"}) << c.what;
   }
   release = true;
+  stopped = true;
 }
 
 TEST_F(StorybookDownloadTest, NoInternetGivesNic0001WithNothingRequested) {
