@@ -34,15 +34,17 @@ TEST(WorkerPool, AJobRunsOffTheGameThreadAndItsResultArrivesInALaterFramesInputP
 
 TEST(WorkerPool, DroppingThePoolFailsWhatNeverRanAndWithoutAPoolTheWorkIsDoneAtOnce) {
   engine::Engine engine;
-  std::atomic<bool> release{false};
+  std::atomic<bool> release{false}, started{false};
   engine::AsyncValuePtr<int> blocking, queued;
   {
     engine::WorkerPool workers(engine, 1);
     blocking = engine::WorkerPool::Run<int>([&] {
+      started = true;
       while (!release) std::this_thread::yield();
       return 1;
     });
     queued = engine::WorkerPool::Run<int>([] { return 2; });
+    while (!started) std::this_thread::yield();
     std::thread([&] {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
       release = true;
