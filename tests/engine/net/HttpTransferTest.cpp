@@ -57,9 +57,8 @@ class HttpTransferTest : public ::testing::Test {
       res.set_content(std::string(200000, 'w'), "application/octet-stream");
     });
     // Says it is 10 MB; never sends it.
-    server.server.Get("/declared-huge", [this](const httplib::Request&, httplib::Response& res) {
-      res.set_content_provider(10'000'000, "application/octet-stream", [this](std::size_t, std::size_t, httplib::DataSink& sink) {
-        ++hugeBodyWrites;
+    server.server.Get("/declared-huge", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content_provider(10'000'000, "application/octet-stream", [](std::size_t, std::size_t, httplib::DataSink& sink) {
         return sink.write(std::string(4096, 'h').data(), 4096);
       });
     });
@@ -103,7 +102,6 @@ class HttpTransferTest : public ::testing::Test {
   testsupport::LoopbackServer<> server;
   testsupport::LoopbackServer<> other;
   std::atomic<bool> stop{false};
-  std::atomic<int> hugeBodyWrites{0};
   std::string probeHeader = "unset";
   fs::path dir;
 };
@@ -150,9 +148,12 @@ TEST_F(HttpTransferTest, ABodyPastTheLimitIsRefusedBeforeStoringWhenDeclaredAndS
     ASSERT_TRUE(StepUntilDone(engine, op)) << path;
     EXPECT_EQ(op->response().error, HttpError::TooLarge) << path << " " << op->response().errorText;
     EXPECT_FALSE(engine::PathExists(file)) << path;
-    EXPECT_LE(op->bytesReceived(), 100000u + 65536u) << path;
+    if (path == std::string("/declared-huge")) {
+      EXPECT_EQ(op->bytesReceived(), 0u) << "the declared length was refused before a byte of the body";
+    } else {
+      EXPECT_LE(op->bytesReceived(), 100000u + 65536u) << path;
+    }
   }
-  EXPECT_LE(hugeBodyWrites.load(), 64) << "the declared length was refused before the body was read";
 }
 
 TEST_F(HttpTransferTest, AtMostFourDownloadsRunAtOnceAndTheRestWaitTheirTurn) {
