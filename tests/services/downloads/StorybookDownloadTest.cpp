@@ -8,6 +8,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/io/BundlePacker.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
@@ -124,6 +125,7 @@ class StorybookDownloadTest : public ::testing::Test {
   contentserver::IdentityStandIn identity;
   engine::Engine engine;
   engine::HttpClient http{engine};
+  engine::WorkerPool workers{engine};
   OmrikAWSCognitoClient* cognito = nullptr;
   OmrikAWSS3Client* storage = nullptr;
   AssetBundleDownloader* downloader = nullptr;
