@@ -330,4 +330,79 @@ TEST_F(NavMeshAgentTest, LinkCrossingsFollowTheSpeedAndShowTheirVelocity) {
   EXPECT_NEAR(static_cast<float>(slower) / full, 1 / 0.75f, 0.1f);
 }
 
+// Only the walkable layers are walked on: water lying on the ground, roofs and the tops of
+// blocks on other layers stay out of the mesh, and islands no path reaches from the start
+// point are dropped; a block marked walkable and joined by a link stays.
+TEST_F(NavMeshAgentTest, WaterRoofsAndUnreachedIslandsAreLeftOut) {
+  constexpr int kGround = 9, kWall = 16;
+  GameObject* level = GameObject::Create("Level");
+  Box("Floor", level, Vector3(0, -0.5f, 0), Vector3(40, 1, 40))->SetLayer(kGround);
+  GameObject* basin = Box("Basin", level, Vector3(-10, 0.05f, 10), Vector3(10, 0.1f, 10));
+  basin->SetLayer(4);
+  auto* wet = basin->AddComponent<NavMeshModifier>();
+  wet->overrideArea = true;
+  wet->area = NavMesh::kNotWalkable;
+  Box("House", level, Vector3(10, 1.5f, 10), Vector3(6, 3, 6))->SetLayer(kWall);
+  Box("Island", level, Vector3(10, 1.5f, -10), Vector3(6, 3, 6))->SetLayer(kGround);
+  GameObject* stage = Box("Stage", level, Vector3(-10, 0.6f, -10), Vector3(6, 1.2f, 6));
+  stage->SetLayer(kWall);
+  auto* dry = stage->AddComponent<NavMeshModifier>();
+  dry->overrideArea = true;
+  dry->area = NavMesh::kWalkable;
+  GameObject* from = GameObject::Create("From", level);
+  from->transform().SetPosition(Vector3(-10, 0, -5.5f));
+  GameObject* to = GameObject::Create("To", level);
+  to->transform().SetPosition(Vector3(-10, 1.2f, -8));
+  auto* link = level->AddComponent<OffMeshLink>();
+  link->SetStartTransform(&from->transform());
+  link->SetEndTransform(&to->transform());
+
+  auto* surface = level->AddComponent<NavMeshSurface>();
+  surface->walkableLayerMask = 1u << kGround;
+  surface->startPoints = {Vector3(0, 0, 0)};
+  ASSERT_TRUE(surface->BuildNavMesh());
+
+  NavMeshHit hit;
+  EXPECT_FALSE(NavMesh::SamplePosition(Vector3(-10, 0.1f, 10), hit, 2, NavMesh::AllAreas)) << "the lake's middle";
+  EXPECT_FALSE(NavMesh::SamplePosition(Vector3(10, 3, 10), hit, 1, NavMesh::AllAreas)) << "the roof";
+  EXPECT_FALSE(NavMesh::SamplePosition(Vector3(10, 3, -10), hit, 1, NavMesh::AllAreas)) << "the island";
+  EXPECT_TRUE(NavMesh::SamplePosition(Vector3(-10, 1.2f, -10), hit, 0.5f, NavMesh::AllAreas)) << "the linked stage";
+  for (const Vector3& c : surface->navMeshData()->PolygonCentres()) {
+    EXPECT_FALSE(std::fabs(c.x + 10) < 4.5f && std::fabs(c.z - 10) < 4.5f) << "in the lake at " << c.x << ", " << c.z;
+    EXPECT_LT(c.y, 1.5f);
+  }
+
+  // A walk into the lake ends on its shore.
+  NavMeshAgent* agent = Agent(Vector3(0, 0, 0));
+  engine.Step();
+  ASSERT_TRUE(agent->SetDestination(Vector3(-10, 0, 10)));
+  for (int f = 0; f < 60 * 20 && !HasReachedDestination(*agent); ++f) engine.Step();
+  EXPECT_TRUE(HasReachedDestination(*agent));
+  const Vector3 p = agent->transform().position();
+  EXPECT_TRUE(std::fabs(p.x + 10) > 5 || std::fabs(p.z - 10) > 5) << "stands in the lake at " << p.x << ", " << p.z;
+}
+
+// Areas above 15 cannot be told apart by a baked polygon: they are refused with an error and
+// block, rather than aliasing an area 16 lower.
+TEST_F(NavMeshAgentTest, AreasAboveFifteenAreRefusedNotAliased) {
+  GameObject* level = GameObject::Create("Level");
+  Box("Floor", level, Vector3(0, -0.5f, 0), Vector3(40, 1, 40));
+  auto mark = [&](const char* name, Vector3 at, int area) {
+    GameObject* go = Box(name, level, at, Vector3(6, 1, 6));
+    auto* m = go->AddComponent<NavMeshModifier>();
+    m->overrideArea = true;
+    m->area = area;
+  };
+  mark("Four", Vector3(-10, 0.5f, 0), 4);
+  mark("Twenty", Vector3(10, 0.5f, 0), 20);
+  LogCapture log;
+  Bake(level);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "area 20"));
+  NavMeshHit hit;
+  ASSERT_TRUE(NavMesh::SamplePosition(Vector3(-10, 1, 0), hit, 0.5f, 1 << 4));
+  EXPECT_EQ(hit.mask, 1 << 4);
+  EXPECT_FALSE(NavMesh::SamplePosition(Vector3(10, 1, 0), hit, 0.5f, 1 << 4)) << "20 is not 4";
+  EXPECT_FALSE(NavMesh::SamplePosition(Vector3(10, 1, 0), hit, 0.5f, NavMesh::AllAreas)) << "and it is not walked on";
+}
+
 }  // namespace
