@@ -24,6 +24,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutCheck.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -661,6 +662,15 @@ void RegisterScriptSteps() {
       [](const ScriptStep& s) -> std::string {
         if (!engine::TemplateCatalog::Contains(s.args[0])) return "no template " + s.args[0] + " is registered";
         return OpenPopupTemplate(s.args[0]);
+      });
+  ScriptRunner::RegisterStep(
+      "expect-layout", [](const ScriptStep& s) -> std::string { return s.args.empty() ? "" : "expect layout takes nothing more"; },
+      [](const ScriptStep&) -> std::string {
+        std::vector<engine::LayoutProblem> problems = engine::CheckLayout();
+        if (problems.empty()) return {};
+        std::string found = std::to_string(problems.size()) + " layout problem" + (problems.size() == 1 ? "" : "s") + ":";
+        for (const engine::LayoutProblem& p : problems) found += "\n  " + p.Describe();
+        return found;
       });
 }
 
