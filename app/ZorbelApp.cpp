@@ -15,6 +15,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/GameWindow.h"
 #include "engine/input/InputSystem.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/AnalyticsService.h"
 #include "engine/platform/DesktopNotifier.h"
@@ -34,6 +35,7 @@
 #include "base/DebugUtils.h"
 #include "frame/save/UserSaveDataManager.h"
 #include "frame/startup/StartupScenes.h"
+#include "services/cloud/AddressSettings.h"
 #include "services/cloud/OmrikAWSConfig.h"
 #include "frontend/popups/FrontEndPopups.h"
 #include "minigames/MinigamePopups.h"
@@ -107,6 +109,7 @@ int RunFrames(const AppOptions& options, const std::optional<Script>& script) {
     }
   } windowRun{window.get()};
   engine::HttpClient http(engine);
+  engine::WorkerPool workers(engine);
   {
     const std::string dataFolder = engine::Application::persistentDataPath();
     std::string why;
@@ -226,6 +229,10 @@ int RunApp(const AppOptions& options) {
     return 1;
   }
   if (auto problems = OmrikVault::AWS::CheckNetworkSettings(); !problems.empty()) {
+    for (const auto& p : problems) std::fprintf(stderr, "zorbel: %s\n", p.c_str());
+    return 1;
+  }
+  if (auto problems = OmrikVault::AWS::CheckAddressSettings(); !problems.empty()) {
     for (const auto& p : problems) std::fprintf(stderr, "zorbel: %s\n", p.c_str());
     return 1;
   }
