@@ -177,7 +177,7 @@ bool NotificationScheduler::Save() {
     Log::Error("Notification schedule not written: " + r.error);
     return false;
   }
-  auto r = WriteFileAtomic(path_, doc.dump(1, '\t'));
+  auto r = WriteFileAtomic(path_, doc.dump(1, '\t', false, Json::error_handler_t::replace));
   if (!r) Log::Error("Notification schedule not written: " + r.error);
   return r.ok;
 }

@@ -182,6 +182,19 @@ TEST_F(NotificationSchedulerTest, ATimeLateInTheYear9999IsKeptAndNeverFallsDue) 
   EXPECT_FALSE(fs::exists(folder / (std::string(NotificationScheduler::kFileName) + ".unreadable")));
 }
 
+TEST_F(NotificationSchedulerTest, ATextThatIsNotUtf8NeitherStopsTheWriteNorTheOtherReminders) {
+  {
+    NotificationScheduler scheduler(folder.string());
+    auto broken = Due(60s, "Come \xFF\xFE back");
+    auto fine = Due(120s, "Fine");
+    EXPECT_TRUE(scheduler.Schedule(broken));
+    EXPECT_TRUE(scheduler.Schedule(fine));
+  }
+  NotificationScheduler next(folder.string());
+  ASSERT_EQ(next.scheduled().size(), 2u);
+  EXPECT_EQ(next.scheduled()[1].title, "Fine");
+}
+
 TEST_F(NotificationSchedulerTest, AScheduleThatCannotBeWrittenIsNotHeld) {
   NotificationScheduler scheduler(folder.string());
   // The file's name taken by a folder: the atomic write refuses to replace it.
