@@ -26,6 +26,7 @@
 #include "engine/io/Settings.h"
 #include "engine/platform/UrlOpener.h"
 #include "app/GameContexts.h"
+#include "base/SettingForms.h"
 #include "app/GlobalScenes.h"
 #include "app/PlaceholderScenes.h"
 #include "app/ScriptRunner.h"
@@ -223,6 +224,10 @@ int RunApp(const AppOptions& options) {
     return 1;
   }
   if (auto problems = OmrikVault::AWS::CheckNetworkSettings(); !problems.empty()) {
+    for (const auto& p : problems) std::fprintf(stderr, "zorbel: %s\n", p.c_str());
+    return 1;
+  }
+  if (auto problems = OmrikVault::CheckSettingForms(); !problems.empty()) {
     for (const auto& p : problems) std::fprintf(stderr, "zorbel: %s\n", p.c_str());
     return 1;
   }

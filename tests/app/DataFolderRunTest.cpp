@@ -138,6 +138,20 @@ TEST_F(DataFolderRun, AScreenshotWhosePictureDoesNotFitInMemoryFailsItsStepAndTh
   EXPECT_EQ(SessionCount(), 0) << "the save was written";
 }
 
+TEST_F(DataFolderRun, ASettingOfTheWrongFormStopsTheRunNamingTheKeyButNotASecretsValue) {
+  const fs::path user = dir_ / "user-settings.json";
+  std::ofstream(user) << R"({"values": {"app.is_prod": "notabool"}})";
+  Outcome flag = RunZorbel({"--frames", "5", "--settings", user.string()});
+  EXPECT_EQ(flag.exit, 1);
+  EXPECT_NE(flag.errors.find("setting app.is_prod must be true or false"), std::string::npos) << flag.errors;
+
+  Outcome key = RunZorbel({"--frames", "5"}, {"ZORBEL_SAVE_FILE_KEY=7e57c0ffee15deaZ"});
+  EXPECT_EQ(key.exit, 1);
+  EXPECT_NE(key.errors.find("setting save_file_key must be 16 hexadecimal digits"), std::string::npos) << key.errors;
+  EXPECT_EQ(key.errors.find("7e57c0ffee15deaZ"), std::string::npos) << key.errors;
+  EXPECT_FALSE(fs::exists(dir_ / "data" / "UserDataVersion0057")) << "it stopped before touching the saves";
+}
+
 TEST_F(DataFolderRun, PairsOfInstancesStartedTogetherLoseNoSession) {
   // The save is written at start-up; each launch that runs counts one session.
   int runs = 0;
