@@ -405,7 +405,7 @@ namespace xml_detail {
 
 // Reads a T from the root element of a parse (null when the parse failed, with `error` set).
 template <class T>
-XmlResult<T> ReadDocument(pugi::xml_node root, std::string& error, const XmlReadOptions& options) {
+XmlResult<T> ReadDocument(pugi::xml_node root, std::string& error, const XmlReadOptions& options = {}) {
   std::vector<std::string> unknownValues;
   struct LenientScope {
     std::vector<std::string>* saved = tUnknownValues;
