@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Utf8.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/xml/XmlSerializer.h"
 #include "base/DebugUtils.h"
 #include "base/TextEscapes.h"
@@ -185,6 +186,8 @@ void LocalizationManager::SetUpLanguage(eLanguage language) {
   mAppLanguage = language;
   if (host().saveLanguageChoice) host().saveLanguageChoice(language);
   mMainDictionary.Clear();
+  // Chinese and Japanese characters are drawn in the forms of the language's own readers.
+  engine::FontLibrary::Shared().SetTextLanguage(GetLanguageFourLetterIdentifier(language));
   const LocalizedTextTable table = LoadLocalizationTextDictionary(cTablePath, GetLanguageFourLetterIdentifier(language));
   for (const auto& [key, value] : table) mMainDictionary.TryAdd(key, ReplaceCharacterEscapeSequences(value));
   if (OmrikLocalNotificationManager* notifications = OmrikLocalNotificationManager::Get())
