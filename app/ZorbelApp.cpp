@@ -28,6 +28,7 @@
 #include "engine/io/Settings.h"
 #include "engine/platform/UrlOpener.h"
 #include "app/GameContexts.h"
+#include "base/SettingForms.h"
 #include "app/GlobalScenes.h"
 #include "app/PlaceholderScenes.h"
 #include "app/ScriptRunner.h"
@@ -228,13 +229,13 @@ int RunApp(const AppOptions& options) {
     std::fprintf(stderr, "zorbel: %s\n", settingsError.c_str());
     return 1;
   }
-  if (auto problems = OmrikVault::AWS::CheckNetworkSettings(); !problems.empty()) {
-    for (const auto& p : problems) std::fprintf(stderr, "zorbel: %s\n", p.c_str());
-    return 1;
-  }
-  if (auto problems = OmrikVault::AWS::CheckAddressSettings(); !problems.empty()) {
-    for (const auto& p : problems) std::fprintf(stderr, "zorbel: %s\n", p.c_str());
-    return 1;
+  // Each check returns one line per bad key; any line stops the run before anything starts.
+  for (auto check : {&OmrikVault::AWS::CheckNetworkSettings, &OmrikVault::AWS::CheckAddressSettings,
+                     &OmrikVault::CheckSettingForms}) {
+    if (auto problems = check(); !problems.empty()) {
+      for (const auto& p : problems) std::fprintf(stderr, "zorbel: %s\n", p.c_str());
+      return 1;
+    }
   }
 
   try {
