@@ -27,6 +27,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "app/GameContexts.h"
 #include "app/GlobalScenes.h"
+#include "app/MinigameAnswers.h"
 #include "app/PlaceholderScenes.h"
 #include "app/ScriptRunner.h"
 #include "app/ScriptSteps.h"
@@ -36,6 +37,7 @@
 #include "services/cloud/OmrikAWSConfig.h"
 #include "frontend/popups/FrontEndPopups.h"
 #include "minigames/MinigamePopups.h"
+#include "minigames/MinigameScenes.h"
 #include "realms/RealmWorld.h"
 #include "storybook/StoryBookPopups.h"
 #include "realms/world/SceneKit.h"
@@ -65,6 +67,8 @@ void RegisterAppContent() {
   RegisterGameContexts();
   OmrikVault::InstallRealmLookup();
   OmrikVault::RegisterRealmScenes();
+  OmrikVault::RegisterMinigameScenes();
+  InstallMinigameAnswers();
   RegisterPlaceholderScenes();
   RegisterScriptSteps();
   OmrikVault::RegisterLocalizationHost();
