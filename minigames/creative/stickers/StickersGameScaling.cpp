@@ -138,7 +138,11 @@ void StickersGameButtonScale::Update() {
   if (mCounter < mMaxScalingTime) {
     mCounter += engine::Engine::Current() ? engine::Engine::Current()->time().deltaTime : 0;
     PlaceButtons();
-    if (_MinScale < s.y && s.y < _MaxScale) {
+    // Inside the bounds every step is made; a sticker resting exactly on a bound still takes
+    // steps back inside (otherwise the other button could never move it again).
+    const bool inside = _MinScale < s.y && s.y < _MaxScale;
+    const bool leavingBound = (s.y >= _MaxScale && mScalingFactor > 0) || (s.y <= _MinScale && mScalingFactor < 0);
+    if (inside || leavingBound) {
       const float f = mScalingFactor;
       sticker->SetLocalScale(engine::Vector3(s.x - f * Sign(s.x), s.y - f, s.z - f));
     }
