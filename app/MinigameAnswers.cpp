@@ -1,12 +1,12 @@
 #include "app/MinigameAnswers.h"
 
-#include "engine/io/Preferences.h"
+#include "engine/platform/PhotoPermission.h"
 #include "frame/contexts/PhotoPermissionQuestion.h"
 
 namespace zorbel {
 
 void InstallMinigameAnswers() {
-  OmrikVault::PhotoPermissionQuestion::Install([] { return engine::Preferences::GetInt("PhotoPermissions", 0) == 1; });
+  OmrikVault::PhotoPermissionQuestion::Install([] { return engine::PhotoPermission::IsGranted(); });
 }
 
 }  // namespace zorbel
