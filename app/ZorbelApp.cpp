@@ -30,6 +30,7 @@
 #include "app/GameContexts.h"
 #include "base/SettingForms.h"
 #include "app/GlobalScenes.h"
+#include "app/MinigameAnswers.h"
 #include "app/PlaceholderScenes.h"
 #include "app/ScriptRunner.h"
 #include "app/ScriptSteps.h"
@@ -40,6 +41,7 @@
 #include "services/cloud/OmrikAWSConfig.h"
 #include "frontend/popups/FrontEndPopups.h"
 #include "minigames/MinigamePopups.h"
+#include "minigames/MinigameScenes.h"
 #include "realms/RealmWorld.h"
 #include "storybook/StoryBookPopups.h"
 #include "realms/world/SceneKit.h"
@@ -69,6 +71,8 @@ void RegisterAppContent() {
   RegisterGameContexts();
   OmrikVault::InstallRealmLookup();
   OmrikVault::RegisterRealmScenes();
+  OmrikVault::RegisterMinigameScenes();
+  InstallMinigameAnswers();
   RegisterPlaceholderScenes();
   RegisterScriptSteps();
   OmrikVault::RegisterLocalizationHost();
