@@ -355,6 +355,35 @@ std::optional<std::string> MoveAside(const std::string& path, std::string_view s
   return std::nullopt;
 }
 
+std::optional<std::string> CopyAside(const std::string& path, std::string_view suffix) {
+  FileRead read = ReadFile(path);
+  if (!read) return std::nullopt;
+  const std::string base = path + std::string(suffix);
+  for (int n = 1; n < 10000; ++n) {
+    const std::string target = n == 1 ? base : base + "." + std::to_string(n);
+    // O_EXCL: a name taken by anything is passed over, never written through.
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return std::nullopt;
+    }
+    std::string_view rest = read.bytes;
+    bool ok = true;
+    while (ok && !rest.empty()) {
+      const ssize_t wrote = ::write(fd, rest.data(), rest.size());
+      if (wrote < 0 && errno == EINTR) continue;
+      ok = wrote > 0;
+      if (ok) rest.remove_prefix(static_cast<std::size_t>(wrote));
+    }
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    if (ok) return target;
+    ::unlink(target.c_str());
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 std::optional<FolderLock> FolderLock::TryAcquire(const std::string& folder, std::string* error, bool* heldElsewhere) {
   if (heldElsewhere) *heldElsewhere = false;
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -64,6 +64,9 @@ FileResult RemoveFile(const std::string& path);
 // Renames a file aside (path + suffix, with a number added when that name is taken by anything)
 // and returns the new name; nothing is ever overwritten. Nothing when it cannot be moved.
 std::optional<std::string> MoveAside(const std::string& path, std::string_view suffix);
+// Writes a flushed copy of the file beside it, named as MoveAside names it, and returns that
+// name; the file itself stays. Nothing when it cannot be read or the copy cannot be written.
+std::optional<std::string> CopyAside(const std::string& path, std::string_view suffix);
 
 // What identifies one version of a file on disk: a rename over it, a rewrite or a touch changes it.
 struct FileStamp {

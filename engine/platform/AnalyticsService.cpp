@@ -153,14 +153,14 @@ void AnalyticsService::LogEvent(std::string_view name, std::span<const Analytics
   nlohmann::json params = nlohmann::json::object();
   for (const auto& p : parameters) params[p.name] = ParameterValue(p);
   line["params"] = std::move(params);
-  Append(line.dump());
+  Append(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 void AnalyticsService::SetCurrentScreen(std::string_view screenName, std::string_view screenClass) {
   nlohmann::json line;
   line["screen"] = std::string(screenName);
   line["class"] = std::string(screenClass);
-  Append(line.dump());
+  Append(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 void AnalyticsService::Append(std::string body) {
