@@ -3,8 +3,9 @@
 //    group, some filled radially) and 40 text labels: the game thread's time to build and submit
 //    a frame, the time to a finished frame (glFinish), and a frame read back into memory;
 //  - 200 lit meshes (50,000 triangles) seen by one camera, plus one camera drawing the same world
-//    into a render texture, to a finished frame: both sides of every triangle drawn (0), and the
-//    back faces of the closed spheres left out by their material's "_Cull" (1);
+//    into a render texture, to a finished frame: both sides of every triangle drawn, as a
+//    material's "_Cull" 0 asks (0), and as drawn by default, the closed spheres' back faces left
+//    out (1);
 //  - encoding the screen, and a headless frame once the screen has been read, which only marks
 //    the picture out of date.
 // "allocs/iter" counts heap allocations per iteration once warmed up: a draw should need none.
@@ -173,7 +174,7 @@ struct LitWorld {
     mirror->transform().SetRotation(Quaternion::Euler(30, 0, 0));
     MeshPtr sphere = Mesh::CreateSphere(16, 8);  // 250 triangles
     auto material = Material::Create("Lit");
-    if (cullBackFaces) material->SetFloat("_Cull", 2);
+    if (!cullBackFaces) material->SetFloat("_Cull", 0);
     for (int i = 0; i < 200; ++i) {
       GameObject* go = GameObject::Create("Ball");
       go->transform().SetPosition(Vector3(static_cast<float>(i % 20) * 2.0f - 19.0f, static_cast<float>(i / 20) * 2.0f - 9.0f, 10));

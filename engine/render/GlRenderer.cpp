@@ -124,6 +124,7 @@ struct WorldItem {
   Renderer* renderer = nullptr;
   const Mesh* mesh = nullptr;
   Matrix4x4 world;
+  bool turned = false;  // a negative scale turns its triangles' windings round
 };
 
 struct DrawItem {
@@ -579,7 +580,7 @@ void Gather(Scratch& w) {
             if (sr->sprite()) w.sprites.push_back({sr, world, sequence++});
           } else if (auto* mr = dynamic_cast<MeshRenderer*>(comp)) {
             if (filter && filter->sharedMesh() && filter->sharedMesh()->triangleCount() > 0)
-              w.worldItems.push_back({WorldKind::Mesh, mr, filter->sharedMesh().get(), world});
+              w.worldItems.push_back({WorldKind::Mesh, mr, filter->sharedMesh().get(), world, world.determinant() < 0});
           } else if (auto* lr = dynamic_cast<LineRenderer*>(comp)) {
             if (lr->positionCount() >= 2) w.worldItems.push_back({WorldKind::Line, lr, nullptr, world});
           } else if (auto* ps = dynamic_cast<ParticleSystem*>(comp)) {
@@ -935,21 +936,38 @@ void SetMaterial(const WorldProgram& p, const Material* m, const RenderTexture* 
 
 bool LitMaterial(const Material* m) { return !m || m->lit(); }
 
-// Which faces a material leaves out ("_Cull": 0 none, 1 the front, 2 the back), as GL's face
-// culling wants it; the front is the side whose corners turn anticlockwise on the screen, as
-// the built-in shapes are made (clockwise in a mirrored view).
-void SetCulling(const Material* m, int& current, bool mirrored) {
-  const float v = m ? m->GetFloat("_Cull") : 0.0f;
-  const int mode = v > 1.5f ? 2 : v > 0.5f ? 1 : 0;
-  if (mode == current) return;
-  current = mode;
-  if (mode == 0) {
-    glDisable(GL_CULL_FACE);
-    return;
+// Which faces a draw leaves out, as GL's face culling wants it: what the material's "_Cull" says
+// (0 none, 1 the front, 2 the back), else the back of a closed mesh, else none. The front is the
+// side whose corners turn anticlockwise on the screen, as the built-in shapes are made; a
+// mirrored view or a negative scale turns that round, both together turn it back.
+struct CullState {
+  int mode = 0;
+  GLenum front = 0;
+};
+
+void SetCulling(const Material* m, const Mesh* mesh, bool turned, CullState& current) {
+  int mode = 0;
+  if (m && m->HasProperty("_Cull")) {
+    const float v = m->GetFloat("_Cull");
+    mode = v > 1.5f ? 2 : v > 0.5f ? 1 : 0;
+  } else if (mesh && mesh->closed()) {
+    mode = 2;
   }
-  glEnable(GL_CULL_FACE);
-  glFrontFace(mirrored ? GL_CW : GL_CCW);
-  glCullFace(mode == 1 ? GL_FRONT : GL_BACK);
+  if (mode != current.mode) {
+    current.mode = mode;
+    if (mode == 0) {
+      glDisable(GL_CULL_FACE);
+      return;
+    }
+    glEnable(GL_CULL_FACE);
+    glCullFace(mode == 1 ? GL_FRONT : GL_BACK);
+  }
+  if (mode == 0) return;
+  const GLenum front = turned ? GL_CW : GL_CCW;
+  if (front != current.front) {
+    current.front = front;
+    glFrontFace(front);
+  }
 }
 
 InstanceData InstanceOf(const Matrix4x4& model) {
@@ -1093,6 +1111,7 @@ void DrawWorld(Scratch& w, const Camera& camera, const WorldView& v, const Rende
     const Material* mb = ib.renderer->sharedMaterial().get();
     if (ma != mb) return std::less<const Material*>()(ma, mb);
     if (ia.mesh != ib.mesh) return std::less<const Mesh*>()(ia.mesh, ib.mesh);
+    if (ia.turned != ib.turned) return ib.turned;
     return a.distance < b.distance;
   });
   std::sort(w.transparent.begin(), w.transparent.end(),
@@ -1114,7 +1133,7 @@ void DrawWorld(Scratch& w, const Camera& camera, const WorldView& v, const Rende
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);
-  int culling = 0;
+  CullState culling;
 
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
@@ -1125,13 +1144,13 @@ void DrawWorld(Scratch& w, const Camera& camera, const WorldView& v, const Rende
     std::size_t end = i + 1;
     while (end < w.opaque.size()) {
       const WorldItem& next = w.worldItems[static_cast<std::size_t>(w.opaque[end].index)];
-      if (next.mesh != item.mesh || next.renderer->sharedMaterial().get() != m) break;
+      if (next.mesh != item.mesh || next.renderer->sharedMaterial().get() != m || next.turned != item.turned) break;
       ++end;
     }
     const GLsizei count = static_cast<GLsizei>(end - i);
     if (const WorldProgram* p = UseWorldProgram(pass, LitMaterial(m))) {
       SetMaterial(*p, m, drawingInto, true);
-      SetCulling(m, culling, v.mirrored);
+      SetCulling(m, item.mesh, v.mirrored != item.turned, culling);
       glBindVertexArray(MeshVertexArray(*item.mesh));
       PointInstances(instance);
       glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->triangles().size()), GL_UNSIGNED_INT, nullptr, count);
@@ -1170,7 +1189,7 @@ void DrawWorld(Scratch& w, const Camera& camera, const WorldView& v, const Rende
     if (item.kind == WorldKind::Mesh) {
       if (p) {
         SetMaterial(*p, m, drawingInto, true);
-        SetCulling(m, culling, v.mirrored);
+        SetCulling(m, item.mesh, v.mirrored != item.turned, culling);
         glBindVertexArray(MeshVertexArray(*item.mesh));
         PointInstances(instance);
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->triangles().size()), GL_UNSIGNED_INT, nullptr, 1);
@@ -1189,7 +1208,7 @@ void DrawWorld(Scratch& w, const Camera& camera, const WorldView& v, const Rende
       }
       if (p) {
         SetMaterial(*p, m, drawingInto, false);
-        SetCulling(nullptr, culling, v.mirrored);  // ribbons and sprites show both sides
+        SetCulling(nullptr, nullptr, false, culling);  // ribbons and sprites show both sides
         glBindVertexArray(g.dynamic.vao[g.dynamic.current]);
         IdentityInstance();
         glDrawArrays(GL_TRIANGLES, offset, count);
