@@ -242,6 +242,39 @@ TEST_F(WorldRenderTest, WaterMirrorsWhatIsAboveItsPlaneAndNothingBelow) {
   EXPECT_LT(camera->targetTexture()->colourBuffer().Get(redImage.first, redImage.second).r, 30);
 }
 
+TEST_F(WorldRenderTest, AMirrorDrawsOnlyWhenItsSurfaceIsSeenAndOnlyWhatCanShowInIt) {
+  Camera* camera = MakeCamera();
+  MeshRenderer* water = Shape(PrimitiveType::Plane, {0, 0, 2}, {4, 1, 4}, "Water", Color::blue);
+  water->gameObject().SetLayer(4);
+  Shape(PrimitiveType::Cube, {-2, 1.5f, 2}, {1, 1, 1}, "Unlit/Color", Color::red);
+  Shape(PrimitiveType::Cube, {2.5f, -1.5f, 2}, {1, 1, 1}, "Unlit/Color", Color::green);  // under the water
+  auto* mirror = water->gameObject().AddComponent<PlanarReflection>();
+  mirror->target = &water->gameObject();
+  // Meshes drawn by one render, with the mirror on or off.
+  auto meshes = [&](bool mirrorOn) {
+    mirror->SetEnabled(mirrorOn);
+    camera->Render();
+    return GlRenderer::lastStats().meshes;
+  };
+  struct Case {
+    const char* view;
+    Vector3 position;
+    Vector3 euler;
+    int mirrored;  // meshes the mirror pass adds
+  } cases[] = {
+      {"looking down at the water: the box above it, not the one below", {0, 6, -4}, {45, 0, 0}, 1},
+      {"looking away from the water", {0, 6, -4}, {-60, 0, 0}, 0},
+      {"below the water's plane", {0, -4, -4}, {-30, 0, 0}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.view);
+    camera->transform().SetPosition(c.position);
+    camera->transform().SetRotation(Quaternion::Euler(c.euler.x, c.euler.y, c.euler.z));
+    const int without = meshes(false);
+    EXPECT_EQ(meshes(true), without + c.mirrored);
+  }
+}
+
 TEST(PlanarReflectionTest, MirrorsPointsAcrossItsPlane) {
   // Without a target the plane is y = 0: a camera at height 5 is mirrored to -5.
   PlanarReflection r;
