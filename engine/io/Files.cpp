@@ -273,6 +273,41 @@ FileResult WriteFileAtomic(const std::string& path, std::string_view bytes) {
   return {};
 }
 
+std::string TemporaryPathFor(const std::string& path) {
+  return path + std::string(kAtomicTemporaryMarker) + std::to_string(::getpid()) + "." + RandomHex16();
+}
+
+FileResult ReplaceWithFile(const std::string& source, const std::string& target) {
+  auto fail = [&](std::string why) {
+    ::unlink(source.c_str());
+    return FileResult::Fail(std::move(why));
+  };
+  std::string what;
+  switch (WhatStandsAt(target, &what)) {
+    case Standing::Nothing:
+    case Standing::RegularFile:
+      break;
+    case Standing::Other:
+      return fail("refused to write " + target + ": it is " + what + ", not a regular file");
+    case Standing::Unknown:
+      return fail("cannot write " + target + ": " + what);
+  }
+  const int fd = ::open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return fail("cannot open " + source + ": " + ErrnoText(errno));
+  const int synced = FsyncCall(fd);
+  const int syncError = errno;
+  ::close(fd);
+  if (synced != 0) return fail("cannot flush " + source + ": " + ErrnoText(syncError));
+  if (::rename(source.c_str(), target.c_str()) != 0) return fail("cannot replace " + target + ": " + ErrnoText(errno));
+  const fs::path dir = fs::path(target).parent_path();
+  int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    (void)FsyncCall(dfd);
+    ::close(dfd);
+  }
+  return {};
+}
+
 bool FileExists(const std::string& path) {
   std::error_code ec;
   return fs::is_regular_file(path, ec);
