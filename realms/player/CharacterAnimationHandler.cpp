@@ -112,6 +112,9 @@ void CharacterAnimationHandler::TriggerClimbAnimation(ClimbAnimationsEnum animat
                                                       std::function<void()> onAnimate) {
   if (mClimbBlocked) return;
   mClimbBlocked = true;
+  // Remembered now, not when the climb itself starts: leaving the start trigger on the way to
+  // the climb's start must keep the block like leaving it during the climb.
+  mClimbStartTrigger = startClimbTrigger ? &startClimbTrigger->gameObject() : nullptr;
   if (StateDrivenCameraManager* cameras = StateDrivenCameraManager::Get()) cameras->SetCameraTrigger(GetCurrentPlayerString());
   CharacterMoveHandler* move = MoveHandler();
   if (move) {

@@ -99,7 +99,8 @@ void CharacterMoveHandler::WarpTo(const engine::Vector3& position) {
 }
 
 void CharacterMoveHandler::AdjustNavMeshAgentDestination(const engine::Vector3& adjustment) {
-  if (_NavMeshAgent && _NavMeshAgent->hasPath()) _NavMeshAgent->SetDestination(_NavMeshAgent->destination() + adjustment);
+  // A warp has dropped the path; the destination asked for is still known.
+  if (_NavMeshAgent) _NavMeshAgent->SetDestination(_NavMeshAgent->destination() + adjustment);
   OverrideInput = true;
 }
 

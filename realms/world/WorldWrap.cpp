@@ -70,6 +70,8 @@ void WorldWrap::WarpTo(engine::Transform& playerTransform, const engine::Vector3
   }
   IsWarping = true;
   mWarpingUntil = ScaledNow() + cWarpingSeconds;
+  if (&playerTransform == _PlayerTransform && !mMoveHandler)
+    mMoveHandler = playerTransform.gameObject().GetComponent<CharacterMoveHandler>();
   CharacterMoveHandler* move =
       &playerTransform == _PlayerTransform ? mMoveHandler : playerTransform.gameObject().GetComponent<CharacterMoveHandler>();
   if (move) {

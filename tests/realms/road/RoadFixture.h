@@ -10,6 +10,8 @@
 #include "engine/core/Scene.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Layers.h"
 #include "realms/activities/ActivityManager.h"
 #include "realms/contexts/RealmManager.h"
