@@ -83,10 +83,8 @@ void FootstepHandler::PlayFootstepAudio() {
   if (FootstepDictionary.empty() || !FootstepDictionary.count(mCurrent)) return;
   engine::AudioClipPtr clip = NextClip();
   if (!clip) return;
-  if (ZorbelSpecificAudio* audio = TitleAudio()) {
-    audio->PlayerFootStep(clip, 0.9f, 1);
-    ++mStepsPlayed;
-  }
+  ++mStepsTaken;
+  if (ZorbelSpecificAudio* audio = TitleAudio()) audio->PlayerFootStep(clip, 0.9f, 1);
 }
 
 void FootstepHandler::FootstepEvent(int) {

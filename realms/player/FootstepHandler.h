@@ -47,7 +47,8 @@ class FootstepHandler : public engine::Component, public engine::AnimationEventR
 
   // The next clip of the current surface without immediate repeats; null when it has none.
   engine::AudioClipPtr NextClip();
-  int StepsPlayed() const { return mStepsPlayed; }
+  // Steps that drew a clip (and played it, when there is audio).
+  int StepsTaken() const { return mStepsTaken; }
   int FootprintsLeft() const { return mFootprints; }
 
  private:
@@ -62,7 +63,7 @@ class FootstepHandler : public engine::Component, public engine::AnimationEventR
   std::vector<engine::AudioClipPtr> mUsed;
   double mLastStep = -1e9;
   float mSnowCooldown = -1;
-  int mStepsPlayed = 0;
+  int mStepsTaken = 0;
   int mFootprints = 0;
 };
 
