@@ -76,14 +76,14 @@ engine::GameObject* BuildRealmCameraRig(engine::Scene& scene, engine::GameObject
   sdc->SetAnimatedTarget(animator);
   sdc->defaultBlend = {engine::CameraBlendDefinition::Style::EaseInOut, 1.0f};
   rig->AddComponent<StateDrivenCameraManager>()->_StateDrivenCamera = sdc;
-  // The cameras look a little ahead of the player, so that the realm fills the picture.
-  engine::GameObject* lookTarget = scene.CreateObject("CameraTarget", &player);
-  lookTarget->transform().SetLocalPosition(engine::Vector3(0, 2, 10));
+  // The cameras look at a point a little beyond the player, fixed in the world's frame rather
+  // than the player's, so that the player stays in the picture whichever way it walks.
   for (const CameraView& v : kViews) {
     engine::GameObject* go = scene.CreateObject(v.name, rig);
     auto* vcam = go->AddComponent<engine::VirtualCamera>();
     vcam->SetFollow(&player);
-    vcam->SetLookAt(lookTarget);
+    vcam->SetLookAt(&player);
+    vcam->lookAtOffset = engine::Vector3(0, 1.5f, 4);
     vcam->followOffset = v.offset;
     vcam->fieldOfView = v.fov;
   }

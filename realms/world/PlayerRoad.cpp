@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/math/Color.h"
 #include "engine/physics/Collider.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -251,7 +252,7 @@ void AddCarnivalClimbs(engine::Scene& scene, GameObject& root, GameObject& level
   const Side sides[] = {{"Left", -20, ClimbAnimationsEnum::LeftCarnivalStairsClimbUp, ClimbAnimationsEnum::LeftCarnivalStairsClimbDown},
                         {"Right", 20, ClimbAnimationsEnum::RightCarnivalStairsClimbUp,
                          ClimbAnimationsEnum::RightCarnivalStairsClimbDown}};
-  constexpr float kFoot = 12.0f, kFront = 14.0f, kTop = 4.0f, kTopCentre = 18.5f;
+  constexpr float kFoot = 12.0f, kFront = 14.0f, kStairs = 4.0f, kTop = 4.6f, kTopCentre = 18.5f;
   for (const Side& s : sides) {
     const std::string name = std::string(s.name) + "CarnivalStairs";
     auto point = [&](std::string_view n, Vector3 p, float yaw) {
@@ -260,6 +261,17 @@ void AddCarnivalClimbs(engine::Scene& scene, GameObject& root, GameObject& level
       go->transform().SetEulerAngles(Vector3(0, yaw, 0));
       return &go->transform();
     };
+    // A landing on the stairs' top is walked on (above the step that the stairs claim), and kept
+    // in the navigation mesh although no walk reaches it.
+    GameObject* landing = scene.CreateObject(name + "Landing", &level);
+    landing->SetLayer(RealmLayers::Path);
+    landing->transform().SetPosition(Vector3(s.x, kStairs, 18));
+    auto* floor = landing->AddComponent<engine::BoxCollider>();
+    floor->SetCenter(Vector3(0, (kTop - kStairs) * 0.5f, 0));
+    floor->SetSize(Vector3(4, kTop - kStairs, 8));
+    AddShape(*landing, Shape::Cube, engine::Color(0.85f, 0.3f, 0.35f), Vector3(0, (kTop - kStairs) * 0.5f, 0),
+             Vector3(4, kTop - kStairs, 8));
+    if (auto* surface = level.GetComponent<engine::NavMeshSurface>()) surface->startPoints.push_back(Vector3(s.x, kTop, 18));
     engine::Transform* footStart = point("FootStart", Vector3(s.x, 0, kFoot + 0.8f), 0);
     engine::Transform* topEnd = point("TopEnd", Vector3(s.x, kTop, kTopCentre), 0);
     engine::Transform* topStart = point("TopStart", Vector3(s.x, kTop, kFront + 1.0f), 180);

@@ -173,6 +173,9 @@ void BuildRealmScene(engine::Scene& scene, const RealmTheme& theme) {
   auto* surface = level->AddComponent<engine::NavMeshSurface>();
   surface->layerMask = ~(1u << RealmLayers::Player);
   surface->voxelSize = 0.3f;
+  // Only the ground layers are walked on (what a realm marks walkable joins them); what cannot be
+  // reached from the player's start is dropped.
+  surface->walkableLayerMask = (1u << RealmLayers::Ground) | (1u << RealmLayers::Path);
 
   // Light and atmosphere.
   engine::GameObject* sun = scene.CreateObject("Directional Light", root);
@@ -187,6 +190,7 @@ void BuildRealmScene(engine::Scene& scene, const RealmTheme& theme) {
 
   // The player at its start point.
   const engine::Vector3 start(0, 0, -half * 0.5f);
+  surface->startPoints = {start};
   engine::GameObject* startPoint = scene.CreateObject("PlayerStart", root);
   startPoint->transform().SetPosition(start);
   engine::GameObject* player = scene.CreateObject("Player", root);

@@ -46,6 +46,9 @@ TEST_F(ClimbTest, AClimbFilmsTheStairsAndEndsAtTheTop) {
   EXPECT_FALSE(move->BlockPlayerControl);
   EXPECT_TRUE(agent->enabled());
   EXPECT_TRUE(animation->ClimbBlocked()) << "still blocked on arrival";
+  NavMeshHit onTop;
+  EXPECT_TRUE(NavMesh::SamplePosition(top, onTop, 0.5f, NavMesh::AllAreas)) << "the stairs' top is walked on";
+  EXPECT_TRUE(agent->isOnNavMesh());
 
   // A climb down asked while blocked is ignored; leaving the top's second volume unblocks.
   auto* down = GameObject::Find("LeftCarnivalStairsClimbDown")->GetComponent<CharacterAnimationClimbTriggerPoint>();
@@ -53,7 +56,7 @@ TEST_F(ClimbTest, AClimbFilmsTheStairsAndEndsAtTheTop) {
   EXPECT_FALSE(animation->IsClimbing());
   ASSERT_TRUE(WalkTo(PositionOf("LeftCarnivalStairsTopStart") + Vector3(0, 0, 1.2f)));
   engine.StepFrames(3);
-  EXPECT_FALSE(animation->ClimbBlocked());
+  EXPECT_FALSE(animation->ClimbBlocked()) << PlayerAt().x << " " << PlayerAt().y << " " << PlayerAt().z;
 }
 
 // A climb trigger crossed just after a world wrap does nothing.
