@@ -30,6 +30,7 @@
 #include "app/GlobalScenes.h"
 #include "app/PlaceholderScenes.h"
 #include "app/ScriptRunner.h"
+#include "app/RealmScriptSteps.h"
 #include "app/ScriptSteps.h"
 #include "base/DebugUtils.h"
 #include "frame/save/UserSaveDataManager.h"
@@ -68,6 +69,7 @@ void RegisterAppContent() {
   OmrikVault::RegisterRealmScenes();
   RegisterPlaceholderScenes();
   RegisterScriptSteps();
+  RegisterRealmScriptSteps();
   OmrikVault::RegisterLocalizationHost();
   OmrikVault::RegisterLanguagePopupTemplate();
 }
