@@ -33,6 +33,7 @@
 #include "app/MinigameAnswers.h"
 #include "app/PlaceholderScenes.h"
 #include "app/ScriptRunner.h"
+#include "app/RealmScriptSteps.h"
 #include "app/ScriptSteps.h"
 #include "base/DebugUtils.h"
 #include "frame/save/UserSaveDataManager.h"
@@ -75,6 +76,7 @@ void RegisterAppContent() {
   InstallMinigameAnswers();
   RegisterPlaceholderScenes();
   RegisterScriptSteps();
+  RegisterRealmScriptSteps();
   OmrikVault::RegisterLocalizationHost();
   OmrikVault::RegisterLanguagePopupTemplate();
 }
