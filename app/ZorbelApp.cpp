@@ -28,6 +28,7 @@
 #include "app/GameContexts.h"
 #include "app/GlobalScenes.h"
 #include "app/PlaceholderScenes.h"
+#include "app/StoryBookScriptSteps.h"
 #include "app/ScriptRunner.h"
 #include "app/ScriptSteps.h"
 #include "base/DebugUtils.h"
@@ -38,6 +39,7 @@
 #include "minigames/MinigamePopups.h"
 #include "realms/RealmWorld.h"
 #include "storybook/StoryBookPopups.h"
+#include "storybook/scene/StoryBookScene.h"
 #include "realms/world/SceneKit.h"
 #include "frame/localization/LocalizationHost.h"
 #include "services/localization/LocalizationManager.h"
@@ -65,8 +67,10 @@ void RegisterAppContent() {
   RegisterGameContexts();
   OmrikVault::InstallRealmLookup();
   OmrikVault::RegisterRealmScenes();
+  OmrikVault::StoryBookScene::Register();
   RegisterPlaceholderScenes();
   RegisterScriptSteps();
+  RegisterStoryBookScriptSteps();
   OmrikVault::RegisterLocalizationHost();
   OmrikVault::RegisterLanguagePopupTemplate();
 }
