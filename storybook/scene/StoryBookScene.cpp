@@ -117,7 +117,9 @@ std::shared_ptr<engine::AnimatorController> BookmarkController() {
   return controller;
 }
 
-void RegisterTemplates() {
+}  // namespace
+
+void StoryBookScene::RegisterTemplates() {
   engine::TemplateCatalog::Register(StoryBookScene::cTextTemplate, [](GameObject& root) {
     root.SetLayer(engine::Layers::UI);
     RectTransform::Ensure(root);
@@ -145,6 +147,8 @@ void RegisterTemplates() {
     image->SetRaycastTarget(false);
   });
 }
+
+namespace {
 
 std::vector<engine::AudioClipPtr> Clips(std::string_view stem) {
   std::vector<engine::AudioClipPtr> clips;
@@ -280,6 +284,7 @@ StoryBookScene::Parts StoryBookScene::Build(engine::Scene& scene, const Options&
   reader->_RightPageImagePrefab = std::string(cRightPictureTemplate);
   reader->_TapAnimPrefab = std::string(cTapHintTemplate);
 
+  if (!options.openBook) return parts;
   // The start component last.
   auto* start = scene.CreateObject("StoryBookInitialisationHandler")->AddComponent<StoryBookInitialisationHandler>();
   start->_Quiremo = book;

@@ -37,6 +37,8 @@ struct StoryBookScene {
     // Every paper stacked and drawn, or only the spread's neighbours.
     bool transparentPages = false;
     std::vector<RealmID> realms{RealmID::Sabrae, RealmID::Ulvenne, RealmID::Zintobo2};
+    // The start component, which opens a book when the scene starts.
+    bool openBook = true;
   };
   struct Parts {
     engine::Camera* camera = nullptr;
@@ -48,6 +50,7 @@ struct StoryBookScene {
   static Parts Build(engine::Scene& scene, const Options& options);
   // The scene under its name and the reader's templates.
   static void Register();
+  static void RegisterTemplates();
 };
 
 }  // namespace OmrikVault
