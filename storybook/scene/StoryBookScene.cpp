@@ -84,12 +84,12 @@ engine::Image* ShadowImage(std::string_view name, RectTransform& panel, const en
   return image;
 }
 
-// Moves the bookmark ribbon down while its animator stands in "Open", back up otherwise.
+// Slides the bookmark ribbon out while its animator stands in "Open", back in otherwise.
 class BookmarkRibbon : public engine::Component {
  public:
   engine::Animator* animator = nullptr;
   RectTransform* ribbon = nullptr;
-  float closedY = 0, openY = 0;
+  float closedX = 0, openX = 0;
 
   void Update() override {
     if (!animator || !ribbon) return;
@@ -97,8 +97,8 @@ class BookmarkRibbon : public engine::Component {
     engine::Engine* e = engine::Engine::Current();
     const float dt = e ? e->time().deltaTime : 0.0f;
     Vector2 p = ribbon->anchoredPosition();
-    const float target = open ? openY : closedY;
-    p.y += (target - p.y) * std::min(1.0f, dt * 8.0f);
+    const float target = open ? openX : closedX;
+    p.x += (target - p.x) * std::min(1.0f, dt * 8.0f);
     ribbon->SetAnchoredPosition(p);
   }
 };
@@ -258,9 +258,9 @@ StoryBookScene::Parts StoryBookScene::Build(engine::Scene& scene, const Options&
   continueText.gameObject().AddComponent<engine::RichTextLabel>()->SetFont(engine::FontAsset::Create(PopupTemplates::cLatinFamily));
   reader->_ContinueText = &continueText.gameObject();
 
-  // The bookmark tab hanging from the top of the right page.
-  RectTransform& ribbon = Box("Bookmark", bookRt, {70, 190}, {pw - 70, ph / 2 + 40});
-  RectTransform& tab = Box("BookmarkTab", ribbon, {70, 190}, {0, 0});
+  // The bookmark tab standing out of the book's right edge, near the top.
+  RectTransform& ribbon = Box("Bookmark", bookRt, {150, 60}, {pw + 24, ph / 2 - 110});
+  RectTransform& tab = Box("BookmarkTab", ribbon, {150, 60}, {0, 0});
   auto* tabImage = tab.gameObject().AddComponent<engine::Image>();
   tabImage->SetSprite(Picture("BookmarkTab"));
   auto* tabButton = tab.gameObject().AddComponent<engine::Button>();
@@ -272,8 +272,8 @@ StoryBookScene::Parts StoryBookScene::Build(engine::Scene& scene, const Options&
   auto* slide = ribbon.gameObject().AddComponent<BookmarkRibbon>();
   slide->animator = tabAnimator;
   slide->ribbon = &ribbon;
-  slide->closedY = ph / 2 + 40;
-  slide->openY = ph / 2 - 60;
+  slide->closedX = pw + 24 - 45;
+  slide->openX = pw + 24;
   reader->BookMark = bookmark;
 
   reader->_EmptyPageImage = empty;

@@ -236,14 +236,15 @@ def common_pictures(out):
         hand.circle(46, 10, 8 + grow, c)
         rounded_panel(hand, 24 - grow, 46 - grow, 78 + grow, 90 + grow, 14, c)
     write(os.path.join(out, "Hand.png"), hand.bytes())
-    tab = Canvas(70, 190, (0, 0, 0, 0), alpha=True)
-    tab.rect(0, 0, 70, 160, (200, 60, 70, 255))
-    tab.rect(6, 0, 64, 154, (226, 86, 92, 255))
-    for y in range(160, 190):
-        t = (y - 160) / 30.0
-        tab.rect(0, y, 35 - 35 * t, y + 1, (200, 60, 70, 255))
-        tab.rect(35 + 35 * t, y, 70, y + 1, (200, 60, 70, 255))
-    tab.circle(35, 40, 12, (255, 230, 120, 255))
+    # A ribbon lying across, its swallow-tail end to the right.
+    tab = Canvas(150, 60, (0, 0, 0, 0), alpha=True)
+    tab.rect(0, 0, 125, 60, (200, 60, 70, 255))
+    tab.rect(0, 5, 120, 55, (226, 86, 92, 255))
+    for x in range(125, 150):
+        t = (x - 125) / 25.0
+        tab.rect(x, 0, x + 1, 30 - 30 * t, (200, 60, 70, 255))
+        tab.rect(x, 30 + 30 * t, x + 1, 60, (200, 60, 70, 255))
+    tab.circle(100, 30, 11, (255, 230, 120, 255))
     write(os.path.join(out, "BookmarkTab.png"), tab.bytes())
     desk = Canvas(256, 192, (120, 80, 52))
     rng = random.Random("desk")
@@ -282,8 +283,8 @@ def text_runs_xml(book, side, indent):
         for a in ANCHORS[:1])
     return ("%s<TextBoxes>\n%s  <StoryBookTextData>\n%s    <TextTag>%s</TextTag>\n%s    <TextColor>Black</TextColor>\n"
             "%s    <Alignment>UpperLeft</Alignment>\n%s    <TextAnchors>\n%s%s    </TextAnchors>\n"
-            "%s    <FontSize>20</FontSize>\n%s    <UseCalculatedDyslexicFontSize>true</UseCalculatedDyslexicFontSize>\n"
-            "%s    <DyslexicFontSize>18</DyslexicFontSize>\n%s  </StoryBookTextData>\n%s</TextBoxes>\n"
+            "%s    <FontSize>24</FontSize>\n%s    <UseCalculatedDyslexicFontSize>true</UseCalculatedDyslexicFontSize>\n"
+            "%s    <DyslexicFontSize>22</DyslexicFontSize>\n%s  </StoryBookTextData>\n%s</TextBoxes>\n"
             % (indent, indent, indent, t, indent, indent, indent, anchors, indent, indent, indent, indent, indent, indent))
 
 
