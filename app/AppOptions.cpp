@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "app/ScriptRunner.h"
+#include "engine/platform/WallClock.h"
 
 namespace zorbel {
 
@@ -41,6 +42,13 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
   cli.add_option("--settings", out.settingsFile, "A settings file read over the shipped defaults");
   auto* scriptOpt = cli.add_option("--script", out.scriptFile, "Run a script of timed steps (see the README)")
                        ->check(CLI::ExistingFile);
+  cli.add_option("--clock", out.clock,
+                 "Stop the wall clock the app reads at this local date and time, YYYY-MM-DD[THH:MM:SS]")
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string {
+            return engine::WallClock::ParseLocal(text) ? std::string() : "expected YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS, got " + text;
+          },
+          "DATE"));
   auto* audioOpt = cli.add_flag("--audio", out.audio, "Play the sound through the sound device, also headless");
   auto* audioOutOpt = cli.add_option("--audio-out", out.audioOut,
                                      "Write the run's sound, in simulated time, to this WAV file (48 kHz, 16-bit stereo) at exit");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/platform/WallClock.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -195,6 +196,8 @@ int RunFrames(const AppOptions& options, const std::optional<Script>& script) {
 
 int RunApp(const AppOptions& options) {
   ConfigureEngineNames();
+  if (!options.clock.empty())
+    if (auto at = engine::WallClock::ParseLocal(options.clock)) engine::WallClock::Set(*at);
   engine::Log::EnableConsole(options.quiet ? engine::LogLevel::Warning : engine::LogLevel::Info);
   engine::Application::SetPersistentDataPath(options.dataDir.empty() ? engine::Application::DefaultPersistentDataPath()
                                                                      : options.dataDir);
