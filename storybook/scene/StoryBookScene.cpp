@@ -84,7 +84,8 @@ engine::Image* ShadowImage(std::string_view name, RectTransform& panel, const en
   return image;
 }
 
-// Slides the bookmark ribbon out while its animator stands in "Open", back in otherwise.
+// Pulls the bookmark ribbon onto the page while its animator stands in "Open", back to the
+// book's edge otherwise.
 class BookmarkRibbon : public engine::Component {
  public:
   engine::Animator* animator = nullptr;
@@ -259,7 +260,7 @@ StoryBookScene::Parts StoryBookScene::Build(engine::Scene& scene, const Options&
   reader->_ContinueText = &continueText.gameObject();
 
   // The bookmark tab standing out of the book's right edge, near the top.
-  RectTransform& ribbon = Box("Bookmark", bookRt, {150, 60}, {pw + 24, ph / 2 - 110});
+  RectTransform& ribbon = Box("Bookmark", bookRt, {150, 60}, {pw + 70, ph / 2 - 200});
   RectTransform& tab = Box("BookmarkTab", ribbon, {150, 60}, {0, 0});
   auto* tabImage = tab.gameObject().AddComponent<engine::Image>();
   tabImage->SetSprite(Picture("BookmarkTab"));
@@ -272,8 +273,8 @@ StoryBookScene::Parts StoryBookScene::Build(engine::Scene& scene, const Options&
   auto* slide = ribbon.gameObject().AddComponent<BookmarkRibbon>();
   slide->animator = tabAnimator;
   slide->ribbon = &ribbon;
-  slide->closedX = pw + 24 - 45;
-  slide->openX = pw + 24;
+  slide->closedX = pw + 70;
+  slide->openX = pw + 40;
   reader->BookMark = bookmark;
 
   reader->_EmptyPageImage = empty;
