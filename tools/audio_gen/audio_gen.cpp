@@ -2,7 +2,8 @@
 // at any time: a short looping tune per realm (each with its own key, tempo and instruments),
 // the interface effects (clicks, pops, chimes, swishes) and footsteps for every surface.
 //
-//   audio_gen DATA_DIR        writes DATA_DIR/Audio/{Music,SFX,Footsteps}/*.ogg
+//   audio_gen DATA_DIR        writes DATA_DIR/Audio/{Music,SFX,Footsteps}/*.ogg and the storybook's
+//                             page-turn pairs DATA_DIR/Audio/SFX/StoryBook/PageFlip{Start,End}_<k>.ogg
 //
 // Everything is drawn from a fixed-seed generator, so a run gives the same sounds every time.
 // Sounds are kept soft and bright for young ears: major and pentatonic scales, gentle attacks,
@@ -584,6 +585,21 @@ int Main(int argc, char** argv) {
     Rng rng(seed++);
     for (int i = 1; i <= 4; ++i)
       ok &= WriteMono((root / "Footsteps" / (std::string(surface) + "_" + std::to_string(i) + ".ogg")).string(), Footstep(surface, rng), 0.5f);
+  }
+  // The storybook's page turns: three pairs, a lift (a rising swish) and a landing (a falling
+  // swish with a soft paper tap), each pair of one paper's colour. Seeds of their own, so that
+  // the sounds above keep theirs.
+  fs::create_directories(root / "SFX" / "StoryBook", ec);
+  const double lifts[3][2] = {{900, 3800}, {1100, 4400}, {700, 3200}};
+  for (int k = 0; k < 3; ++k) {
+    Rng rng(static_cast<std::uint64_t>(2000 + k));
+    const double from = lifts[k][0], to = lifts[k][1];
+    ok &= WriteMono((root / "SFX" / "StoryBook" / ("PageFlipStart_" + std::to_string(k) + ".ogg")).string(),
+                    Swish(rng, 0.28 + 0.04 * k, from, to, 0.7), 0.6f);
+    ok &= WriteMono((root / "SFX" / "StoryBook" / ("PageFlipEnd_" + std::to_string(k) + ".ogg")).string(),
+                    Concat({{Swish(rng, 0.22 + 0.03 * k, to, from, 0.25), 0}, {WoodBlock(260 + 40 * k), 0.18 + 0.02 * k}},
+                           0.42 + 0.04 * k),
+                    0.5f);
   }
   return ok ? 0 : 1;
 }
