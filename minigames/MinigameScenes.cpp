@@ -1,5 +1,6 @@
 #include "minigames/MinigameScenes.h"
 
+#include "minigames/creative/createatoy/CreateAToyGameScene.h"
 #include "minigames/creative/dressingup/DressingUpGameScene.h"
 #include "minigames/creative/stickers/StickersGameScene.h"
 
@@ -8,6 +9,7 @@ namespace OmrikVault {
 void RegisterMinigameScenes() {
   RegisterStickersGameScene();
   RegisterDressingUpGameScene();
+  RegisterCreateAToyGameScene();
 }
 
 }  // namespace OmrikVault

@@ -5,6 +5,7 @@
   StickersGame/Backgrounds/<Realm>/  the stickers game's backgrounds, 1024 x 768
   StickersGame/Stickers/<Realm>/     one sticker per id of the stickers table, 160 x 160
   DressingUpGame/Backgrounds/<Realm>/, DressingUpGame/Stickers/<Realm>/<Set>/, DressingUpGame/Characters/
+  CreateAToyGame/<Category>/          the toy parts, and the workshop behind them
 
 Each realm's pictures use its interface palette (tools/uiset_gen) and its own scenery; a
 sticker's creature (shape, markings, colours) follows from a hash of its id, so the output is
@@ -496,6 +497,93 @@ def clothing(name):
     return w, h, rows
 
 
+# --- create-a-toy ---
+
+def toy_parts(folder):
+    def save(sub, name, w, h, rows):
+        write(os.path.join(folder, sub, name + ".png"), w, h, rows)
+
+    for i, colour in enumerate(((240, 150, 60), (90, 170, 230), (170, 110, 210))):
+        rows = canvas(200, 240)
+        c = colour + (255,)
+        edge = mix(colour, (0, 0, 0), 0.4) + (255,)
+        if i == 0:
+            ellipse(rows, 100, 120, 90, 115, c, ring=6, ring_colour=edge)
+        elif i == 1:
+            rect(rows, 14, 14, 186, 226, edge)
+            rect(rows, 20, 20, 180, 220, c)
+        else:
+            disc(rows, 100, 130, 95, c, ring=6, ring_colour=edge)
+        ellipse(rows, 100, 160, 50, 40, mix(colour, (255, 255, 255), 0.5) + (255,))
+        save("Bodies", "Body_%d" % (i + 1), 200, 240, rows)
+    for i in range(3):
+        rows = canvas(120, 60)
+        for cx in (30, 90):
+            disc(rows, cx, 30, 26, WHITE, ring=3)
+            disc(rows, cx + (i - 1) * 6, 32, 11 + i * 2, [(60, 120, 200, 255), (60, 160, 80, 255), (120, 70, 40, 255)][i])
+            disc(rows, cx + (i - 1) * 6, 32, 5, INK)
+        save("Eyes", "Eyes_%d" % (i + 1), 120, 60, rows)
+    for i in range(2):
+        rows = canvas(120, 40)
+        for cx in (30, 90):
+            tilt = (1 if cx < 60 else -1) * (i * 2 - 1) * 8
+            line(rows, cx - 20, 20 + tilt, cx + 20, 20 - tilt, 8, INK)
+        save("Eyebrows", "Brows_%d" % (i + 1), 120, 40, rows)
+    for i in range(3):
+        rows = canvas(100, 50)
+        if i == 0:
+            for a in range(200, 341, 5):
+                t = math.radians(a)
+                disc(rows, 50 + 36 * math.cos(t), 10 - 36 * math.sin(t), 4, INK)
+        elif i == 1:
+            ellipse(rows, 50, 25, 26, 18, (200, 40, 60, 255), ring=4)
+        else:
+            line(rows, 16, 25, 84, 25, 8, INK)
+            disc(rows, 70, 34, 9, (240, 120, 150, 255))
+        save("Mouths", "Mouth_%d" % (i + 1), 100, 50, rows)
+    for i, colour in enumerate(((240, 200, 60), (120, 70, 40), (230, 90, 160))):
+        rows = canvas(200, 100)
+        for k in range(7):
+            disc(rows, 20 + k * 27, 60 - 20 * math.sin(k / 6 * math.pi), 26, colour + (255,))
+        save("Hair", "Hair_%d" % (i + 1), 200, 100, rows)
+    rows = canvas(100, 100)
+    for y in range(100):
+        for x in range(100):
+            dx, dy = x - 50, y - 45
+            if dy <= 0 and math.hypot(dx, dy * 1.2) <= 46:
+                rows[y][x] = (60, 140, 220, 255) if int((math.atan2(dy, dx) + 4) * 3) % 2 else (250, 250, 250, 255)
+    line(rows, 50, 45, 50, 94, 5, INK)
+    save("Items", "Item_Umbrella", 100, 100, rows)
+    rows = canvas(100, 100)
+    for k in range(5):
+        t = math.radians(90 + k * 72)
+        line(rows, 50, 50, 50 + 40 * math.cos(t), 50 - 40 * math.sin(t), 16, (250, 200, 40, 255))
+    save("Items", "Item_Star", 100, 100, rows)
+    rows = canvas(100, 100)
+    disc(rows, 50, 36, 30, (230, 60, 80, 255), ring=3)
+    line(rows, 50, 66, 56, 96, 3, INK)
+    save("Items", "Item_Balloon", 100, 100, rows)
+    for i, colour in enumerate(((200, 60, 60), (60, 60, 60))):
+        rows = canvas(160, 60)
+        for cx in (40, 120):
+            ellipse(rows, cx, 34, 34, 22, colour + (255,), ring=4)
+        save("Feet", "Feet_%d" % (i + 1), 160, 60, rows)
+    for i, colour in enumerate(((240, 150, 60), (90, 170, 230))):
+        rows = canvas(60, 160)
+        line(rows, 30, 10, 30, 130, 26, colour + (255,))
+        disc(rows, 30, 138, 20, (250, 214, 180, 255), ring=3)
+        save("Arms", "Arm_%d" % (i + 1), 60, 160, rows)
+    w, h = 1024, 768
+    rows = [[mix((250, 236, 210), (236, 214, 180), y / h) + (255,)] * w for y in range(h)]
+    rect(rows, 0, 600, w, h, (190, 140, 90, 255))
+    for k in range(0, w, 128):
+        rect(rows, k, 600, k + 4, h, (160, 110, 70, 255))
+    for k in range(4):
+        rect(rows, 60 + k * 220, 120, 200 + k * 220, 128, (160, 110, 70, 255))
+        disc(rows, 100 + k * 220, 100, 22, [(230, 80, 80, 255), (80, 160, 230, 255), (250, 200, 60, 255), (120, 200, 120, 255)][k])
+    write(os.path.join(folder, "Workshop.png"), w, h, rows)
+
+
 def main():
     data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "data")
     kit(os.path.join(data, "MinigameKit"))
@@ -522,6 +610,7 @@ def main():
                                ("Sabrae", (120, 170, 100), None), ("Zintobo2", (230, 130, 150), None)):
         w, h, rows = character(colour, hero=hero)
         write(os.path.join(chars, name + ".png"), w, h, rows)
+    toy_parts(os.path.join(data, "CreateAToyGame"))
     print("drew the sticker games' pictures under", os.path.abspath(data))
 
 
