@@ -29,6 +29,7 @@
 #include "app/GameContexts.h"
 #include "app/GlobalScenes.h"
 #include "app/MinigameAnswers.h"
+#include "app/MinigameScriptSteps.h"
 #include "app/PlaceholderScenes.h"
 #include "app/ScriptRunner.h"
 #include "app/ScriptSteps.h"
@@ -72,6 +73,7 @@ void RegisterAppContent() {
   InstallMinigameAnswers();
   RegisterPlaceholderScenes();
   RegisterScriptSteps();
+  RegisterMinigameScriptSteps();
   OmrikVault::RegisterLocalizationHost();
   OmrikVault::RegisterLanguagePopupTemplate();
 }

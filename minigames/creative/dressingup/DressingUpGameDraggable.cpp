@@ -74,7 +74,11 @@ void DressingUpGameDraggable::EndDragOnCanvas(engine::PointerEventData& eventDat
     for (const auto& handle : placed) {
       engine::GameObject* other = handle.Get();
       if (!other || other == &gameObject() || !layer || other->transform().parent() != &layer->transform()) continue;
-      if (auto* item = other->GetComponent<DressingUpGameDraggable>()) item->SnapBackToScrollBar();
+      if (auto* item = other->GetComponent<DressingUpGameDraggable>()) {
+        DebugUtils::LogMessage(MessageFilter::Game, "{0} goes back to the palette: a layer holds one item here",
+                               item->StickerName());
+        item->SnapBackToScrollBar();
+      }
     }
   }
   if (mIsInScrollBar) return;
