@@ -31,6 +31,7 @@
 #include "base/SettingForms.h"
 #include "app/GlobalScenes.h"
 #include "app/MinigameAnswers.h"
+#include "app/MinigameScriptSteps.h"
 #include "app/PlaceholderScenes.h"
 #include "app/StoryBookScriptSteps.h"
 #include "app/ScriptRunner.h"
@@ -81,6 +82,7 @@ void RegisterAppContent() {
   RegisterScriptSteps();
   RegisterRealmScriptSteps();
   RegisterStoryBookScriptSteps();
+  RegisterMinigameScriptSteps();
   OmrikVault::RegisterLocalizationHost();
   OmrikVault::RegisterLanguagePopupTemplate();
 }
