@@ -4,6 +4,8 @@
   MinigameKit/                       buttons, glow, palette panel shared by the games
   StickersGame/Backgrounds/<Realm>/  the stickers game's backgrounds, 1024 x 768
   StickersGame/Stickers/<Realm>/     one sticker per id of the stickers table, 160 x 160
+  DressingUpGame/Backgrounds/<Realm>/, DressingUpGame/Stickers/<Realm>/<Set>/, DressingUpGame/Characters/
+  CreateAToyGame/<Category>/          the toy parts, and the workshop behind them
 
 Each realm's pictures use its interface palette (tools/uiset_gen) and its own scenery; a
 sticker's creature (shape, markings, colours) follows from a hash of its id, so the output is
@@ -152,6 +154,14 @@ def kit(folder):
     round_button("BackButton", back)
     round_button("CameraButton", camera)
     round_button("ChangeButton", change)
+
+    def swap(rows):
+        line(rows, 24, 36, 64, 36, 7, (200, 80, 120, 255))
+        line(rows, 64, 36, 54, 26, 7, (200, 80, 120, 255))
+        line(rows, 64, 52, 24, 52, 7, (80, 100, 200, 255))
+        line(rows, 24, 52, 34, 62, 7, (80, 100, 200, 255))
+
+    round_button("SwapButton", swap)
 
     w, h = 112, 160
     rows = canvas(w, h)
@@ -312,6 +322,268 @@ def sticker(realm, name, size=160):
     return size, size, rows
 
 
+# --- dressing-up ---
+
+DRESSING_UP = {
+    "Maxovars": [["MR_Suit_Red", "MR_Suit_Blue", "MR_Logo_Star", "MRS_Logo_Bolt", "Cape_Red", "Cape_Gold", "Hat_Mask"],
+                 ["MR_Suit_Green", "MR_Suit_Night", "MR_Logo_Moon", "MRS_Logo_Heart", "Cape_Silver", "Cape_Violet",
+                  "Shoe_Boots"]],
+    "Sabrae": [["Dress_Leaf", "Hat_Acorn", "Shoe_Boots", "Hand_Mittens", "Scarf_Moss"],
+               ["Dress_Petal", "Hat_Flower", "Shoe_Sandals", "Hand_Gloves", "Basket_Berries"],
+               ["Dress_Snow", "Hat_Wool", "Shoe_Fur", "Hand_Warm", "Lantern_Glow"]],
+    "Zintobo2": [["Dress_Heart", "Hat_Bow", "Shoe_Pink", "Hand_Lace", "Balloon_Heart"],
+                 ["Dress_Party", "Hat_Crown", "Shoe_Shiny", "Hand_Ribbon", "Cake_Slice"]],
+}
+DRESSING_UP_BACKGROUNDS = {
+    "Maxovars": ["Maxovars_City", "Maxovars_Rooftop"],
+    "Sabrae": ["Sabrae_Glade", "Sabrae_Garden", "Sabrae_Winter"],
+    "Zintobo2": ["Zintobo2_Fair", "Zintobo2_Party"],
+}
+NAMED_COLOURS = {"Red": (220, 50, 50), "Blue": (50, 90, 210), "Green": (60, 170, 80), "Night": (40, 40, 90),
+                 "Gold": (240, 190, 40), "Silver": (190, 195, 205), "Violet": (150, 80, 200), "Pink": (245, 140, 190)}
+
+
+def dressing_background(realm, name, index, w=1024, h=768):
+    main, light, dark, _, pattern = PALETTES[REALM_PALETTE[realm]]
+    seed = seed_of(name)
+    floor = int(h * 0.72)
+    rows = []
+    wall_a = mix(light, main, 0.15 + 0.1 * index) + (255,)
+    wall_b = mix(light, main, 0.3 + 0.1 * index) + (255,)
+    ground = mix(dark, main, 0.5) + (255,)
+    for y in range(h):
+        if y >= floor:
+            rows.append([ground] * w)
+        else:
+            rows.append([wall_b if (x // 64 + y // 64) % 2 == 0 and pattern != "stars" else wall_a for x in range(w)])
+    if realm == "Maxovars":
+        for k in range(9):
+            bx = k * 118 + (seed >> k) % 30
+            bh = 180 + (seed >> (k * 2)) % 260
+            rect(rows, bx, floor - bh, bx + 90, floor, mix(dark, (20, 20, 40), 0.3 * (k % 2)) + (255,))
+            for wy in range(floor - bh + 20, floor - 20, 36):
+                for wx in range(bx + 14, bx + 80, 28):
+                    rect(rows, wx, wy, wx + 14, wy + 18, (255, 230, 120, 255))
+    else:
+        for k in range(6):
+            cx = 90 + k * 170 + (seed >> k) % 40
+            disc(rows, cx, floor - 60, 40 + (seed >> (k + 3)) % 30, mix(main, dark, 0.3) + (255,))
+    # a spotlight where the character stands
+    ellipse(rows, w // 2 - 150 * w // 1024, floor + 30, 170, 36, mix(ground[:3], (255, 255, 255), 0.35) + (255,))
+    return w, h, rows
+
+
+def character(colour, w=300, h=600, hero=None):
+    rows = canvas(w, h)
+    skin = (250, 214, 180, 255)
+    body = colour + (255,)
+    disc(rows, 150, 110, 70, skin, ring=4)                      # head
+    for side in (-1, 1):
+        disc(rows, 150 + side * 24, 100, 9, WHITE)
+        disc(rows, 150 + side * 24 + 2, 102, 4, INK)
+    for a in range(200, 341, 6):
+        t = math.radians(a)
+        disc(rows, 150 + 26 * math.cos(t), 130 - 22 * math.sin(t), 2.5, INK)
+    rect(rows, 95, 180, 205, 380, body)                          # torso
+    line(rows, 95, 200, 40, 330, 26, body)                        # arms
+    line(rows, 205, 200, 260, 330, 26, body)
+    disc(rows, 40, 335, 16, skin)
+    disc(rows, 260, 335, 16, skin)
+    rect(rows, 105, 380, 145, 560, mix(colour, (30, 30, 30), 0.3) + (255,))  # legs
+    rect(rows, 155, 380, 195, 560, mix(colour, (30, 30, 30), 0.3) + (255,))
+    rect(rows, 98, 556, 150, 580, INK)
+    rect(rows, 150, 556, 202, 580, INK)
+    if hero == "mr":
+        rect(rows, 80, 40, 220, 60, (60, 40, 30, 255))
+    elif hero == "mrs":
+        for side in (-1, 1):
+            ellipse(rows, 150 + side * 70, 130, 26, 70, (140, 70, 40, 255))
+    return w, h, rows
+
+
+def clothing(name):
+    colour = next((c for k, c in NAMED_COLOURS.items() if k in name), None)
+    seed = seed_of(name)
+    if colour is None:
+        colour = ((seed % 180) + 50, ((seed >> 8) % 180) + 50, ((seed >> 16) % 180) + 50)
+    c = colour + (255,)
+    edge = mix(colour, (0, 0, 0), 0.45) + (255,)
+    if "Suit" in name:
+        w, h = 160, 256
+        rows = canvas(w, h)
+        rect(rows, 30, 10, 130, 130, c)
+        line(rows, 30, 20, 8, 120, 22, c)
+        line(rows, 130, 20, 152, 120, 22, c)
+        rect(rows, 36, 130, 76, 250, c)
+        rect(rows, 84, 130, 124, 250, c)
+        rect(rows, 30, 120, 130, 134, edge)
+        return w, h, rows
+    if "Cape" in name:
+        w, h = 200, 256
+        rows = canvas(w, h)
+        for y in range(h):
+            half = 40 + y * 0.22
+            for x in range(w):
+                if abs(x - 100) <= half:
+                    rows[y][x] = edge if abs(x - 100) > half - 5 or y > h - 6 else c
+        return w, h, rows
+    if "Logo" in name:
+        size = 1024 if "MRS_Logo" in name else 512
+        rows = canvas(size, size)
+        r = size * 0.45
+        cx = cy = size / 2
+        disc(rows, cx, cy, r, (255, 250, 230, 255), ring=int(size * 0.04), ring_colour=edge)
+        shape = name.split("_")[-1]
+        if shape == "Star":
+            for k in range(5):
+                t = math.radians(90 + k * 72)
+                line(rows, cx, cy, cx + r * 0.7 * math.cos(t), cy - r * 0.7 * math.sin(t), size * 0.12, c)
+        elif shape == "Bolt":
+            line(rows, cx + r * 0.3, cy - r * 0.6, cx - r * 0.2, cy, size * 0.1, (240, 190, 40, 255))
+            line(rows, cx - r * 0.2, cy, cx + r * 0.2, cy, size * 0.1, (240, 190, 40, 255))
+            line(rows, cx + r * 0.2, cy, cx - r * 0.3, cy + r * 0.6, size * 0.1, (240, 190, 40, 255))
+        elif shape == "Moon":
+            disc(rows, cx, cy, r * 0.55, (240, 210, 90, 255))
+            disc(rows, cx + r * 0.25, cy - r * 0.15, r * 0.45, (255, 250, 230, 255))
+        else:
+            disc(rows, cx - r * 0.25, cy - r * 0.1, r * 0.3, (220, 60, 90, 255))
+            disc(rows, cx + r * 0.25, cy - r * 0.1, r * 0.3, (220, 60, 90, 255))
+            for y in range(int(cy - r * 0.05), int(cy + r * 0.6)):
+                half = (cy + r * 0.6 - y) * 0.85
+                for x in range(int(cx - half), int(cx + half)):
+                    rows[y][x] = (220, 60, 90, 255)
+        return size, size, rows
+    if "Hat" in name:
+        w, h = 200, 160
+        rows = canvas(w, h)
+        ellipse(rows, 100, 130, 96, 22, edge)
+        ellipse(rows, 100, 110, 60, 70, c, ring=4, ring_colour=edge)
+        rect(rows, 40, 120, 160, 140, edge)
+        return w, h, rows
+    if "Shoe" in name:
+        w, h = 200, 128
+        rows = canvas(w, h)
+        for ox in (50, 150):
+            rect(rows, ox - 22, 10, ox + 18, 100, c)
+            ellipse(rows, ox + 6, 104, 40, 20, c, ring=4, ring_colour=edge)
+        return w, h, rows
+    if "Hand" in name:
+        w, h = 300, 128
+        rows = canvas(w, h)
+        for ox in (40, 260):
+            ellipse(rows, ox, 64, 34, 48, c, ring=4, ring_colour=edge)
+            ellipse(rows, ox + (18 if ox < 150 else -18), 40, 12, 20, c, ring=3, ring_colour=edge)
+        return w, h, rows
+    if "Dress" in name:
+        w, h = 220, 320
+        rows = canvas(w, h)
+        for y in range(h):
+            half = 50 + (y - 120) * 0.3 if y > 120 else 50
+            for x in range(w):
+                if abs(x - 110) <= half:
+                    rows[y][x] = edge if abs(x - 110) > half - 5 or y > h - 6 else c
+        ellipse(rows, 110, 130, 56, 10, edge)
+        return w, h, rows
+    if "Scarf" in name:
+        w, h = 200, 128
+        rows = canvas(w, h)
+        ellipse(rows, 100, 40, 80, 26, c, ring=4, ring_colour=edge)
+        rect(rows, 120, 40, 150, 120, c)
+        return w, h, rows
+    w, h = 160, 160
+    rows = canvas(w, h)
+    disc(rows, 80, 80, 60, c, ring=5, ring_colour=edge)
+    disc(rows, 60, 60, 14, (255, 255, 255, 200))
+    return w, h, rows
+
+
+# --- create-a-toy ---
+
+def toy_parts(folder):
+    def save(sub, name, w, h, rows):
+        write(os.path.join(folder, sub, name + ".png"), w, h, rows)
+
+    for i, colour in enumerate(((240, 150, 60), (90, 170, 230), (170, 110, 210))):
+        rows = canvas(200, 240)
+        c = colour + (255,)
+        edge = mix(colour, (0, 0, 0), 0.4) + (255,)
+        if i == 0:
+            ellipse(rows, 100, 120, 90, 115, c, ring=6, ring_colour=edge)
+        elif i == 1:
+            rect(rows, 14, 14, 186, 226, edge)
+            rect(rows, 20, 20, 180, 220, c)
+        else:
+            disc(rows, 100, 130, 95, c, ring=6, ring_colour=edge)
+        ellipse(rows, 100, 160, 50, 40, mix(colour, (255, 255, 255), 0.5) + (255,))
+        save("Bodies", "Body_%d" % (i + 1), 200, 240, rows)
+    for i in range(3):
+        rows = canvas(120, 60)
+        for cx in (30, 90):
+            disc(rows, cx, 30, 26, WHITE, ring=3)
+            disc(rows, cx + (i - 1) * 6, 32, 11 + i * 2, [(60, 120, 200, 255), (60, 160, 80, 255), (120, 70, 40, 255)][i])
+            disc(rows, cx + (i - 1) * 6, 32, 5, INK)
+        save("Eyes", "Eyes_%d" % (i + 1), 120, 60, rows)
+    for i in range(2):
+        rows = canvas(120, 40)
+        for cx in (30, 90):
+            tilt = (1 if cx < 60 else -1) * (i * 2 - 1) * 8
+            line(rows, cx - 20, 20 + tilt, cx + 20, 20 - tilt, 8, INK)
+        save("Eyebrows", "Brows_%d" % (i + 1), 120, 40, rows)
+    for i in range(3):
+        rows = canvas(100, 50)
+        if i == 0:
+            for a in range(200, 341, 5):
+                t = math.radians(a)
+                disc(rows, 50 + 36 * math.cos(t), 10 - 36 * math.sin(t), 4, INK)
+        elif i == 1:
+            ellipse(rows, 50, 25, 26, 18, (200, 40, 60, 255), ring=4)
+        else:
+            line(rows, 16, 25, 84, 25, 8, INK)
+            disc(rows, 70, 34, 9, (240, 120, 150, 255))
+        save("Mouths", "Mouth_%d" % (i + 1), 100, 50, rows)
+    for i, colour in enumerate(((240, 200, 60), (120, 70, 40), (230, 90, 160))):
+        rows = canvas(200, 100)
+        for k in range(7):
+            disc(rows, 20 + k * 27, 60 - 20 * math.sin(k / 6 * math.pi), 26, colour + (255,))
+        save("Hair", "Hair_%d" % (i + 1), 200, 100, rows)
+    rows = canvas(100, 100)
+    for y in range(100):
+        for x in range(100):
+            dx, dy = x - 50, y - 45
+            if dy <= 0 and math.hypot(dx, dy * 1.2) <= 46:
+                rows[y][x] = (60, 140, 220, 255) if int((math.atan2(dy, dx) + 4) * 3) % 2 else (250, 250, 250, 255)
+    line(rows, 50, 45, 50, 94, 5, INK)
+    save("Items", "Item_Umbrella", 100, 100, rows)
+    rows = canvas(100, 100)
+    for k in range(5):
+        t = math.radians(90 + k * 72)
+        line(rows, 50, 50, 50 + 40 * math.cos(t), 50 - 40 * math.sin(t), 16, (250, 200, 40, 255))
+    save("Items", "Item_Star", 100, 100, rows)
+    rows = canvas(100, 100)
+    disc(rows, 50, 36, 30, (230, 60, 80, 255), ring=3)
+    line(rows, 50, 66, 56, 96, 3, INK)
+    save("Items", "Item_Balloon", 100, 100, rows)
+    for i, colour in enumerate(((200, 60, 60), (60, 60, 60))):
+        rows = canvas(160, 60)
+        for cx in (40, 120):
+            ellipse(rows, cx, 34, 34, 22, colour + (255,), ring=4)
+        save("Feet", "Feet_%d" % (i + 1), 160, 60, rows)
+    for i, colour in enumerate(((240, 150, 60), (90, 170, 230))):
+        rows = canvas(60, 160)
+        line(rows, 30, 10, 30, 130, 26, colour + (255,))
+        disc(rows, 30, 138, 20, (250, 214, 180, 255), ring=3)
+        save("Arms", "Arm_%d" % (i + 1), 60, 160, rows)
+    w, h = 1024, 768
+    rows = [[mix((250, 236, 210), (236, 214, 180), y / h) + (255,)] * w for y in range(h)]
+    rect(rows, 0, 600, w, h, (190, 140, 90, 255))
+    for k in range(0, w, 128):
+        rect(rows, k, 600, k + 4, h, (160, 110, 70, 255))
+    for k in range(4):
+        rect(rows, 180 + k * 180, 120, 300 + k * 180, 128, (160, 110, 70, 255))
+        disc(rows, 220 + k * 180, 100, 22, [(230, 80, 80, 255), (80, 160, 230, 255), (250, 200, 60, 255), (120, 200, 120, 255)][k])
+    write(os.path.join(folder, "Workshop.png"), w, h, rows)
+
+
 def main():
     data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "data")
     kit(os.path.join(data, "MinigameKit"))
@@ -323,6 +595,22 @@ def main():
         for name in names:
             w, h, rows = sticker(realm, name)
             write(os.path.join(data, "StickersGame", "Stickers", realm, name + ".png"), w, h, rows)
+    for realm, names in DRESSING_UP_BACKGROUNDS.items():
+        for i, name in enumerate(names):
+            w, h, rows = dressing_background(realm, name, i)
+            write(os.path.join(data, "DressingUpGame", "Backgrounds", realm, name + ".png"), w, h, rows)
+    for realm, sets in DRESSING_UP.items():
+        for i, names in enumerate(sets):
+            for name in names:
+                w, h, rows = clothing(name)
+                write(os.path.join(data, "DressingUpGame", "Stickers", realm, "StickerSet_%d" % (i + 1), name + ".png"),
+                      w, h, rows)
+    chars = os.path.join(data, "DressingUpGame", "Characters")
+    for name, colour, hero in (("MrMaxovar", (60, 80, 200), "mr"), ("MrsMaxovar", (200, 60, 110), "mrs"),
+                               ("Sabrae", (120, 170, 100), None), ("Zintobo2", (230, 130, 150), None)):
+        w, h, rows = character(colour, hero=hero)
+        write(os.path.join(chars, name + ".png"), w, h, rows)
+    toy_parts(os.path.join(data, "CreateAToyGame"))
     print("drew the sticker games' pictures under", os.path.abspath(data))
 
 

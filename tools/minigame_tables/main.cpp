@@ -40,6 +40,8 @@ int main(int argc, char** argv) {
 
   engine::Application::SetDevelopmentBuild(true);
   engine::Resources::SetRoot(dataDir);
+  using OmrikVault::DressingUpGameDataHandler;
+  using OmrikVault::DressingUpSnapPointHandler;
   using OmrikVault::StickersGameDataHandler;
   using OmrikVault::StickersGameTable;
   const std::map<std::string, Writer, std::less<>> tables{
@@ -47,6 +49,15 @@ int main(int argc, char** argv) {
        TableWriter<StickersGameTable>(StickersGameDataHandler::BackgroundSavePath, minigame_tables::StickerBackgrounds)},
       {std::string(StickersGameDataHandler::StickerSavePath),
        TableWriter<StickersGameTable>(StickersGameDataHandler::StickerSavePath, minigame_tables::Stickers)},
+      {std::string(DressingUpGameDataHandler::BackgroundSavePath),
+       TableWriter<OmrikVault::DressingUpBackgroundTable>(DressingUpGameDataHandler::BackgroundSavePath,
+                                                          minigame_tables::DressingUpBackgrounds)},
+      {std::string(DressingUpGameDataHandler::StickerSavePath),
+       TableWriter<OmrikVault::DressingUpStickerTable>(DressingUpGameDataHandler::StickerSavePath,
+                                                       minigame_tables::DressingUpStickers)},
+      {std::string(DressingUpSnapPointHandler::SavePath),
+       TableWriter<OmrikVault::DressingUpSnapPointTable>(DressingUpSnapPointHandler::SavePath,
+                                                         minigame_tables::DressingUpSnapPoints)},
   };
   if (!empty.empty() && !tables.count(empty)) {
     std::fprintf(stderr, "minigame_tables: no table %s; the tables are:\n", empty.c_str());
