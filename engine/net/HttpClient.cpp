@@ -6,7 +6,7 @@
 #include <cstring>
 #include <map>
 
-#include <curl/curl.h>
+#include "engine/net/CurlLibrary.h"
 
 #include "engine/core/Engine.h"
 #include "engine/io/Settings.h"
