@@ -6,6 +6,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/audio/SoundFileLength.h"
+#include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 
 namespace engine {
@@ -121,6 +123,8 @@ void AudioClip::Decode() const {
   data_.resize(static_cast<std::size_t>(info.frames * info.channels));
   sf_count_t got = sf_readf_float(sf, data_.data(), info.frames);
   if (got < 0) got = 0;
+  // Decoding that stops short of the stated length: the clip is what could be decoded.
+  if (got < StatedSoundFrames(file_, info.frames)) Log::Warning("The sound " + file_ + " is damaged: it stops where it could not be decoded");
   frames_ = got;
   data_.resize(static_cast<std::size_t>(got * info.channels));
   sf_close(sf);

@@ -115,6 +115,9 @@ class Engine {
   template <class T>
   void FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const;
   GameObject* FindObject(std::string_view name) const;
+  // Every active object of that name, in hierarchy order (scenes in load order, parents before
+  // their children, siblings in order, persistent objects last), into `out` (cleared first).
+  void FindActiveObjectsNamed(std::string_view name, std::vector<GameObject*>& out) const;
 
   // Per-frame list sizes, for the benchmarks and the steady-state checks.
   std::size_t updateListSize() const { return updates_.items.size(); }

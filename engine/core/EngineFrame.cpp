@@ -149,6 +149,16 @@ void Engine::SetApplicationPaused(bool paused) {
   }
 }
 
+void Engine::FindActiveObjectsNamed(std::string_view name, std::vector<GameObject*>& out) const {
+  out.clear();
+  ForEachObject(
+      [&](GameObject& go) {
+        if (go.name() == name) out.push_back(&go);
+        return false;
+      },
+      false);
+}
+
 GameObject* Engine::FindObject(std::string_view name) const {
   if (name.find('/') != std::string_view::npos) {
     auto slash = name.find('/');

@@ -151,6 +151,7 @@ struct WalkEntry {
   Matrix4x4 parentWorld;
   Vector2 parentSize;
   UiClip clip;
+  int oriented;  // index into Scratch::oriented of the turned masks above; -1: none
 };
 
 struct CameraEntry {
@@ -227,6 +228,7 @@ struct Scratch {
   std::vector<WorldDraw> opaque, transparent;
   std::vector<GatherEntry> gather;
   std::vector<WalkEntry> walk;
+  std::vector<OrientedClip> oriented;
   std::vector<CameraEntry> cameras;
   std::vector<UiPass> passes;
   std::vector<WorldVertex> dynamic;
@@ -600,8 +602,9 @@ void Gather(Scratch& w) {
 void BuildBatch(UiBatch& batch, const UiClip& clip, const Projector& p, const Batch& b) {
   Scratch& w = Work();
   w.walk.clear();
+  w.oriented.clear();
   Transform* root = &b.canvas->transform();
-  w.walk.push_back({root, b.parentWorld, b.parentSize, clip});
+  w.walk.push_back({root, b.parentWorld, b.parentSize, clip, -1});
   while (!w.walk.empty()) {
     WalkEntry e = w.walk.back();
     w.walk.pop_back();
@@ -641,16 +644,30 @@ void BuildBatch(UiBatch& batch, const UiClip& clip, const Projector& p, const Ba
     const Matrix4x4 world = e.parentWorld * LocalMatrix(*e.node);
     const Rect rect = rt ? rt->RectInParentOfSize(e.parentSize) : Rect();
     UiClip childClip = e.clip;
+    int childOriented = e.oriented;
     if (masks && rt) {
       UiAffine m;
       childClip = MakeAffine(p, world, rect, m) ? e.clip.Intersect(ClipOf(m, rect)) : UiClip();
+      // A turned mask clips to its rectangle itself: its edges join those of the masks above.
+      if (!childClip.empty() && OrientedClip::Turned(m.ax, m.ay)) {
+        OrientedClip region = e.oriented >= 0 ? w.oriented[static_cast<std::size_t>(e.oriented)] : OrientedClip{};
+        const Vector2 corners[4] = {m.At(rect.xMin(), rect.yMin()), m.At(rect.xMax(), rect.yMin()),
+                                    m.At(rect.xMax(), rect.yMax()), m.At(rect.xMin(), rect.yMax())};
+        region.AddQuad(corners);
+        w.oriented.push_back(region);
+        childOriented = static_cast<int>(w.oriented.size()) - 1;
+      }
     }
     batch.SetClip(childClip);
+    // The mask's own picture is clipped by the masks above it, not by itself.
+    batch.SetOrientedClip(e.oriented >= 0 ? &w.oriented[static_cast<std::size_t>(e.oriented)] : nullptr);
     if (graphic && rt && showGraphic && graphic->isActiveAndEnabled() && !graphic->IsDestroyed())
       AddGraphic(batch, p, *graphic, world, rect);
+    batch.SetOrientedClip(nullptr);
     if (childClip.empty()) continue;  // nothing below can show
     const auto& kids = e.node->children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) w.walk.push_back({*it, world, rect.size(), childClip});
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+      w.walk.push_back({*it, world, rect.size(), childClip, childOriented});
   }
 }
 

@@ -22,7 +22,9 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/vcam/CameraBrain.h"
 #include "engine/vcam/StateDrivenCamera.h"
+#include "realms/cameras/RealmCameraRig.h"
 #include "realms/world/CharacterRig.h"
+#include "realms/world/PlayerRoad.h"
 
 namespace OmrikVault {
 namespace {
@@ -53,20 +55,6 @@ std::uint32_t Seed(std::string_view name) {
   std::uint32_t h = 2166136261u;
   for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
   return h;
-}
-
-const char* const kCameraStates[] = {"PlayerCamera", "TopCamera", "BottomCamera", "InteractionCamera"};
-
-std::shared_ptr<const engine::AnimatorController> CameraRigController() {
-  static std::shared_ptr<const engine::AnimatorController> shared = [] {
-    auto c = std::make_shared<engine::AnimatorController>("RealmCameraRig");
-    for (const char* s : kCameraStates) c->AddBool(s, std::string_view(s) == "PlayerCamera");
-    for (const char* s : kCameraStates) c->AddState(s);
-    for (const char* s : kCameraStates)
-      c->AddAnyStateTransition(s).AddCondition(engine::AnimatorConditionMode::If, s).canTransitionToSelf = false;
-    return c;
-  }();
-  return shared;
 }
 
 }  // namespace
@@ -185,6 +173,9 @@ void BuildRealmScene(engine::Scene& scene, const RealmTheme& theme) {
   auto* surface = level->AddComponent<engine::NavMeshSurface>();
   surface->layerMask = ~(1u << RealmLayers::Player);
   surface->voxelSize = 0.3f;
+  // Only the ground layers are walked on (what a realm marks walkable joins them); what cannot be
+  // reached from the player's start is dropped.
+  surface->walkableLayerMask = (1u << RealmLayers::Ground) | (1u << RealmLayers::Path);
 
   // Light and atmosphere.
   engine::GameObject* sun = scene.CreateObject("Directional Light", root);
@@ -199,6 +190,7 @@ void BuildRealmScene(engine::Scene& scene, const RealmTheme& theme) {
 
   // The player at its start point.
   const engine::Vector3 start(0, 0, -half * 0.5f);
+  surface->startPoints = {start};
   engine::GameObject* startPoint = scene.CreateObject("PlayerStart", root);
   startPoint->transform().SetPosition(start);
   engine::GameObject* player = scene.CreateObject("Player", root);
@@ -224,31 +216,8 @@ void BuildRealmScene(engine::Scene& scene, const RealmTheme& theme) {
   camera->SetBackgroundColor(theme.sky);
   camera->SetFarClipPlane(400);
   mainCamera->AddComponent<engine::CameraBrain>()->defaultBlend = {engine::CameraBlendDefinition::Style::EaseInOut, 1.0f};
-  engine::GameObject* rig = scene.CreateObject("StateDrivenCamera", root);
-  auto* animator = rig->AddComponent<engine::Animator>(CameraRigController());
-  auto* sdc = rig->AddComponent<engine::StateDrivenCamera>();
-  sdc->SetAnimatedTarget(animator);
-  sdc->defaultBlend = {engine::CameraBlendDefinition::Style::EaseInOut, 1.0f};
-  struct View {
-    const char* name;
-    engine::Vector3 offset;
-    float fov;
-  };
-  const View views[] = {{"PlayerCamera", {0, 8, -15}, 50},
-                        {"TopCamera", {0, 16, -10}, 50},
-                        {"BottomCamera", {0, 5, -16}, 50},
-                        {"InteractionCamera", {0, 4, -8}, 35}};
-  // The cameras look a little ahead of the player, so that the realm fills the picture.
-  engine::GameObject* lookTarget = scene.CreateObject("CameraTarget", player);
-  lookTarget->transform().SetLocalPosition(engine::Vector3(0, 2, 10));
-  for (const View& v : views) {
-    engine::GameObject* go = scene.CreateObject(v.name, rig);
-    auto* vcam = go->AddComponent<engine::VirtualCamera>();
-    vcam->SetFollow(player);
-    vcam->SetLookAt(lookTarget);
-    vcam->followOffset = v.offset;
-    vcam->fieldOfView = v.fov;
-  }
+  BuildRealmCameraRig(scene, *root, *player);
+  AddPlayerRoad(scene, *root, theme.sceneName);
 }
 
 }  // namespace OmrikVault
