@@ -29,12 +29,12 @@ namespace {
 
 engine::MeshPtr MeshOf(Shape shape) {
   static engine::MeshPtr cube = engine::Mesh::CreatePrimitive(engine::PrimitiveType::Cube);
-  static engine::MeshPtr sphere = engine::Mesh::CreateSphere(16, 10);
+  static engine::MeshPtr sphere = engine::Mesh::CreateSphere(12, 8);
   static engine::MeshPtr plane = engine::Mesh::CreatePrimitive(engine::PrimitiveType::Plane);
-  static engine::MeshPtr cylinder = engine::Mesh::CreateCylinder(16);
-  static engine::MeshPtr cone = engine::Mesh::CreateCone(16);
-  static engine::MeshPtr capsule = engine::Mesh::CreateCapsule(12, 8);
-  static engine::MeshPtr rounded = engine::Mesh::CreateRoundedBox(0.12f, 2);
+  static engine::MeshPtr cylinder = engine::Mesh::CreateCylinder(12);
+  static engine::MeshPtr cone = engine::Mesh::CreateCone(12);
+  static engine::MeshPtr capsule = engine::Mesh::CreateCapsule(10, 6);
+  static engine::MeshPtr rounded = engine::Mesh::CreateRoundedBox(0.12f, 1);
   static engine::MeshPtr pyramid = [] {
     // A four-sided cone turned by 45 degrees and widened: a pyramid on a unit square.
     engine::MeshPtr m = engine::Mesh::CreateCone(4);
@@ -156,6 +156,7 @@ engine::MaterialPtr SolidMaterial(engine::Color colour) {
   if (it != cache.end()) return it->second;
   auto m = engine::Material::Create("Realm colour", "Standard");
   m->SetColor(colour);
+  m->SetFloat("_Cull", 2);  // every shape is closed: its back faces are never seen
   if (colour.a < 1) m->SetRenderQueue(engine::Material::kTransparentQueue);
   cache.emplace(key, m);
   return m;
@@ -220,10 +221,14 @@ engine::GameObject* LevelBuilder::Water(std::string_view name, engine::Vector3 c
   material->SetFloat("_ReflectionStrength", 0.45f);
   material->SetRenderQueue(engine::Material::kTransparentQueue);
   visual->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
-  // The plane mirrors what stands around it, at half the camera's resolution.
-  auto* mirror = plane->AddComponent<engine::PlanarReflection>();
-  mirror->target = plane;
-  mirror->resolutionScale = 0.5f;
+  // The first plane mirrors what stands around it, at half the camera's resolution; the mirror's
+  // picture is shared by every water material, so further planes at its height need none.
+  if (!mirrored_) {
+    auto* mirror = plane->AddComponent<engine::PlanarReflection>();
+    mirror->target = plane;
+    mirror->resolutionScale = 0.5f;
+    mirrored_ = true;
+  }
   return plane;
 }
 

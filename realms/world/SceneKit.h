@@ -110,6 +110,7 @@ class LevelBuilder {
   engine::Scene& scene_;
   engine::GameObject& level_;
   Surface pathSurface_ = Surface::Sand;
+  bool mirrored_ = false;
 };
 
 struct RealmTheme {

@@ -153,6 +153,7 @@ engine::MaterialPtr SurfaceMaterial(Surface surface, engine::Color tint) {
   auto material = engine::Material::Create("Realm surface", "Standard");
   material->SetColor(engine::Color(1, 1, 1, 1));
   material->SetMainTexture(texture);
+  material->SetFloat("_Cull", 2);  // seen from above only
   cache.emplace(std::make_pair(static_cast<int>(surface), packed), material);
   return material;
 }
