@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "app/ScriptRunner.h"
+#include "engine/platform/WallClock.h"
 
 namespace zorbel {
 
@@ -33,7 +34,8 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
                 return {};
               },
               "SECONDS"));
-  cli.add_option("--data-dir", out.dataDir, "Persistent data folder (default $ZORBEL_DATA_DIR or ~/.local/share/zorbel)");
+  auto* dataDirOpt = cli.add_option("--data-dir", out.dataDir,
+                                    "Persistent data folder (default $ZORBEL_DATA_DIR or ~/.local/share/zorbel)");
   cli.add_option("--screen", screen, "Screen size as WIDTHxHEIGHT (default 1024x768)");
   cli.add_flag("--quiet", out.quiet, "Print only warnings and errors");
   cli.add_option("--build-kind", out.buildKind, "File form for this run: development or release")
@@ -41,6 +43,13 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
   cli.add_option("--settings", out.settingsFile, "A settings file read over the shipped defaults");
   auto* scriptOpt = cli.add_option("--script", out.scriptFile, "Run a script of timed steps (see the README)")
                        ->check(CLI::ExistingFile);
+  cli.add_option("--clock", out.clock,
+                 "Stop the wall clock the app reads at this local date and time, YYYY-MM-DD[THH:MM:SS]")
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string {
+            return engine::WallClock::ParseLocal(text) ? std::string() : "expected YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS, got " + text;
+          },
+          "DATE"));
   auto* audioOpt = cli.add_flag("--audio", out.audio, "Play the sound through the sound device, also headless");
   auto* audioOutOpt = cli.add_option("--audio-out", out.audioOut,
                                      "Write the run's sound, in simulated time, to this WAV file (48 kHz, 16-bit stereo) at exit");
@@ -58,6 +67,12 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
     const int code = cli.exit(e);
     return code == 0 ? 0 : 2;
   }
+  // An empty folder name is a mistake (an unset variable in a launcher), not a wish for the
+  // default folder: the run would use another child's saves.
+  if (*dataDirOpt && out.dataDir.empty()) {
+    std::fprintf(stderr, "--data-dir: expected a folder, got an empty name\n");
+    return 2;
+  }
   if (out.window) out.headless = false;
   if (*framesOpt) out.frames = frames;
   if (*notificationOpt) out.notification = notificationId;
@@ -71,6 +86,10 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
     }
     out.screenWidth = std::stoi(m[1]);
     out.screenHeight = std::stoi(m[2]);
+    if (out.screenWidth > kMaxScreenSide || out.screenHeight > kMaxScreenSide) {
+      std::fprintf(stderr, "--screen: each side is at most %d pixels, got \"%s\"\n", kMaxScreenSide, screen.c_str());
+      return 2;
+    }
   }
   return std::nullopt;
 }

@@ -7,6 +7,10 @@
 
 namespace zorbel {
 
+// The largest screen side: a bigger screen's picture would not fit in memory (16384 squared is
+// 1 GiB of pixels already).
+inline constexpr int kMaxScreenSide = 16384;
+
 struct AppOptions {
   bool headless = true;
   bool window = false;  // a window of the screen size, in real time (see --window)
@@ -20,6 +24,7 @@ struct AppOptions {
   bool quiet = false;
   std::string buildKind;  // "development", "release" or empty for the build's own kind
   std::string settingsFile;
+  std::string clock;       // the wall clock's local date and time for the whole run, stopped (empty: the machine's)
   std::string scriptFile;  // a script of timed steps to run instead of a fixed number of frames
   bool audio = false;      // play the sound through the sound device, also headless
   std::string audioOut;    // write the run's mix, in simulated time, to this WAV file at exit

@@ -10,8 +10,8 @@
 //   expect scene NAME       a scene of that name is loaded
 //   expect log TEXT         a log line containing TEXT has been written
 //
-// The app adds the input and screen steps (tap, hold, drag, swipe, pinch, press, popup,
-// expect popup, screenshot; app/ScriptSteps.cpp).
+// The app adds the shared steps of app/ScriptSteps.cpp (input, objects by name, the wall clock,
+// network, seed, permissions, popups, screenshots); areas add theirs through RegisterStep.
 //
 // Numbers have stated limits, and a script or flag beyond them is refused before anything runs
 // (exit code 2, with the line number): a run or a wait lasts at most kMaxRunSeconds of simulated

@@ -1,12 +1,16 @@
 #include "app/ScriptSteps.h"
 
 #include <algorithm>
+#include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <new>
 #include <string>
 
 #include "app/ScriptRunner.h"
+#include "app/ScriptTargets.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputInjector.h"
 #include "engine/input/InputSystem.h"
@@ -16,7 +20,21 @@
 #include "engine/render/ScreenRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/LayoutCheck.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/input/KeyCode.h"
+#include "engine/platform/PhotoPermission.h"
+#include "engine/platform/WallClock.h"
 #include "engine/core/Screen.h"
 #include "base/DebugUtils.h"
 #include "frame/popups/GenericOmrikPopup.h"
@@ -48,28 +66,7 @@ std::optional<float> Num(const std::string& text) {
 // Screen coordinates and distances beyond this are refused as typing errors.
 constexpr float kMaxCoordinate = 1e6f;
 
-// A validator for steps that take `count` numbers; with `lastIsSeconds` the last one is the
-// gesture's length, 0 to kMaxGestureSeconds.
-ScriptRunner::StepHandler Numbers(std::size_t count, std::string usage, bool lastIsSeconds = false) {
-  return [count, usage, lastIsSeconds](const ScriptStep& step) -> std::string {
-    if (step.args.size() != count) return usage;
-    for (std::size_t i = 0; i < count; ++i) {
-      const std::string& a = step.args[i];
-      std::optional<float> value = Num(a);
-      if (!value) return usage + " (\"" + a + "\" is not a number)";
-      if (lastIsSeconds && i + 1 == count) {
-        if (*value < 0 || *value > kMaxGestureSeconds)
-          return usage + " (a gesture lasts 0 to " + std::to_string(static_cast<int>(kMaxGestureSeconds)) +
-                 " seconds, not " + a + ")";
-      } else if (std::fabs(*value) > kMaxCoordinate) {
-        return usage + " (" + a + " is beyond the limit of " + std::to_string(static_cast<int>(kMaxCoordinate)) + ")";
-      }
-    }
-    return {};
-  };
-}
-
-float Arg(const ScriptStep& step, std::size_t i) { return *Num(step.args[i]); }
+float ArgNumber(const ScriptStep& step, std::size_t i) { return *Num(step.args[i]); }
 
 // Steps the frames until the queued input has been played, and one more so that what it set
 // off has been seen by the per-frame code. The gesture plays whole or the step fails: it may
@@ -123,18 +120,35 @@ std::string QueueScriptPopup(OmrikVault::PopupChooser::PopupType kind, int butto
   return {};
 }
 
-// The names of the popups that are open and on screen.
-// The first active button whose object has that name, or null (also without an engine).
-engine::Button* ActiveButtonNamed(const std::string& name) {
-  engine::Engine* e = engine::Engine::Current();
-  if (!e) return nullptr;
-  std::vector<engine::Button*> buttons;
-  e->FindObjectsOfType(buttons, false);
-  for (engine::Button* b : buttons)
-    if (b->gameObject().name() == name && b->isActiveAndEnabled()) return b;
-  return nullptr;
+// The component T on the object a step names (NAME or NAME#K); the error says what is missing.
+template <class T>
+T* NamedComponent(const std::string& written, const char* what, std::string& problem) {
+  std::string name;
+  int index = 1;
+  ReadObjectName(written, name, index);
+  engine::GameObject* go = FindScriptObject(name, index);
+  T* found = go ? go->GetComponent<T>() : nullptr;
+  if (!found || !found->isActiveAndEnabled()) problem = "expected an active " + std::string(what) + " named " + written + ", found none";
+  return found && found->isActiveAndEnabled() ? found : nullptr;
 }
 
+std::string NameUsage(const ScriptStep& s, const std::string& usage, std::size_t words) {
+  if (s.args.size() < words) return usage;
+  std::string name;
+  int index = 1;
+  if (!ReadObjectName(s.args[0], name, index)) return usage + " (\"" + s.args[0] + "\" is not NAME or NAME#K, K from 1)";
+  return {};
+}
+
+// What a step wrote after its first word, spaces kept (the TEXT of "expect text NAME TEXT").
+std::string AfterFirstWord(const ScriptStep& s) {
+  const auto space = s.rest.find(' ');
+  if (space == std::string::npos) return {};
+  const auto begin = s.rest.find_first_not_of(' ', space);
+  return begin == std::string::npos ? std::string() : s.rest.substr(begin);
+}
+
+// The popups that are open and on screen.
 std::vector<std::string> OpenPopups() {
   std::vector<std::string> names;
   std::vector<OmrikVault::GenericOmrikPopup*> popups;
@@ -157,12 +171,20 @@ std::string WriteScreenshot(const std::string& file) {
   if (path.is_relative()) path = std::filesystem::current_path(ec) / path;
   if (ec) return "cannot find the working directory: " + ec.message();
   if (!engine::ScreenRenderer::available()) return engine::GraphicsDevice::failure();
-  const engine::FrameBuffer& frame = engine::ScreenRenderer::Frame();
-  engine::Texture2D picture(frame.width(), frame.height(), engine::TextureFormat::RGB24, false);
-  picture.SetName("Screenshot");
-  if (!picture.SetPixels32(frame.pixels())) return "the screen has no picture";
   std::string error;
-  std::string bytes = engine::ImageConversion::EncodeToPNG(picture, &error);
+  std::string bytes;
+  // A large screen's picture may not fit in memory: the step fails and the run goes on to save.
+  try {
+    const engine::FrameBuffer& frame = engine::ScreenRenderer::Frame();
+    engine::Texture2D picture(frame.width(), frame.height(), engine::TextureFormat::RGB24, false);
+    picture.SetName("Screenshot");
+    if (!picture.SetPixels32(frame.pixels())) return "the screen has no picture";
+    bytes = engine::ImageConversion::EncodeToPNG(picture, &error);
+  } catch (const std::bad_alloc&) {
+    engine::ScreenRenderer::Release();
+    return "cannot take the screenshot: no memory for a picture of " + std::to_string(engine::Screen::width()) + "x" +
+           std::to_string(engine::Screen::height());
+  }
   if (bytes.empty()) return "cannot encode the screen: " + error;
   if (engine::FileResult written = engine::WriteFileAtomic(path.string(), bytes); !written)
     return "cannot write " + path.string() + ": " + written.error;
@@ -205,6 +227,132 @@ std::string DownloadBook(StoryBookID id) {
   return {};
 }
 
+// The arguments of the pointer steps, in order: a point (X Y or NAME), an object's name only, a
+// gesture's seconds, a distance, and an optional trailing word "keep".
+enum class Arg { Point, Name, Seconds, Distance, Keep };
+
+struct GestureArgs {
+  std::vector<ScriptTarget> targets;
+  std::vector<engine::Vector2> points;  // filled when resolved
+  std::vector<float> numbers;
+  bool keep = false;
+};
+
+std::string ReadGesture(const ScriptStep& step, const std::vector<Arg>& spec, GestureArgs& out) {
+  std::size_t at = 0;
+  for (Arg kind : spec) {
+    if (kind == Arg::Keep) {
+      if (at < step.args.size() && step.args[at] == "keep") {
+        out.keep = true;
+        ++at;
+      }
+      continue;
+    }
+    if (kind == Arg::Point || kind == Arg::Name) {
+      ScriptTarget t;
+      if (std::string problem = ReadTarget(step.args, at, t); !problem.empty()) return problem;
+      if (kind == Arg::Name && t.point) return "it takes a NAME, not a point";
+      out.targets.push_back(std::move(t));
+      continue;
+    }
+    if (at >= step.args.size()) return "a number is missing";
+    std::optional<float> v = Num(step.args[at]);
+    if (!v) return "\"" + step.args[at] + "\" is not a number";
+    if (kind == Arg::Seconds && (*v < 0 || *v > kMaxGestureSeconds))
+      return "a gesture lasts 0 to " + std::to_string(static_cast<int>(kMaxGestureSeconds)) + " seconds, not " + step.args[at];
+    if (kind == Arg::Distance && std::fabs(*v) > kMaxCoordinate)
+      return step.args[at] + " is beyond the limit of " + std::to_string(static_cast<int>(kMaxCoordinate));
+    out.numbers.push_back(*v);
+    ++at;
+  }
+  if (at != step.args.size()) return "\"" + step.args[at] + "\" is one word too many";
+  return {};
+}
+
+ScriptRunner::StepHandler Gesture(std::string usage, std::vector<Arg> spec) {
+  return [usage, spec](const ScriptStep& step) -> std::string {
+    GestureArgs g;
+    std::string problem = ReadGesture(step, spec, g);
+    return problem.empty() ? problem : usage + " (" + problem + ")";
+  };
+}
+
+// Reads the step again and resolves its points on the screen as it is now.
+std::string ResolveGesture(const ScriptStep& step, const std::vector<Arg>& spec, GestureArgs& out) {
+  if (!Injector()) return "no input system is running";
+  if (std::string problem = ReadGesture(step, spec, out); !problem.empty()) return problem;
+  for (const ScriptTarget& t : out.targets) {
+    engine::Vector2 p;
+    if (std::string problem = ResolveTarget(t, p); !problem.empty()) return problem;
+    out.points.push_back(p);
+  }
+  return {};
+}
+
+// Whether a "drag ... keep" left the pointer down.
+bool& PointerKept() {
+  static bool kept = false;
+  return kept;
+}
+
+
+// The screen pixel of a point in an interface object's local units, through its canvas's camera.
+engine::Vector2 ScreenPointOfLocal(engine::RectTransform& rt, engine::Vector2 local) {
+  engine::Canvas* canvas = rt.gameObject().GetComponentInParent<engine::Canvas>();
+  const engine::Vector3 world = rt.transform().TransformPoint(engine::Vector3(local.x, local.y, 0));
+  return engine::RectTransformUtility::WorldToScreenPoint(canvas ? canvas->rootCanvas().EventCamera() : nullptr, world);
+}
+
+// The text a label shows: its text with the rich-text tags taken out.
+std::optional<std::string> ShownText(engine::GameObject& go) {
+  const std::string* raw = nullptr;
+  bool rich = false;
+  if (auto* t = go.GetComponent<engine::Text>(); t && t->isActiveAndEnabled()) {
+    raw = &t->text();
+    rich = t->supportRichText();
+  } else if (auto* l = go.GetComponent<engine::RichTextLabel>(); l && l->isActiveAndEnabled()) {
+    raw = &l->text();
+    rich = true;
+  }
+  if (!raw) return std::nullopt;
+  if (!rich) return *raw;
+  std::string shown;
+  engine::TextLayout::StripTags(*raw, shown);
+  return shown;
+}
+
+std::optional<std::uint64_t> WholeNumber(const std::string& text) {
+  std::uint64_t v = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return v;
+}
+
+constexpr double kMaxClockAdvance = 100.0 * 366 * 86400;  // a century
+
+std::optional<engine::PermissionStatus> PermissionAnswer(const std::string& word) {
+  if (word == "granted") return engine::PermissionStatus::Granted;
+  if (word == "denied") return engine::PermissionStatus::Denied;
+  if (word == "never") return engine::PermissionStatus::DeniedForever;
+  return std::nullopt;
+}
+
+std::optional<engine::KeyCode> KeyNamed(const std::string& name) {
+  auto key = engine::EnumParse<engine::KeyCode>(name);
+  if (!key || *key == engine::KeyCode::None || *key == engine::KeyCode::Count) return std::nullopt;
+  return key;
+}
+
+// Opens a registered popup template as the popup manager does ("PopUps/NAME").
+std::string OpenPopupTemplate(const std::string& path) {
+  auto* manager = OmrikVault::PopupManager::Get();
+  if (!manager) return "no popup manager is running";
+  OmrikVault::GenericOmrikPopup* popup = manager->ReadyUpPopUp(std::string_view(path).substr(7));
+  if (!popup) return "the template " + path + " holds no popup";
+  engine::Engine::Current()->Step();
+  return {};
+}
+
 }  // namespace
 
 void RegisterScriptSteps() {
@@ -221,18 +369,38 @@ void RegisterScriptSteps() {
         if (!downloader->GetAssetBundle(id)) return "expected " + s.args[0] + "'s cached bundle to open, it does not";
         return {};
       });
-  ScriptRunner::RegisterStep("tap", Numbers(2, "tap takes X Y"), [](const ScriptStep& s) -> std::string {
-    if (!Injector()) return "no input system is running";
-    return PlayQueued(Injector()->Tap({Arg(s, 0), Arg(s, 1)}));
-  });
-  ScriptRunner::RegisterStep("hold", Numbers(3, "hold takes X Y SECONDS", true), [](const ScriptStep& s) -> std::string {
-    if (!Injector()) return "no input system is running";
-    return PlayQueued(Injector()->Hold({Arg(s, 0), Arg(s, 1)}, Arg(s, 2)));
-  });
-  ScriptRunner::RegisterStep("drag", Numbers(5, "drag takes X1 Y1 X2 Y2 SECONDS", true), [](const ScriptStep& s) -> std::string {
-    if (!Injector()) return "no input system is running";
-    return PlayQueued(Injector()->Drag({Arg(s, 0), Arg(s, 1)}, {Arg(s, 2), Arg(s, 3)}, Arg(s, 4)));
-  });
+  ScriptRunner::RegisterStep("tap", Gesture("tap takes X Y or NAME", {Arg::Point}),
+                             [](const ScriptStep& s) -> std::string {
+                               GestureArgs g;
+                               if (std::string problem = ResolveGesture(s, {Arg::Point}, g); !problem.empty()) return problem;
+                               return PlayQueued(Injector()->Tap(g.points[0]));
+                             });
+  ScriptRunner::RegisterStep("hold", Gesture("hold takes X Y (or NAME) SECONDS", {Arg::Point, Arg::Seconds}),
+                             [](const ScriptStep& s) -> std::string {
+                               GestureArgs g;
+                               if (std::string problem = ResolveGesture(s, {Arg::Point, Arg::Seconds}, g); !problem.empty())
+                                 return problem;
+                               return PlayQueued(Injector()->Hold(g.points[0], g.numbers[0]));
+                             });
+  ScriptRunner::RegisterStep(
+      "drag", Gesture("drag takes FROM TO SECONDS [keep], each point X Y or NAME", {Arg::Point, Arg::Point, Arg::Seconds, Arg::Keep}),
+      [](const ScriptStep& s) -> std::string {
+        GestureArgs g;
+        if (std::string problem = ResolveGesture(s, {Arg::Point, Arg::Point, Arg::Seconds, Arg::Keep}, g); !problem.empty())
+          return problem;
+        if (!g.keep) return PlayQueued(Injector()->Drag(g.points[0], g.points[1], g.numbers[0]));
+        std::string problem = PlayQueued(Injector()->DragAndHold(g.points[0], g.points[1], g.numbers[0]));
+        if (problem.empty()) PointerKept() = true;
+        return problem;
+      });
+  ScriptRunner::RegisterStep(
+      "release", [](const ScriptStep& s) -> std::string { return s.args.empty() ? "" : "release takes no arguments"; },
+      [](const ScriptStep&) -> std::string {
+        if (!Injector()) return "no input system is running";
+        if (!PointerKept()) return "no finger is down (a drag ... keep leaves one down)";
+        PointerKept() = false;
+        return PlayQueued(Injector()->Release());
+      });
   ScriptRunner::RegisterStep(
       "swipe",
       [](const ScriptStep& s) -> std::string {
@@ -245,10 +413,15 @@ void RegisterScriptSteps() {
         engine::Vector2 centre(engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f);
         return PlayQueued(Injector()->Swipe(centre, *engine::InputInjector::DirectionNamed(s.args[0]) * kSwipeLength));
       });
-  ScriptRunner::RegisterStep("pinch", Numbers(5, "pinch takes CX CY FROM TO SECONDS", true), [](const ScriptStep& s) -> std::string {
-    if (!Injector()) return "no input system is running";
-    return PlayQueued(Injector()->Pinch({Arg(s, 0), Arg(s, 1)}, Arg(s, 2), Arg(s, 3), Arg(s, 4)));
-  });
+  ScriptRunner::RegisterStep(
+      "pinch", Gesture("pinch takes CENTRE FROM TO SECONDS, the centre X Y or NAME", {Arg::Point, Arg::Distance, Arg::Distance, Arg::Seconds}),
+      [](const ScriptStep& s) -> std::string {
+        GestureArgs g;
+        if (std::string problem = ResolveGesture(s, {Arg::Point, Arg::Distance, Arg::Distance, Arg::Seconds}, g);
+            !problem.empty())
+          return problem;
+        return PlayQueued(Injector()->Pinch(g.points[0], g.numbers[0], g.numbers[1], g.numbers[2]));
+      });
   ScriptRunner::RegisterStep(
       "screenshot",
       [](const ScriptStep& s) -> std::string {
@@ -256,27 +429,22 @@ void RegisterScriptSteps() {
       },
       [](const ScriptStep& s) -> std::string { return WriteScreenshot(s.rest); });
   ScriptRunner::RegisterStep(
-      "press",
-      [](const ScriptStep& s) -> std::string { return s.args.size() == 1 ? "" : "press takes the name of a button's object"; },
+      "press", [](const ScriptStep& s) { return s.args.size() == 1 ? NameUsage(s, "press takes the name of a button's object", 1) : "press takes the name of a button's object"; },
       [](const ScriptStep& s) -> std::string {
-        engine::Button* b = ActiveButtonNamed(s.args[0]);
-        if (!b) return "expected an active button named " + s.args[0] + ", found none";
+        std::string problem;
+        engine::Button* b = NamedComponent<engine::Button>(s.args[0], "button", problem);
+        if (!b) return problem;
         b->Press();
         engine::Engine::Current()->Step();
         return {};
       });
   ScriptRunner::RegisterStep(
-      "locate",
-      [](const ScriptStep& s) -> std::string { return s.args.size() == 1 ? "" : "locate takes the name of a button's object"; },
+      "locate", Gesture("locate takes the name of an object", {Arg::Name}),
       [](const ScriptStep& s) -> std::string {
-        engine::Button* b = ActiveButtonNamed(s.args[0]);
-        engine::RectTransform* rt = b ? engine::RectTransform::Of(b->gameObject()) : nullptr;
-        if (!rt) return "expected an active button named " + s.args[0] + ", found none";
-        engine::Vector3 corners[4];
-        rt->GetWorldCorners(corners);
-        const float x = (corners[0].x + corners[2].x) * 0.5f, y = (corners[0].y + corners[2].y) * 0.5f;
-        engine::Log::Info("Script locate " + s.args[0] + " at " + std::to_string(static_cast<int>(std::lround(x))) + " " +
-                          std::to_string(static_cast<int>(std::lround(y))));
+        GestureArgs g;
+        if (std::string problem = ResolveGesture(s, {Arg::Name}, g); !problem.empty()) return problem;
+        engine::Log::Info("Script locate " + s.args[0] + " at " + std::to_string(static_cast<int>(std::lround(g.points[0].x))) +
+                          " " + std::to_string(static_cast<int>(std::lround(g.points[0].y))));
         return {};
       });
   ScriptRunner::RegisterStep(
@@ -293,7 +461,7 @@ void RegisterScriptSteps() {
         return {};
       },
       [](const ScriptStep& s) -> std::string {
-        int buttons = s.args.size() >= 2 ? static_cast<int>(Arg(s, 1)) : 1;
+        int buttons = s.args.size() >= 2 ? static_cast<int>(ArgNumber(s, 1)) : 1;
         if (s.args.size() <= 2) return QueueScriptPopup(*ScriptPopupKind(s.args[0]), buttons);
         return QueueScriptPopup(*ScriptPopupKind(s.args[0]), buttons, s.args[2],
                                 s.args.size() == 4 ? s.args[3] : std::string("Script_Popup_Body"));
@@ -311,6 +479,207 @@ void RegisterScriptSteps() {
         for (const auto& name : open)
           if (name == s.args[0]) return {};
         return "expected an open popup named " + s.args[0] + ", found " + (found.empty() ? "none" : found);
+      });
+  ScriptRunner::RegisterStep(
+      "expect-object",
+      [](const ScriptStep& s) { return s.args.size() == 1 ? NameUsage(s, "expect object takes NAME or NAME#K", 1) : "expect object takes NAME or NAME#K"; },
+      [](const ScriptStep& s) -> std::string {
+        std::string name;
+        int index = 1;
+        ReadObjectName(s.args[0], name, index);
+        if (FindScriptObject(name, index)) return {};
+        std::vector<engine::GameObject*> found;
+        engine::Engine::Current()->FindActiveObjectsNamed(name, found);
+        return "expected an active object " + s.args[0] + ", found " +
+               (found.empty() ? std::string("none of that name") : std::to_string(found.size()) + " of that name");
+      });
+  ScriptRunner::RegisterStep(
+      "expect-text",
+      [](const ScriptStep& s) { return s.args.size() >= 2 ? NameUsage(s, "expect text takes NAME and TEXT", 2) : "expect text takes NAME and TEXT"; },
+      [](const ScriptStep& s) -> std::string {
+        std::string name;
+        int index = 1;
+        ReadObjectName(s.args[0], name, index);
+        engine::GameObject* go = FindScriptObject(name, index);
+        if (!go) return "expected an active label named " + s.args[0] + ", found none";
+        std::optional<std::string> shown = ShownText(*go);
+        if (!shown) return "expected " + s.args[0] + " to be a label, it has no active text";
+        const std::string wanted = AfterFirstWord(s);
+        return *shown == wanted ? std::string() : "expected " + s.args[0] + " to show \"" + wanted + "\", it shows \"" + *shown + "\"";
+      });
+  ScriptRunner::RegisterStep(
+      "clock",
+      [](const ScriptStep& s) -> std::string {
+        const std::string usage = "clock takes set YYYY-MM-DD[THH:MM:SS] or advance SECONDS";
+        if (s.args.size() != 2) return usage;
+        if (s.args[0] == "set") return engine::WallClock::ParseLocal(s.args[1]) ? "" : usage + " (\"" + s.args[1] + "\" is not a date and time)";
+        if (s.args[0] == "advance") {
+          auto v = Num(s.args[1]);
+          if (!v || *v < 0 || *v > kMaxClockAdvance) return usage + " (0 to a century of seconds)";
+          return {};
+        }
+        return usage;
+      },
+      [](const ScriptStep& s) -> std::string {
+        if (s.args[0] == "set") engine::WallClock::Set(*engine::WallClock::ParseLocal(s.args[1]));
+        else engine::WallClock::Advance(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                 std::chrono::duration<double>(*Num(s.args[1]))));
+        return {};
+      });
+  ScriptRunner::RegisterStep(
+      "network",
+      [](const ScriptStep& s) -> std::string {
+        return s.args.size() == 1 && (s.args[0] == "up" || s.args[0] == "down" || s.args[0] == "probe")
+                   ? ""
+                   : "network takes up, down or probe";
+      },
+      [](const ScriptStep& s) -> std::string {
+        using OmrikVault::eInternetStatus;
+        using OmrikVault::InternetMonitor;
+        if (s.args[0] == "probe") InternetMonitor::SetForcedStatus(std::nullopt);
+        else InternetMonitor::SetForcedStatus(s.args[0] == "up" ? eInternetStatus::INTERNET_UP : eInternetStatus::INTERNET_DOWN);
+        engine::Engine::Current()->Step();
+        return {};
+      });
+  ScriptRunner::RegisterStep(
+      "seed", [](const ScriptStep& s) -> std::string {
+        return s.args.size() == 1 && WholeNumber(s.args[0]) ? "" : "seed takes one whole number, 0 to 18446744073709551615";
+      },
+      [](const ScriptStep& s) -> std::string {
+        engine::Random::SeedAll(*WholeNumber(s.args[0]));
+        return {};
+      });
+  ScriptRunner::RegisterStep(
+      "permission",
+      [](const ScriptStep& s) -> std::string {
+        return s.args.size() == 2 && s.args[0] == "photos" && PermissionAnswer(s.args[1]) ? "" : "permission takes photos granted, denied or never";
+      },
+      [](const ScriptStep& s) -> std::string {
+        engine::PhotoPermission::SetAnswer(*PermissionAnswer(s.args[1]));
+        return {};
+      });
+  ScriptRunner::RegisterStep(
+      "type", [](const ScriptStep& s) { return s.args.size() >= 2 ? NameUsage(s, "type takes NAME and TEXT", 2) : "type takes NAME and TEXT"; },
+      [](const ScriptStep& s) -> std::string {
+        if (!Injector()) return "no input system is running";
+        std::string problem;
+        engine::InputField* field = NamedComponent<engine::InputField>(s.args[0], "text input", problem);
+        if (!field) return problem;
+        if (!field->IsInteractable()) return s.args[0] + " cannot be typed into now";
+        const engine::Handle<engine::InputField> handle(field);
+        field->ActivateInputField();
+        engine::Engine::Current()->Step();
+        Injector()->TypeText(AfterFirstWord(s));
+        problem = PlayQueued(Injector()->PressKey(engine::KeyCode::Return));
+        if (!problem.empty()) return problem;
+        if (engine::InputField* f = handle.Get(); f && f->isFocused()) return s.args[0] + " did not take the text";
+        return {};
+      });
+  ScriptRunner::RegisterStep(
+      "key",
+      [](const ScriptStep& s) -> std::string {
+        const std::string usage = "key takes a key's name (A, Return, Escape, Space, LeftArrow, ...) and optionally down or up";
+        if (s.args.empty() || s.args.size() > 2 || !KeyNamed(s.args[0])) return usage;
+        if (s.args.size() == 2 && s.args[1] != "down" && s.args[1] != "up") return usage;
+        return {};
+      },
+      [](const ScriptStep& s) -> std::string {
+        if (!Injector()) return "no input system is running";
+        const engine::KeyCode key = *KeyNamed(s.args[0]);
+        if (s.args.size() == 1) return PlayQueued(Injector()->PressKey(key));
+        if (s.args[1] == "down") Injector()->KeyDown(key);
+        else Injector()->KeyUp(key);
+        return PlayQueued(Injector()->NextFreeFrame());
+      });
+  ScriptRunner::RegisterStep(
+      "choose", [](const ScriptStep& s) { return s.args.size() >= 2 ? NameUsage(s, "choose takes NAME and TEXT", 2) : "choose takes NAME and TEXT"; },
+      [](const ScriptStep& s) -> std::string {
+        std::string problem;
+        engine::Dropdown* dropdown = NamedComponent<engine::Dropdown>(s.args[0], "drop-down", problem);
+        if (!dropdown) return problem;
+        const std::string wanted = AfterFirstWord(s);
+        int index = -1;
+        std::string offered;
+        for (std::size_t i = 0; i < dropdown->options().size(); ++i) {
+          if (dropdown->options()[i].text == wanted && index < 0) index = static_cast<int>(i);
+          offered += (offered.empty() ? "\"" : ", \"") + dropdown->options()[i].text + "\"";
+        }
+        if (index < 0) return s.args[0] + " offers no \"" + wanted + "\" (it offers " + (offered.empty() ? "nothing" : offered) + ")";
+        // As a child does it: the list opens and the item is picked; without a list, the value is set.
+        dropdown->Show();
+        if (engine::Toggle* item = dropdown->GetItem(index)) {
+          if (item->isOn()) dropdown->Hide();
+          else item->SetIsOn(true);
+        } else {
+          dropdown->Hide();
+          dropdown->SetValue(index);
+        }
+        engine::Engine::Current()->Step();
+        return dropdown->value() == index ? std::string() : s.args[0] + " did not take \"" + wanted + "\"";
+      });
+  ScriptRunner::RegisterStep(
+      "slide",
+      [](const ScriptStep& s) -> std::string {
+        const std::string usage = "slide takes NAME and VALUE";
+        if (s.args.size() != 2 || !Num(s.args[1])) return usage;
+        return NameUsage(s, usage, 2);
+      },
+      [](const ScriptStep& s) -> std::string {
+        if (!Injector()) return "no input system is running";
+        std::string problem;
+        engine::Slider* slider = NamedComponent<engine::Slider>(s.args[0], "slider", problem);
+        if (!slider) return problem;
+        const float wanted = ArgNumber(s, 1);
+        if (wanted < slider->minValue() || wanted > slider->maxValue())
+          return s.args[0] + " goes from " + std::to_string(slider->minValue()) + " to " + std::to_string(slider->maxValue());
+        engine::RectTransform* track = slider->track();
+        if (!track) return s.args[0] + " has no track to drag along";
+        const float span = slider->maxValue() - slider->minValue();
+        const float target = span > 0 ? (wanted - slider->minValue()) / span : 0;
+        const engine::Vector2 from = ScreenPointOfLocal(*track, slider->TrackPointFor(slider->normalizedValue()));
+        const engine::Vector2 to = ScreenPointOfLocal(*track, slider->TrackPointFor(target));
+        const engine::Handle<engine::Slider> handle(slider);
+        problem = PlayQueued(Injector()->Drag(from, to, 0.25f));
+        if (!problem.empty()) return problem;
+        slider = handle.Get();
+        if (!slider) return s.args[0] + " went away during the drag";
+        // A drag lands within a pixel of the point; more than that off is a slider that did not follow.
+        const float pixels = std::max(1.0f, std::fabs((to - from).magnitude()));
+        const float tolerance = slider->wholeNumbers() ? 0.5f : std::max(span / std::max(pixels, 100.0f) * 2, 1e-4f);
+        if (std::fabs(slider->value() - wanted) > tolerance)
+          return s.args[0] + " ended at " + std::to_string(slider->value()) + ", not " + s.args[1];
+        return {};
+      });
+  ScriptRunner::RegisterStep(
+      "scroll",
+      [](const ScriptStep& s) -> std::string {
+        auto v = s.args.size() == 1 ? Num(s.args[0]) : std::nullopt;
+        return v && std::fabs(*v) <= kMaxCoordinate ? "" : "scroll takes DY, the wheel's turn (positive: up)";
+      },
+      [](const ScriptStep& s) -> std::string {
+        if (!Injector()) return "no input system is running";
+        Injector()->MouseScroll({0, ArgNumber(s, 0)});
+        return PlayQueued(Injector()->NextFreeFrame());
+      });
+  ScriptRunner::RegisterStep(
+      "open-popup",
+      [](const ScriptStep& s) -> std::string {
+        if (s.args.size() != 1 || s.args[0].rfind("PopUps/", 0) != 0 || s.args[0].size() <= 7)
+          return "open-popup takes a popup template's path, PopUps/NAME";
+        return {};
+      },
+      [](const ScriptStep& s) -> std::string {
+        if (!engine::TemplateCatalog::Contains(s.args[0])) return "no template " + s.args[0] + " is registered";
+        return OpenPopupTemplate(s.args[0]);
+      });
+  ScriptRunner::RegisterStep(
+      "expect-layout", [](const ScriptStep& s) -> std::string { return s.args.empty() ? "" : "expect layout takes nothing more"; },
+      [](const ScriptStep&) -> std::string {
+        std::vector<engine::LayoutProblem> problems = engine::CheckLayout();
+        if (problems.empty()) return {};
+        std::string found = std::to_string(problems.size()) + " layout problem" + (problems.size() == 1 ? "" : "s") + ":";
+        for (const engine::LayoutProblem& p : problems) found += "\n  " + p.Describe();
+        return found;
       });
 }
 

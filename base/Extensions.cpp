@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Random.h"
 
 namespace OmrikVault {
 
@@ -17,8 +18,20 @@ engine::Transform& TransformExtentions::ClearChildObjectsImmidiate(engine::Trans
   return transform;
 }
 
+namespace {
+// Follows the engine's seed once a run sets one (engine::Random::SeedAll).
+void FollowEngineSeed(std::mt19937& gen, std::uint64_t& seenGeneration, std::string_view name) {
+  const std::uint64_t generation = engine::Random::SeedGeneration();
+  if (generation == seenGeneration) return;
+  seenGeneration = generation;
+  gen.seed(static_cast<std::mt19937::result_type>(engine::Random::DerivedSeed(name)));
+}
+}  // namespace
+
 std::mt19937& ListExtensions::Generator() {
   static std::mt19937 gen(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  static std::uint64_t seen = 0;
+  FollowEngineSeed(gen, seen, "list shuffle");
   return gen;
 }
 
@@ -55,6 +68,8 @@ std::mt19937& RandomGen() {
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
     return std::mt19937(static_cast<unsigned>(ms));
   }();
+  static std::uint64_t seen = 0;
+  FollowEngineSeed(gen, seen, "extensions");
   return gen;
 }
 }  // namespace

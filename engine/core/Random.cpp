@@ -27,8 +27,44 @@ Random& Random::Shared() {
   return shared;
 }
 
-std::string NewGuid() {
+namespace {
+
+std::mt19937_64& GuidSource() {
   static std::mt19937_64 gen(std::random_device{}());
+  return gen;
+}
+
+struct SeedState {
+  std::uint64_t generation = 0;
+  std::uint64_t seed = 0;
+};
+
+SeedState& Seeds() {
+  static SeedState state;
+  return state;
+}
+
+}  // namespace
+
+void Random::SeedAll(std::uint64_t seed) {
+  SeedState& s = Seeds();
+  ++s.generation;
+  s.seed = seed;
+  Shared().Seed(seed);
+  GuidSource().seed(DerivedSeed("guid"));
+}
+
+std::uint64_t Random::SeedGeneration() { return Seeds().generation; }
+
+std::uint64_t Random::DerivedSeed(std::string_view sourceName) {
+  // FNV-1a of the name mixed with the seed: each source its own sequence, the same every run.
+  std::uint64_t h = 1469598103934665603ULL ^ Seeds().seed;
+  for (char c : sourceName) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+  return h;
+}
+
+std::string NewGuid() {
+  std::mt19937_64& gen = GuidSource();
   std::uint64_t hi = gen(), lo = gen();
   hi = (hi & 0xffffffffffff0fffULL) | 0x0000000000004000ULL;  // version 4
   lo = (lo & 0x3fffffffffffffffULL) | 0x8000000000000000ULL;  // variant 1

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -26,6 +27,14 @@ class Random {
 
   // The engine's shared source (the engine's global random state).
   static Random& Shared();
+
+  // Seeds every source the app draws from: the shared one, GUIDs, and the sources elsewhere that
+  // follow SeedGeneration (scripted runs repeat exactly).
+  static void SeedAll(std::uint64_t seed);
+  // 0 until SeedAll; then a count of its calls. A source outside this class compares it with the
+  // value it last saw and, when it moved, reseeds itself with DerivedSeed(its own name).
+  static std::uint64_t SeedGeneration();
+  static std::uint64_t DerivedSeed(std::string_view sourceName);
 
  private:
   std::mt19937_64 gen_;

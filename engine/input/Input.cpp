@@ -93,4 +93,10 @@ KeyModifiers Input::modifiers() {
   return s ? s->modifiers() : KeyModifiers::None;
 }
 
+const std::string& Input::inputString() {
+  static const std::string none;
+  auto* s = InputSystem::Current();
+  return s ? s->inputString() : none;
+}
+
 }  // namespace engine

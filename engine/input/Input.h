@@ -4,6 +4,7 @@
 // the input phase worked out at the start of this frame. With no input system every read is
 // neutral (no touches, nothing pressed) and the switches read their defaults and ignore sets.
 #include <span>
+#include <string>
 
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
@@ -39,6 +40,8 @@ class Input {
   static bool anyKey();
   static bool anyKeyDown();
   static KeyModifiers modifiers();
+  // The characters typed this frame, as UTF-8.
+  static const std::string& inputString();
 };
 
 }  // namespace engine

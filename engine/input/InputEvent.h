@@ -18,6 +18,7 @@ enum class InputEventKind : std::uint8_t {
   MouseScroll,   // position: scroll amount, added up over the frame
   KeyDown,       // code: KeyCode
   KeyUp,         // code: KeyCode
+  Text,          // code: one typed character (a Unicode code point), as the keyboard layout made it
 };
 
 struct InputEvent {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
+#include "engine/text/Utf8.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
@@ -111,14 +112,35 @@ std::int64_t InputInjector::Hold(Vector2 position, float seconds, PointerKind po
 }
 
 std::int64_t InputInjector::Drag(Vector2 from, Vector2 to, float seconds, PointerKind pointer) {
+  const std::int64_t last = DragAndHold(from, to, seconds, pointer);
+  ReleaseAt(UseTouch(pointer), last + 1);
+  return last + 1;
+}
+
+std::int64_t InputInjector::DragAndHold(Vector2 from, Vector2 to, float seconds, PointerKind pointer) {
   const bool touch = UseTouch(pointer);
   const std::int64_t f = NextFreeFrame();
   const int moves = FramesFor(seconds);
   PressAt(touch, f, from);
   for (int k = 1; k <= moves; ++k)
     MoveAt(touch, f + k, Vector2::LerpUnclamped(from, to, static_cast<float>(k) / static_cast<float>(moves)));
-  ReleaseAt(touch, f + moves + 1);
-  return f + moves + 1;
+  return f + moves;
+}
+
+std::int64_t InputInjector::Release(PointerKind pointer) {
+  const std::int64_t f = NextFreeFrame();
+  ReleaseAt(UseTouch(pointer), f);
+  return f;
+}
+
+std::int64_t InputInjector::TypeText(std::string_view text) {
+  const std::int64_t f = NextFreeFrame();
+  for (std::size_t at = 0; at < text.size();) {
+    const utf8::Decoded c = utf8::Decode(text, at);
+    at += c.length;
+    PostAt(InputEventKind::Text, f, static_cast<int>(c.codePoint));
+  }
+  return f;
 }
 
 std::int64_t InputInjector::Swipe(Vector2 from, Vector2 delta, float seconds, PointerKind pointer) {

@@ -64,6 +64,10 @@ class InputInjector {
   // Press at `from`; then one move per frame along the straight line, reaching `to` after
   // `seconds` (at least one move); release one frame after the last move.
   std::int64_t Drag(Vector2 from, Vector2 to, float seconds, PointerKind pointer = PointerKind::Auto);
+  // The same drag, leaving the pointer down at `to` until Release.
+  std::int64_t DragAndHold(Vector2 from, Vector2 to, float seconds, PointerKind pointer = PointerKind::Auto);
+  // Lifts the pointer a DragAndHold left down, where it is.
+  std::int64_t Release(PointerKind pointer = PointerKind::Auto);
   // A drag by `delta`.
   std::int64_t Swipe(Vector2 from, Vector2 delta, float seconds = kSwipeSeconds,
                      PointerKind pointer = PointerKind::Auto);
@@ -74,6 +78,8 @@ class InputInjector {
   std::int64_t Pinch(Vector2 centre, float startDistance, float endDistance, float seconds, float angleDegrees = 0);
   // The modifiers go down with the key and come up with it one frame later.
   std::int64_t PressKey(KeyCode key, KeyModifiers modifiers = KeyModifiers::None);
+  // The characters of a UTF-8 text typed in one frame, as a keyboard layout delivers them.
+  std::int64_t TypeText(std::string_view text);
 
   // A unit vector for the compass names "Up", "UpRight", "Right", "DownRight", "Down",
   // "DownLeft", "Left", "UpLeft" (screen y grows upwards); nothing for other names.

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputInjector.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 namespace {
@@ -96,6 +97,7 @@ void InputSystem::Update() {
   keyUp_.reset();
   keyChanged_.reset();
   scroll_ = Vector2::zero;
+  inputString_.clear();
 
   // Apply what is due, from the front of the queue only: the queue is sorted by frame, so the
   // first change of a later frame ends the walk and a long gesture costs nothing per frame
@@ -197,6 +199,9 @@ bool InputSystem::Apply(const InputEvent& e, double now) {
     }
     case InputEventKind::MouseScroll:
       scroll_ += e.position;
+      return true;
+    case InputEventKind::Text:
+      if (e.code > 0) utf8::Append(inputString_, static_cast<char32_t>(e.code));
       return true;
     case InputEventKind::KeyDown:
     case InputEventKind::KeyUp: {

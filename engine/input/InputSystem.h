@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/input/InputEvent.h"
@@ -66,6 +67,8 @@ class InputSystem {
     return keyDown_.any() || GetMouseButtonDown(0) || GetMouseButtonDown(1) || GetMouseButtonDown(2);
   }
   KeyModifiers modifiers() const;
+  // The characters typed this frame, as UTF-8 (empty when none); what text inputs append.
+  const std::string& inputString() const { return inputString_; }
 
   // --- switches ---
   // On by default; the app switches it off at start and screens that need two fingers switch
@@ -155,6 +158,7 @@ class InputSystem {
 
   Vector2 mousePosition_;
   Vector2 scroll_;
+  std::string inputString_;
   bool buttonHeld_[kMouseButtons] = {};
   bool buttonDown_[kMouseButtons] = {};
   bool buttonUp_[kMouseButtons] = {};

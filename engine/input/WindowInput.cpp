@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/input/InputSystem.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 
@@ -126,6 +127,16 @@ bool WindowInput::Translate(const SDL_Event& event, const WindowGeometry& g, Inp
       const KeyCode key = KeyFor(event.key.keysym.sym);
       if (key == KeyCode::None) return true;
       Post(input, event.type == SDL_KEYDOWN ? InputEventKind::KeyDown : InputEventKind::KeyUp, static_cast<int>(key));
+      return true;
+    }
+    case SDL_TEXTINPUT: {
+      // What the keyboard layout typed, one character an event, in the frame the keys came in.
+      const std::string_view typed(event.text.text);
+      for (std::size_t at = 0; at < typed.size();) {
+        const utf8::Decoded c = utf8::Decode(typed, at);
+        at += c.length;
+        Post(input, InputEventKind::Text, static_cast<int>(c.codePoint));
+      }
       return true;
     }
     default:

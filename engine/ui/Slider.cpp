@@ -94,13 +94,28 @@ void Slider::UpdateVisuals() {
   }
 }
 
-void Slider::UpdateDrag(const PointerEventData& eventData) {
-  // The track is the parent of the handle (or of the fill), or the slider itself.
+RectTransform* Slider::track() const {
   RectTransform* track = nullptr;
   if (RectTransform* h = handle_.Get()) track = h->parentRect();
   if (!track)
     if (RectTransform* f = fill_.Get()) track = f->parentRect();
   if (!track) track = GetComponent<RectTransform>();
+  return track;
+}
+
+Vector2 Slider::TrackPointFor(float normalized) const {
+  RectTransform* t = track();
+  if (!t) return {};
+  const Rect r = t->rect();
+  const float along = reversed() ? 1.0f - Mathf::Clamp01(normalized) : Mathf::Clamp01(normalized);
+  Vector2 local = r.center();
+  if (axis() == 0) local.x = r.xMin() + along * r.width;
+  else local.y = r.yMin() + along * r.height;
+  return local;
+}
+
+void Slider::UpdateDrag(const PointerEventData& eventData) {
+  RectTransform* track = this->track();
   if (!track) return;
   Vector2 local;
   if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*track, eventData.position, eventData.pressEventCamera(), local))

@@ -41,6 +41,11 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   RectTransform* handleRect() const { return handle_.Get(); }
   void SetHandleRect(RectTransform* r);
 
+  // The rectangle a drag moves along: the parent of the handle (or of the fill), or the slider's.
+  RectTransform* track() const;
+  // The point of the track, in its local units, where a pointer sets that normalised value.
+  Vector2 TrackPointFor(float normalized) const;
+
   void OnPointerDown(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
   void OnInitializePotentialDrag(PointerEventData& eventData) override;

@@ -6,7 +6,17 @@
 
 namespace OmrikVault {
 
+namespace {
+std::optional<eInternetStatus>& Forced() {
+  static std::optional<eInternetStatus> forced;
+  return forced;
+}
+}  // namespace
+
 bool InternetMonitor::isInternetPossiblyReachable() { return engine::IsNetworkReachable(); }
+
+void InternetMonitor::SetForcedStatus(std::optional<eInternetStatus> status) { Forced() = status; }
+std::optional<eInternetStatus> InternetMonitor::ForcedStatus() { return Forced(); }
 
 void InternetMonitor::SetStatus(eInternetStatus status) {
   if (InternetStatus == status) return;
@@ -19,6 +29,13 @@ void InternetMonitor::Update() {
   engine::Engine* e = engine::Engine::Current();
   if (!e) return;
   const double now = e->time().time;
+  if (Forced()) {
+    // A forced answer replaces the probe; the probe starts afresh once it is lifted.
+    mPing.reset();
+    mPingResponseTime = now - mPingInterval;
+    SetStatus(*Forced());
+    return;
+  }
   if (!mPing) {
     if (now - mPingResponseTime < mPingInterval) return;
     if (isInternetPossiblyReachable()) {

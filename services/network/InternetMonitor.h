@@ -4,6 +4,7 @@
 // probe, with 20 s to answer. Other parts read InternetStatus before going online and can listen
 // for the changes; each event is raised once per change.
 #include <memory>
+#include <optional>
 
 #include "base/OmrikSingleton.h"
 #include "engine/core/Event.h"
@@ -25,6 +26,11 @@ class InternetMonitor : public OmrikSingleton<InternetMonitor> {
 
   // Whether the platform reports any network; says nothing about reaching the internet.
   static bool isInternetPossiblyReachable();
+
+  // What every monitor reports from its next update, whatever the probe finds (scripted runs:
+  // network up or down); nothing gives the probe's real answers back.
+  static void SetForcedStatus(std::optional<eInternetStatus> status);
+  static std::optional<eInternetStatus> ForcedStatus();
 
  private:
   void SetStatus(eInternetStatus status);

@@ -34,10 +34,34 @@ TEST(ScriptParse, RefusesMalformedLinesWithTheirLineNumber) {
       {"wait 1\nwait 1e9", "s:2: wait takes at most 86400 seconds"},
       {"wait 35791395", "s:1: wait takes at most 86400 seconds"},
       {"wait inf", "s:1: wait takes one non-negative number"},
-      {"hold 10 10 100000", "s:1: hold takes X Y SECONDS (a gesture lasts 0 to 3600 seconds, not 100000)"},
-      {"drag 0 0 10 10 -1", "s:1: drag takes X1 Y1 X2 Y2 SECONDS (a gesture lasts"},
-      {"pinch 0 0 1 2 nan", "s:1: pinch takes CX CY FROM TO SECONDS (\"nan\" is not a number)"},
-      {"tap 1e30 5", "s:1: tap takes X Y (1e30 is beyond the limit"},
+      {"hold 10 10 100000", "s:1: hold takes X Y (or NAME) SECONDS (a gesture lasts 0 to 3600 seconds, not 100000)"},
+      {"drag 0 0 10 10 -1", "s:1: drag takes FROM TO SECONDS [keep], each point X Y or NAME (a gesture lasts"},
+      {"pinch 0 0 1 2 nan", "s:1: pinch takes CENTRE FROM TO SECONDS, the centre X Y or NAME (\"nan\" is not a number)"},
+      {"tap 1e30 5", "s:1: tap takes X Y or NAME (1e30 is beyond the limit"},
+      // Objects by name wherever a point goes, and the words of the shared steps.
+      {"tap Play\ntap Play#2\nhold Play 1\ndrag Play 10 10 0.5 keep\nrelease\npinch Map 100 200 1\nlocate Map#3",
+       ""},
+      {"tap Play#0", "s:1: tap takes X Y or NAME (\"Play#0\" is not NAME or NAME#K"},
+      {"drag Play 0.5", "s:1: drag takes FROM TO SECONDS [keep]"},
+      {"drag Play Map 0.5 hold", "s:1: drag takes FROM TO SECONDS [keep], each point X Y or NAME (\"hold\" is one word too many)"},
+      {"locate 10 20", "s:1: locate takes the name of an object (it takes a NAME, not a point)"},
+      {"expect object Map#2\nexpect text Title Hello there\nclock set 2026-12-24\nclock set 2026-12-24T08:00:00\n"
+       "clock advance 3600\nnetwork down\nnetwork probe\nseed 18446744073709551615\npermission photos never\n"
+       "type Name Ana Lía\nkey Return\nkey LeftShift down\nchoose Colour Deep blue\nslide Volume 0.5\nscroll -3\n"
+       "open-popup PopUps/PopupChangeLanguage",
+       ""},
+      {"clock set 2026-02-30", "s:1: clock takes set YYYY-MM-DD[THH:MM:SS] or advance SECONDS (\"2026-02-30\" is not"},
+      {"clock advance -1", "s:1: clock takes set"},
+      {"network sideways", "s:1: network takes up, down or probe"},
+      {"seed -1", "s:1: seed takes one whole number"},
+      {"permission camera granted", "s:1: permission takes photos granted, denied or never"},
+      {"key Hyper", "s:1: key takes a key's name"},
+      {"key A sideways", "s:1: key takes a key's name"},
+      {"type Name", "s:1: type takes NAME and TEXT"},
+      {"slide Volume loud", "s:1: slide takes NAME and VALUE"},
+      {"scroll", "s:1: scroll takes DY"},
+      {"open-popup PopupChangeLanguage", "s:1: open-popup takes a popup template's path, PopUps/NAME"},
+      {"expect text Title", "s:1: expect text takes NAME and TEXT"},
   };
   for (const auto& c : cases) {
     std::string error;
