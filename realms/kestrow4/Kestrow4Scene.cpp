@@ -1,4 +1,5 @@
-// Kestrow: a carnival with a big wheel, striped tents round a square and stairs on both sides.
+// Kestrow: a carnival with a big wheel and striped tents round a square; the stairs on both sides
+// come with the road's climbs.
 #include <cmath>
 #include <string>
 
@@ -26,7 +27,7 @@ RealmTheme Kestrow4Theme() {
   t.surface = Surface::Sand;
   t.pathSurface = Surface::Candy;
   t.paths = {{{V(0, 0, -38), V(0, 0, 8)}, 6}, {{V(-30, 0, 0), V(30, 0, 0)}, 4}};
-  t.keepOut = {{0, 26, 22, 10}, {-24, 14, 14, 10}, {24, 14, 14, 10}, {-36, -4, 8, 12}, {36, -4, 8, 12}};
+  t.keepOut = {{0, 26, 22, 10}, {-34, 16, 12, 12}, {34, 16, 12, 12}, {-20, 17, 8, 16}, {20, 17, 8, 16}};
   t.props = {C(0.95f, 0.3f, 0.3f), C(0.3f, 0.6f, 0.95f), C(1, 0.85f, 0.25f)};
   t.propStyle = PropStyle::Blocks;
   t.propCount = 10;
@@ -44,16 +45,10 @@ RealmTheme Kestrow4Theme() {
     b.Solid("WheelLegRight", Shape::Cylinder, V(4, 0, 27), V(0.6f, 11, 0.6f), C(0.7f, 0.7f, 0.75f), RealmLayers::Wall);
     const C stripes[] = {C(0.95f, 0.3f, 0.3f), C(0.3f, 0.55f, 0.95f)};
     for (int i = 0; i < 2; ++i) {
-      const float x = i ? 24.0f : -24.0f;
-      b.Solid("Tent" + std::to_string(i), Shape::Cylinder, V(x, 0, 14), V(9, 3, 9), C(1, 0.95f, 0.9f), RealmLayers::Wall);
-      b.Part("TentRoof" + std::to_string(i), Shape::Cone, V(x, 5, 14), V(10, 4, 10), stripes[i]);
+      const float x = i ? 34.0f : -34.0f;
+      b.Solid("Tent" + std::to_string(i), Shape::Cylinder, V(x, 0, 16), V(9, 3, 9), C(1, 0.95f, 0.9f), RealmLayers::Wall);
+      b.Part("TentRoof" + std::to_string(i), Shape::Cone, V(x, 5, 16), V(10, 4, 10), stripes[i]);
     }
-    for (int side = 0; side < 2; ++side)
-      for (int s = 0; s < 4; ++s) {
-        const float x = (side ? 1.0f : -1.0f) * (34 + static_cast<float>(s) * 1.5f);
-        b.Solid("Stairs" + std::to_string(side) + std::to_string(s), Shape::RoundedBox, V(x, 0, -4), V(1.5f, 0.8f * static_cast<float>(s + 1), 8),
-                C(0.75f, 0.6f, 0.45f), RealmLayers::Wall);
-      }
   };
   return t;
 }

@@ -27,7 +27,7 @@ RealmTheme UlvenneTheme() {
   t.pathSurface = Surface::Wood;
   // The bay in the north, split by the pier's strip of land.
   t.water = true;
-  t.ponds = {{-16, 26, 52, 30}, {22, 26, 16, 30}};
+  t.ponds = {{-16, 31, 52, 24}, {22, 31, 16, 24}};
   t.paths = {{{V(-10, 0, -42), V(-10, 0, -10), V(9, 0, 2), V(11, 0, 38)}, 4},
              {{V(-40, 0, -8), V(-10, 0, -10), V(30, 0, -6)}, 4}};
   t.keepOut = {{-28, -20, 30, 10}, {36, 30, 12, 14}};
@@ -37,13 +37,13 @@ RealmTheme UlvenneTheme() {
   t.propHeight = 4;
   t.waterColour = C(0.15f, 0.5f, 0.8f, 0.8f);
   t.landmarks = [](LevelBuilder& b) {
-    b.Tower("Lighthouse", V(36, 0, 32), 4, 14, C(0.95f, 0.95f, 0.95f), C(0.85f, 0.15f, 0.15f));
-    b.Part("LighthouseBand", Shape::Cylinder, V(36, 7, 32), V(4.1f, 2, 4.1f), C(0.85f, 0.15f, 0.15f));
+    b.Tower("Lighthouse", V(36, 0, 33), 4, 14, C(0.95f, 0.95f, 0.95f), C(0.85f, 0.15f, 0.15f));
+    b.Part("LighthouseBand", Shape::Cylinder, V(36, 7, 33), V(4.1f, 2, 4.1f), C(0.85f, 0.15f, 0.15f));
     const C walls[] = {C(0.95f, 0.7f, 0.3f), C(0.4f, 0.65f, 0.9f), C(0.95f, 0.45f, 0.45f)};
     for (int i = 0; i < 3; ++i)
       b.House("Cottage" + std::to_string(i), V(-38 + 10.0f * static_cast<float>(i), 0, -20), V(7, 5, 6), walls[i], C(0.5f, 0.3f, 0.25f));
-    b.Solid("Boat", Shape::RoundedBox, V(4, -0.2f, 26), V(2.5f, 1.2f, 6), C(0.85f, 0.3f, 0.2f), RealmLayers::Interactable);
-    b.Part("BoatMast", Shape::Cylinder, V(4, 3, 26), V(0.2f, 5, 0.2f), C(0.5f, 0.35f, 0.2f));
+    b.Solid("Boat", Shape::RoundedBox, V(4, -0.2f, 31), V(2.5f, 1.2f, 6), C(0.85f, 0.3f, 0.2f), RealmLayers::Interactable);
+    b.Part("BoatMast", Shape::Cylinder, V(4, 3, 31), V(0.2f, 5, 0.2f), C(0.5f, 0.35f, 0.2f));
   };
   return t;
 }

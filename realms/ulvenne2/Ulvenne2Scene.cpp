@@ -28,7 +28,7 @@ RealmTheme Ulvenne2Theme() {
   t.surface = Surface::Grass;
   t.pathSurface = Surface::Wood;
   t.water = true;
-  t.ponds = {{-18, 6, 34, 40}};
+  t.ponds = {{-20, 6, 30, 40}};
   t.paths = {{{V(12, 0, -36), V(12, 0, -10), V(2, 0, 4), V(2, 0, 20), V(-18, 0, 31)}, 4}};
   t.keepOut = {{22, 18, 14, 12}, {-18, 34, 20, 6}};
   t.props = {C(0.2f, 0.35f, 0.3f), C(0.25f, 0.4f, 0.35f)};

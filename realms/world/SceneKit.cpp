@@ -425,6 +425,9 @@ void Scatter(LevelBuilder& b, const RealmTheme& theme, const std::vector<PlanPat
         clear = DistanceToSegment(x, z, p.points[i], p.points[i + 1]) > p.width * 0.5f + 1.5f + h * 0.3f;
     for (const PlanRect& r : ponds) clear = clear && !r.Contains(x, z, 1.5f + h * 0.3f);
     for (const PlanRect& r : theme.keepOut) clear = clear && !r.Contains(x, z, 1.0f + h * 0.3f);
+    // Where the player's road may put its trigger points and camera volumes: kept clear.
+    static const float kRoadPoints[][2] = {{0, -4}, {14, 0}, {-14, 0}, {0, 14}, {0, 9}, {0, 6}, {0, 10}};
+    for (const auto& p : kRoadPoints) clear = clear && std::hypot(x - p[0], z - p[1]) > 4 + h * 0.3f;
     if (!clear) continue;
     const engine::Color colour = theme.props.empty() ? theme.wall : theme.props[static_cast<std::size_t>(placed) % theme.props.size()];
     const std::string name = "Prop" + std::to_string(placed);
