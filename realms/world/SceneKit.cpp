@@ -244,16 +244,6 @@ engine::GameObject* LevelBuilder::Solid(std::string_view name, Shape shape, engi
 
 namespace {
 const engine::Color kBark(0.45f, 0.3f, 0.2f, 1);
-const engine::Color kShadow(0, 0, 0, 0.28f);
-
-// A soft dark disc on the ground under a thing, where the sun's light would not reach.
-void GroundShadow(engine::GameObject& owner, float diameter) {
-  engine::GameObject* s = engine::GameObject::Create("GroundShadow", &owner);
-  s->transform().SetLocalPosition(engine::Vector3(diameter * 0.12f, 0.07f, diameter * 0.1f));
-  s->transform().SetLocalScale(engine::Vector3(diameter, 0.01f, diameter));
-  s->AddComponent<engine::MeshFilter>()->SetSharedMesh(MeshOf(Shape::Cylinder));
-  s->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(SolidMaterial(kShadow));
-}
 
 engine::Color Shade(engine::Color c, float k) { return engine::Color(c.r * k, c.g * k, c.b * k, c.a); }
 }  // namespace
@@ -267,7 +257,6 @@ engine::GameObject* LevelBuilder::Tree(std::string_view name, engine::Vector3 ba
            engine::Vector3(crown * 0.6f, crown * 0.55f, crown * 0.6f));
   AddShape(*go, Shape::Sphere, Shade(leaves, 0.88f), engine::Vector3(-crown * 0.3f, height * 0.62f, crown * 0.2f),
            engine::Vector3(crown * 0.55f, crown * 0.5f, crown * 0.55f));
-  GroundShadow(*go, crown * 0.9f);
   return go;
 }
 
@@ -279,7 +268,6 @@ engine::GameObject* LevelBuilder::Pine(std::string_view name, engine::Vector3 ba
     AddShape(*go, Shape::Cone, Shade(needles, 0.9f + 0.08f * static_cast<float>(i)),
              engine::Vector3(0, height * (0.4f + 0.2f * static_cast<float>(i)), 0), engine::Vector3(w, height * 0.4f, w));
   }
-  GroundShadow(*go, height * 0.45f);
   return go;
 }
 
@@ -294,7 +282,6 @@ engine::GameObject* LevelBuilder::Palm(std::string_view name, engine::Vector3 ba
   }
   AddShape(*go, Shape::Sphere, engine::Color(0.45f, 0.3f, 0.15f, 1), engine::Vector3(0, height - 0.15f, 0),
            engine::Vector3(0.45f, 0.4f, 0.45f));
-  GroundShadow(*go, height * 0.5f);
   return go;
 }
 
@@ -304,7 +291,6 @@ engine::GameObject* LevelBuilder::Rock(std::string_view name, engine::Vector3 ba
                                  RealmLayers::Interactable, yawDegrees);
   AddShape(*go, Shape::RoundedBox, Shade(colour, 1.1f), engine::Vector3(size * 0.2f, size * 0.65f, 0.05f),
            engine::Vector3(size * 0.55f, size * 0.35f, size * 0.5f));
-  GroundShadow(*go, size * 1.1f);
   return go;
 }
 
@@ -329,7 +315,6 @@ engine::GameObject* LevelBuilder::Mushroom(std::string_view name, engine::Vector
              engine::Vector3(std::cos(a) * height * 0.25f, height * 0.9f, std::sin(a) * height * 0.25f),
              engine::Vector3(height * 0.12f, height * 0.06f, height * 0.12f));
   }
-  GroundShadow(*go, height * 0.8f);
   return go;
 }
 
@@ -342,7 +327,6 @@ engine::GameObject* LevelBuilder::Lollipop(std::string_view name, engine::Vector
   AddShape(*disc, Shape::Cylinder, candy, engine::Vector3(0, 0, 0), engine::Vector3(height * 0.5f, 0.2f, height * 0.5f));
   AddShape(*disc, Shape::Cylinder, engine::Color(1, 1, 1, 1), engine::Vector3(0, 0.02f, 0), engine::Vector3(height * 0.3f, 0.2f, height * 0.3f));
   AddShape(*disc, Shape::Cylinder, candy, engine::Vector3(0, 0.04f, 0), engine::Vector3(height * 0.14f, 0.2f, height * 0.14f));
-  GroundShadow(*go, height * 0.4f);
   return go;
 }
 
@@ -357,7 +341,6 @@ engine::GameObject* LevelBuilder::House(std::string_view name, engine::Vector3 b
   for (float side : {-1.0f, 1.0f})
     AddShape(*go, Shape::RoundedBox, glass, engine::Vector3(side * size.x * 0.28f, size.y * 0.62f, -size.z * 0.5f - 0.02f),
              engine::Vector3(std::min(1.0f, size.x * 0.2f), std::min(1.0f, size.y * 0.25f), 0.1f));
-  GroundShadow(*go, std::max(size.x, size.z) * 1.1f);
   return go;
 }
 
@@ -366,7 +349,6 @@ engine::GameObject* LevelBuilder::Tower(std::string_view name, engine::Vector3 b
   engine::GameObject* go = Solid(name, Shape::Cylinder, base, engine::Vector3(diameter, height, diameter), walls, RealmLayers::Wall);
   AddShape(*go, Shape::Cone, roof, engine::Vector3(0, height + diameter * 0.55f, 0),
            engine::Vector3(diameter * 1.2f, diameter * 1.1f, diameter * 1.2f));
-  GroundShadow(*go, diameter * 1.4f);
   return go;
 }
 
@@ -512,6 +494,7 @@ void BuildRealmScene(engine::Scene& scene, const RealmTheme& theme) {
   sun->transform().SetEulerAngles(engine::Vector3(50, -30, 0));
   auto* light = sun->AddComponent<engine::Light>();
   light->SetColor(theme.sun);
+  light->SetShadowStrength(0.6f);
   engine::RenderSettings::ambientLight = theme.ambient;
   engine::RenderSettings::fog = theme.fog;
   engine::RenderSettings::fogColor = theme.fogColour;
@@ -536,7 +519,6 @@ void BuildRealmScene(engine::Scene& scene, const RealmTheme& theme) {
   capsule->SetHeight(2);
   player->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
   BuildCharacterRig(scene, *player, CharacterLook{});
-  GroundShadow(*player, 1.1f);
 
   // Cameras: the main camera's brain follows the state-driven rig.
   engine::GameObject* mainCamera = scene.CreateObject("Main Camera", root);
