@@ -2,7 +2,7 @@
 """Draws the storybook reader's pictures and writes the books' design data.
 
   data/StoryBooks/Common/*.png          the empty, end and continue pages, the contents spread,
-                                        the page shadow, the tap-hint hand, the bookmark tab, the desk
+                                        the page shadows, the tap-hint hand, the bookmark tab
   data/StoryBooks/<Realm>/Page_NNN.png  every page side of each realm book, in the realm's colours
   data/XML/StoryBooks/<Realm>.xml       each realm book (StoryBookData)
   data/XML/StoryBooks/<Title>_AssetBundleData.xml   each downloadable book's layout
@@ -246,12 +246,6 @@ def common_pictures(out):
         tab.rect(x, 30 + 30 * t, x + 1, 60, (200, 60, 70, 255))
     tab.circle(100, 30, 11, (255, 230, 120, 255))
     write(os.path.join(out, "BookmarkTab.png"), tab.bytes())
-    desk = Canvas(256, 192, (120, 80, 52))
-    rng = random.Random("desk")
-    for y in range(192):
-        if rng.random() < 0.25:
-            desk.rect(0, y, 256, y + 1, mix((120, 80, 52), (92, 60, 38), rng.random()))
-    write(os.path.join(out, "Desk.png"), desk.bytes())
 
 
 def write(path, data):
