@@ -49,6 +49,7 @@ struct BundleAsset {
 
 // Bounds on what opening a bundle may cost, against hostile archives.
 struct BundleLimits {
+  std::uint64_t maxArchiveBytes = 256ull << 20;  // the file itself; a download past it is refused
   std::uint64_t maxEntries = 4096;
   std::uint64_t maxTotalBytes = 256ull << 20;  // sum of all entries' uncompressed sizes
   std::uint64_t maxManifestBytes = 4ull << 20;
@@ -65,6 +66,18 @@ class Bundle {
   // Opens the bundle file at a path with the default limits (or the given ones).
   static BundleResult<std::shared_ptr<Bundle>> LoadFromFile(const std::string& path);
   static BundleResult<std::shared_ptr<Bundle>> LoadFromFile(const std::string& path, const BundleLimits& limits);
+  // Reads and checks a bundle file as LoadFromFile does, without registering it, so that any
+  // thread may call it (a worker, to keep the inflating off the frame). The bundle is of no use
+  // (its loads fail with Unloaded) until Adopt has registered it on the main thread.
+  static BundleResult<std::shared_ptr<Bundle>> ReadUnregistered(const std::string& path, const BundleLimits& limits);
+  // Registers a bundle that ReadUnregistered made; AlreadyLoaded when one of its name is loaded.
+  static BundleResult<std::shared_ptr<Bundle>> Adopt(std::shared_ptr<Bundle> bundle);
+  // Checks a bundle file as opening it would (archive, names, limits, sizes, manifest, every
+  // SHA-256), and that its manifest names `expectedName` when one is given, without opening it:
+  // each entry is inflated piece by piece into its digest and never held, so the check costs a
+  // piece of memory whatever the bundle's size, and an entry that inflates past its declared size
+  // or the limit is refused as soon as it does. Nothing is registered: any thread may call it.
+  static BundleError Verify(const std::string& path, const BundleLimits& limits, std::string_view expectedName = {});
   // Opens the packed bundle of that name, PackedPath(name); its manifest must carry the same name.
   static BundleResult<std::shared_ptr<Bundle>> LoadFromPacked(std::string_view name);
 
@@ -129,6 +142,8 @@ class Bundle {
   Bundle() = default;
   static BundleResult<std::shared_ptr<Bundle>> Open(const std::string& path, const BundleLimits& limits,
                                                    std::string_view expectedName);
+  static BundleResult<std::shared_ptr<Bundle>> Read(const std::string& path, const BundleLimits& limits,
+                                                   std::string_view expectedName);
   static std::map<std::string, Decoder, std::less<>>& Decoders();
   static void RegisterDecoderOf(std::string kind, Decoder decoder);
   BundleResult<std::shared_ptr<void>> LoadDecoded(std::string_view name, std::type_index type);
@@ -137,6 +152,7 @@ class Bundle {
   std::string name_;
   std::string path_;
   bool loaded_ = false;
+  bool adopted_ = false;  // registered once; an unloaded bundle is never registered again
   std::vector<std::shared_ptr<BundleAsset>> assets_;  // manifest order
   std::map<std::string, std::size_t, std::less<>> index_;
   std::map<std::string, Decoded, std::less<>> decoded_;

@@ -4,6 +4,7 @@
 
 #include "base/DebugUtils.h"
 #include "engine/core/Application.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "engine/net/HttpClient.h"
@@ -51,47 +52,56 @@ engine::Routine RealmSpecificActivityHandler::Load(std::string key, std::functio
     if (onFail) onFail();
   };
   const std::string path = CachePathOf(key);
+  using Read = engine::BundleResult<std::shared_ptr<engine::Bundle>>;
+  const engine::BundleLimits limits = engine::Bundle::DefaultLimits();
+  engine::AsyncValuePtr<Read> read;
+  bool downloaded = false;
   if (engine::FileExists(path)) {
     DebugUtils::LogMessage(MessageFilter::Network, "{0} exists already, skipping download", path);
+    read = engine::WorkerPool::Run<Read>([path, limits] { return engine::Bundle::ReadUnregistered(path, limits); });
   } else {
     DebugUtils::LogMessage(MessageFilter::Network, "{0} doesnt exist, downloading ", path);
-    auto request = engine::HttpClient::SendCurrent({.url = engine::Settings::Get("content.activity_endpoint") + key});
+    // The body streams into a temporary file beside the cache file; on a worker it is read and
+    // checked whole, and only then takes the cache file's name.
+    const std::string temporary = engine::TemporaryPathFor(path);
+    engine::HttpRequest get{.url = engine::Settings::Get("content.activity_endpoint") + key};
+    get.bodyFile = temporary;
+    get.maxResponseBytes = static_cast<std::size_t>(limits.maxArchiveBytes);
+    auto request = engine::HttpClient::SendCurrent(std::move(get));
     co_await engine::Await(request);
-    if (!request->response().ok()) {
-      DebugUtils::LogMessage(MessageFilter::Network, "Error loading assets: {0}", request->response().errorText);
+    const engine::HttpResponse& r = request->response();
+    if (!r.ok() || r.status == 206) {
+      engine::RemoveFile(temporary);
+      DebugUtils::LogMessage(MessageFilter::Network, "Error loading assets: {0}",
+                             r.ok() ? std::string("HTTP 206 Partial Content") : r.errorText);
       fail();
       co_return;
     }
-    // Proven first: only a whole bundle takes the cache file's name.
-    const std::string proof = path + ".download";
-    if (auto r = engine::WriteFileAtomic(proof, request->response().body); !r) {
-      DebugUtils::LogError("Error loading assets: {0}", r.error);
-      fail();
-      co_return;
-    }
-    auto opened = engine::Bundle::LoadFromFile(proof);
-    if (!opened) {
-      engine::RemoveFile(proof);
-      DebugUtils::LogMessage(MessageFilter::Network, "Error loading assets: {0}", opened.Message());
-      fail();
-      co_return;
-    }
-    opened.value->Unload(false);
-    auto written = engine::WriteFileAtomic(path, request->response().body);
-    engine::RemoveFile(proof);
-    if (!written) {
-      DebugUtils::LogError("Error loading assets: {0}", written.error);
-      fail();
-      co_return;
-    }
+    downloaded = true;
+    read = engine::WorkerPool::Run<Read>([temporary, path, limits] {
+      Read result = engine::Bundle::ReadUnregistered(temporary, limits);
+      if (!result) {
+        engine::RemoveFile(temporary);
+        return result;
+      }
+      if (auto placed = engine::ReplaceWithFile(temporary, path); !placed)
+        return Read::Fail(engine::BundleErrorCode::CannotWrite, placed.error);
+      return result;
+    });
   }
+  co_await engine::Await(read);
 
   if (LoadedAssetBundle) LoadedAssetBundle->Unload(true);
   LoadedAssetBundle.reset();
-  auto opened = engine::Bundle::LoadFromFile(path);
+  Read opened = read->failed() ? Read::Fail(engine::BundleErrorCode::CannotOpen, read->failure()) : std::move(read->value());
+  if (opened) opened = engine::Bundle::Adopt(std::move(opened.value));
   if (!opened) {
-    if (opened.Code() != engine::BundleErrorCode::AlreadyLoaded && opened.Code() != engine::BundleErrorCode::CannotOpen)
+    if (downloaded) {
+      DebugUtils::LogMessage(MessageFilter::Network, "Error loading assets: {0}", opened.Message());
+    } else if (opened.Code() != engine::BundleErrorCode::AlreadyLoaded &&
+               opened.Code() != engine::BundleErrorCode::CannotOpen) {
       engine::RemoveFile(path);  // of no use: the next request fetches it again
+    }
     DebugUtils::LogMessage(MessageFilter::Network, "Activity prefabs are null or empty: {0}", opened.Message());
     fail();
     co_return;

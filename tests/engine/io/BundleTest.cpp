@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -333,11 +335,22 @@ TEST_F(BundleTest, DamagedOrHostileFilesDoNotOpen) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, result.Message()));
     EXPECT_FALSE(result.value);
     EXPECT_TRUE(Bundle::GetAllLoadedBundles().empty());
+    // The check that downloads get, piece by piece, refuses the same file for the same fault.
+    const engine::BundleError checked = Bundle::Verify(file.string(), c.limits);
+    EXPECT_EQ(checked.code, c.code) << checked.message;
+    EXPECT_NE(checked.message.find(c.mentions), std::string::npos) << checked.message;
   }
 
   // The untouched archives open, so each case above fails for its own fault alone.
   fs::path file = dir_ / "good.bundle";
   WriteBytes(file, valid);
+  EXPECT_EQ(Bundle::Verify(file.string(), {}, "uiset_sabrae").code, BundleErrorCode::None);
+  EXPECT_EQ(Bundle::Verify(file.string(), {}, "uiset_ulvenne").code, BundleErrorCode::NameMismatch)
+      << "a bundle that names another is not the one asked for";
+  BundleLimits smallFile;
+  smallFile.maxArchiveBytes = valid.size() - 1;
+  EXPECT_EQ(Bundle::Verify(file.string(), smallFile).code, BundleErrorCode::LimitExceeded);
+  EXPECT_TRUE(Bundle::GetAllLoadedBundles().empty()) << "checking registers nothing";
   EXPECT_TRUE(Bundle::LoadFromFile(file.string()));
   WriteBytes(file, paddedArchive);
   EXPECT_TRUE(Bundle::LoadFromFile(file.string()));
@@ -472,6 +485,28 @@ TEST_F(BundleUnloadTest, TypedLoadsGoThroughTheDecoderOfTheKind) {
   Bundle::RegisterDecoder<DecodedText>("sprite", [](const engine::BundleAsset&) { return nullptr; });
   EXPECT_EQ(bundle_->LoadAsset<DecodedText>("Button_Play").Code(), BundleErrorCode::DecodeFailed);
   EXPECT_EQ(bundle_->LoadAllAssets<DecodedText>("sprite").Code(), BundleErrorCode::DecodeFailed);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BundleTest, ABundleReadOffTheMainThreadServesNothingUntilAdoptedAndIsAdoptedOnce) {
+  const fs::path src = MakeSkinFolder();
+  ASSERT_TRUE(engine::PackBundle(src.string(), (dir_ / "skin.bundle").string()));
+  std::optional<engine::BundleResult<std::shared_ptr<Bundle>>> read;
+  std::thread([&] { read = Bundle::ReadUnregistered((dir_ / "skin.bundle").string(), Bundle::DefaultLimits()); }).join();
+  ASSERT_TRUE(read && *read) << read->Message();
+  EXPECT_TRUE(Bundle::GetAllLoadedBundles().empty()) << "reading registers nothing";
+  EXPECT_EQ(read->value->LoadAsset("Title").Code(), BundleErrorCode::Unloaded);
+
+  auto twin = Bundle::ReadUnregistered((dir_ / "skin.bundle").string(), Bundle::DefaultLimits());
+  auto adopted = Bundle::Adopt(read->value);
+  ASSERT_TRUE(adopted) << adopted.Message();
+  EXPECT_EQ(adopted.value->LoadAsset("Title").value->Text(), "Hello reader");
+  EXPECT_EQ(Bundle::Adopt(twin.value).Code(), BundleErrorCode::AlreadyLoaded) << "one bundle of a name at a time";
+  adopted.value->Unload(false);
+  EXPECT_FALSE(Bundle::Adopt(adopted.value)) << "an unloaded bundle is not registered again";
 }
 
 }  // namespace

@@ -1,0 +1,11 @@
+#pragma once
+// Script steps of the minigames (README "Scripts"):
+//
+//   expect pictures IN_APP GALLERY   ZorbelScreenShots holds IN_APP JPEGs and Gallery/MyScreenshots
+//                                    GALLERY
+//   expect analytics EVENT           analytics.jsonl holds an event named EVENT
+namespace zorbel {
+
+void RegisterMinigameScriptSteps();
+
+}  // namespace zorbel
