@@ -46,17 +46,6 @@ void RegisterMinigameScriptSteps() {
         return "expected " + s.args[0] + " in-app and " + s.args[1] + " gallery pictures, found " +
                std::to_string(inApp) + " and " + std::to_string(gallery);
       });
-  ScriptRunner::RegisterStep(
-      "expect-analytics",
-      [](const ScriptStep& s) -> std::string {
-        return s.args.size() == 1 ? "" : "expect analytics takes the name of an analytics event";
-      },
-      [](const ScriptStep& s) -> std::string {
-        const std::string file = engine::Application::persistentDataPath() + "/analytics.jsonl";
-        std::optional<std::string> text = engine::ReadWholeFile(file);
-        if (text && text->find("\"event\":\"" + s.args[0] + "\"") != std::string::npos) return {};
-        return "expected the analytics event " + s.args[0] + " in " + file + ", found none";
-      });
 }
 
 }  // namespace zorbel

@@ -257,8 +257,8 @@ StoryBookScene::Parts StoryBookScene::Build(engine::Scene& scene, const Options&
   reader->_ContinueText = &continueText.gameObject();
 
   // The bookmark tab standing out of the book's right edge, near the top.
-  RectTransform& ribbon = Box("Bookmark", bookRt, {150, 60}, {pw + 70, ph / 2 - 200});
-  RectTransform& tab = Box("BookmarkTab", ribbon, {150, 60}, {0, 0});
+  RectTransform& ribbon = Box("Bookmark", bookRt, {120, 50}, {pw + 50, ph / 2 - 200});
+  RectTransform& tab = Box("BookmarkTab", ribbon, {120, 50}, {0, 0});
   auto* tabImage = tab.gameObject().AddComponent<engine::Image>();
   tabImage->SetSprite(Picture("BookmarkTab"));
   auto* tabButton = tab.gameObject().AddComponent<engine::Button>();
@@ -270,8 +270,8 @@ StoryBookScene::Parts StoryBookScene::Build(engine::Scene& scene, const Options&
   auto* slide = ribbon.gameObject().AddComponent<BookmarkRibbon>();
   slide->animator = tabAnimator;
   slide->ribbon = &ribbon;
-  slide->closedX = pw + 70;
-  slide->openX = pw + 40;
+  slide->closedX = pw + 50;
+  slide->openX = pw + 20;
   reader->BookMark = bookmark;
 
   reader->_EmptyPageImage = empty;
