@@ -26,7 +26,8 @@ class OmrikSingleton : public engine::Component {
       else
         engine::GameObject::DestroyImmediate(&old->gameObject());
     }
-    sInstance = self;
+    // Only what is still alive: the old object may have taken the newcomer with it.
+    if (!IsDestroyed()) sInstance = self;
   }
 
   void OnDestroy() override {

@@ -171,6 +171,9 @@ class Engine {
   void ProcessSceneOperations();
   void RunBuilder(Scene& scene, const SceneBuilder& builder);
   void FinishUnload(Scene& scene);
+  void LoadNow(std::unique_ptr<Scene> scene, LoadSceneMode mode);
+  void RunDeferredLoads();
+  Scene* SceneWithId(std::uint32_t id) const;
   Scene& EnsureActiveScene();
   // Where an object made without a parent goes: the scene being built, else the active one.
   Scene& CreationScene();
@@ -210,6 +213,16 @@ class Engine {
   std::uint32_t nextSceneId_ = 1;
   std::vector<PendingLoad> pendingScenes_;
   std::vector<Scene*> buildTargets_;
+  // Loads asked for now while a scene unloads; they run, in order, when the unload is over.
+  struct DeferredLoad {
+    std::unique_ptr<Scene> scene;
+    LoadSceneMode mode;
+  };
+  std::vector<DeferredLoad> deferredLoads_;
+  int unloadDepth_ = 0;
+  bool runningDeferredLoads_ = false;
+  bool shuttingDown_ = false;
+  bool inFrame_ = false;
 
   int buildDepth_ = 0;
   std::vector<ObjectId> pendingWake_;
@@ -223,6 +236,17 @@ class Engine {
   std::vector<Component*> mergeScratch_;
   std::unique_ptr<Component> standIn_;
   std::uint64_t nextListOrder_ = 1;
+
+  // Scratch of the teardown walks; nested walks (from hooks) stack above an outer walk's part.
+  struct TearFrame {
+    ObjectId id;
+    std::size_t begin;  // its children's ids in walkIds_: [begin, next) still to visit
+    std::size_t next;
+  };
+  std::vector<TearFrame> tearFrames_;
+  std::vector<GameObject*> markStack_;
+  std::vector<GameObject*> buryOrder_;
+  std::vector<GameObject*> buryStack_;
 
   std::vector<ObjectId> pendingDestroy_;
   std::vector<ObjectId> flushRoots_;

@@ -1,6 +1,9 @@
 // The destroy queue and the one place where objects are freed. Destroy marks at once and tears
 // down in the flush; DestroyImmediate tears down at once; either way the memory goes back only
 // at the end of the flush, so a raw pointer taken earlier in the frame stays valid until then.
+// Every walk here is a loop over a list of its own, never a recursion per level, and taking an
+// object out of its parent's or scene's list costs the same wherever it sits: teardown is
+// linear in the objects torn down, whatever the shape of the hierarchy and the order of requests.
 #include <algorithm>
 
 #include "engine/core/Engine.h"
@@ -53,27 +56,47 @@ void Engine::DestroyComponentNow(Component& c) {
 void Engine::Detach(GameObject& go) {
   Transform& t = go.transform_;
   if (t.parent_) {
-    auto& siblings = t.parent_->children_;
-    auto it = std::find(siblings.begin(), siblings.end(), &t);
-    if (it != siblings.end()) siblings.erase(it);
+    t.parent_->children_.Remove(t);
     t.parent_ = nullptr;
   } else if (go.scene_) {
     go.scene_->RemoveRoot(t);
   }
 }
 
-void Engine::Bury(GameObject& go) {
-  // Whatever sits in a dying subtree when it is taken out goes with it, torn down first if a
-  // hook put it there after the subtree's teardown.
-  if (!go.tornDown_) {
-    MarkDestroyed(go);
-    TearDown(go);
+void Engine::Bury(GameObject& root) {
+  // The subtree in preorder (an object, then its children first to last): read backwards, that
+  // is the teardown's order, children first and last first, so a component's destructor may
+  // still read its parent's transform. Whatever sits in the subtree when it is taken out goes
+  // with it, torn down first if a hook put it there after the subtree's teardown; such a
+  // teardown may change the tree again, so the walk then starts over.
+  const std::size_t base = buryOrder_.size();
+  const std::size_t stackBase = buryStack_.size();
+  for (bool again = true; again;) {
+    again = false;
+    buryOrder_.resize(base);
+    buryStack_.resize(stackBase);
+    if (!root.scene_) return;
+    buryStack_.push_back(&root);
+    while (buryStack_.size() > stackBase) {
+      GameObject& go = *buryStack_.back();
+      buryStack_.pop_back();
+      if (!go.tornDown_) {
+        MarkDestroyed(go);
+        TearDown(go);
+        again = true;
+        break;
+      }
+      buryOrder_.push_back(&go);
+      const auto& kids = go.transform_.children_.items();
+      for (auto k = kids.rbegin(); k != kids.rend(); ++k) buryStack_.push_back((*k)->owner_);
+    }
   }
-  Scene* scene = go.scene_;
-  if (!scene) return;
-  buried_.push_back(scene->Release(go));
-  auto& kids = go.transform_.children_;
-  for (std::size_t i = 0; i < kids.size(); ++i) Bury(*kids[i]->owner_);
+  buryStack_.resize(stackBase);
+  for (std::size_t i = buryOrder_.size(); i-- > base;) {
+    GameObject& go = *buryOrder_[i];
+    if (Scene* scene = go.scene_) buried_.push_back(scene->Release(go));
+  }
+  buryOrder_.resize(base);
 }
 
 void Engine::FlushDestroyed() {
@@ -92,34 +115,12 @@ void Engine::FlushDestroyed() {
   }
   pendingDestroy_.clear();
 
-  // 2. Take the torn-down objects out of their parents' and scenes' lists, one pass per list,
-  // so that destroying many siblings costs one walk over them, not one each.
-  for (ObjectId id : flushRoots_) {
-    auto* go = static_cast<GameObject*>(registry_.Resolve(id));
-    if (go && go->scene_) go->detachPending_ = true;
-  }
-  for (ObjectId id : flushRoots_) {
-    auto* go = static_cast<GameObject*>(registry_.Resolve(id));
-    if (!go || !go->scene_ || !go->detachPending_) continue;
-    auto leaving = [](Transform* t) { return t->owner_->detachPending_; };
-    Transform& t = go->transform_;
-    if (Transform* parent = t.parent_) {
-      std::erase_if(parent->children_, [&](Transform* c) {
-        if (!leaving(c)) return false;
-        c->parent_ = nullptr;
-        c->owner_->detachPending_ = false;
-        return true;
-      });
-    } else {
-      std::erase_if(go->scene_->roots_, [&](Transform* r) {
-        if (!leaving(r) || r->parent_) return false;
-        r->owner_->detachPending_ = false;
-        return true;
-      });
+  // 2. Take the torn-down objects out of their parents' and scenes' lists and bury them.
+  for (std::size_t i = 0; i < flushRoots_.size(); ++i)
+    if (auto* go = static_cast<GameObject*>(registry_.Resolve(flushRoots_[i])); go && go->scene_) {
+      Detach(*go);
+      Bury(*go);
     }
-  }
-  for (ObjectId id : flushRoots_)
-    if (auto* go = static_cast<GameObject*>(registry_.Resolve(id)); go && go->scene_) Bury(*go);
   flushRoots_.clear();
 
   // 3. Free.
@@ -131,9 +132,12 @@ void Engine::FreeBuried() {
   ApplyAll();
   while (!buried_.empty() || !buriedComponents_.empty() || !buriedScenes_.empty()) {
     // Destructors may bury more (a destructor that destroys something): the loop takes it too.
+    // Freed in burial order, which puts every object's children before it.
     freeingComponents_.swap(buriedComponents_);
+    for (auto& c : freeingComponents_) c.reset();
     freeingComponents_.clear();
     freeing_.swap(buried_);
+    for (auto& go : freeing_) go.reset();
     freeing_.clear();
     if (!buriedScenes_.empty()) {
       std::vector<std::unique_ptr<Scene>> scenes;

@@ -35,6 +35,7 @@ Engine::Engine(float frameStep) : frameStep_(frameStep > 0 ? frameStep : 1.0f / 
 }
 
 Engine::~Engine() {
+  shuttingDown_ = true;  // scene loads that teardown hooks ask for are dropped
   routines_.StopAll();
   // Tear down every scene, the most recent first, then the persistent objects.
   while (!scenes_.empty()) FinishUnload(*scenes_.back());
@@ -74,6 +75,17 @@ void Engine::RunPhase(FramePhase phase) {
 }
 
 void Engine::Step() {
+  // A frame never runs inside another (a hook, listener or routine that steps the engine), nor
+  // inside a scene unload: the walks under way would find their lists changed under them.
+  if (inFrame_ || unloadDepth_ > 0) {
+    Log::Error("A frame step was asked for inside a frame; it is refused");
+    return;
+  }
+  struct FrameGuard {
+    bool& flag;
+    explicit FrameGuard(bool& f) : flag(f) { flag = true; }
+    ~FrameGuard() { flag = false; }
+  } guard(inFrame_);
   if (time_.frameCount > 0) {
     time_.time += pendingDelta_;
     time_.unscaledTime += pendingUnscaledDelta_;

@@ -85,20 +85,57 @@ AsyncOperationPtr Engine::LoadSceneAsync(std::string_view name, LoadSceneMode mo
 }
 
 Scene* Engine::LoadSceneNow(std::string_view name, LoadSceneMode mode) {
-  const SceneBuilder* builder = SceneCatalog::Find(name);
-  if (!builder) {
+  if (!SceneCatalog::Contains(name)) {
     Log::Error("Scene '" + std::string(name) + "' couldn't be loaded because it is not in the scene catalog");
     return nullptr;
   }
-  if (mode == LoadSceneMode::Single) {
-    while (!scenes_.empty()) FinishUnload(*scenes_.back());
+  std::unique_ptr<Scene> scene = MakeScene(name);
+  Scene* made = scene.get();
+  if (unloadDepth_ > 0) {
+    // Asked for by a hook or a listener of an unload: it runs once the unload is over, so that
+    // the unload neither starts again nor raises its event twice.
+    if (!shuttingDown_) deferredLoads_.push_back({std::move(scene), mode});
+    return made;
   }
-  scenes_.push_back(MakeScene(name));
+  LoadNow(std::move(scene), mode);
+  RunDeferredLoads();
+  return made;
+}
+
+void Engine::LoadNow(std::unique_ptr<Scene> owned, LoadSceneMode mode) {
+  if (mode == LoadSceneMode::Single) {
+    // The scenes there when the load began go, newest first; a scene asked for meanwhile stays.
+    ++unloadDepth_;
+    std::vector<std::uint32_t> ids;
+    ids.reserve(scenes_.size());
+    for (auto& s : scenes_) ids.push_back(s->id());
+    for (std::size_t i = ids.size(); i-- > 0;)
+      if (Scene* s = SceneWithId(ids[i])) FinishUnload(*s);
+    --unloadDepth_;
+  }
+  scenes_.push_back(std::move(owned));
   Scene& s = *scenes_.back();
   if (!activeScene_) activeScene_ = &s;
-  RunBuilder(s, *builder);
+  if (auto builder = SceneCatalog::Find(s.name())) RunBuilder(s, *builder);
+  s.loaded_ = true;
   sceneLoaded.InvokeContained("sceneLoaded", s);
-  return &s;
+}
+
+void Engine::RunDeferredLoads() {
+  if (unloadDepth_ > 0 || runningDeferredLoads_ || shuttingDown_) return;
+  runningDeferredLoads_ = true;
+  while (!deferredLoads_.empty() && !shuttingDown_) {
+    DeferredLoad next = std::move(deferredLoads_.front());
+    deferredLoads_.erase(deferredLoads_.begin());
+    LoadNow(std::move(next.scene), next.mode);
+  }
+  runningDeferredLoads_ = false;
+}
+
+Scene* Engine::SceneWithId(std::uint32_t id) const {
+  for (auto& s : scenes_)
+    if (s->id() == id) return s.get();
+  return nullptr;
 }
 
 AsyncOperationPtr Engine::UnloadSceneAsync(std::string_view name) {
@@ -117,6 +154,7 @@ AsyncOperationPtr Engine::UnloadSceneAsync(Scene& scene) {
 }
 
 void Engine::RunBuilder(Scene& scene, const SceneBuilder& builder) {
+  // The caller holds the builder: it may register scenes or clear the catalog while it runs.
   BeginBuild();
   // Objects made without a parent during the build belong to the scene being built; the active
   // scene is left to the builder.
@@ -151,14 +189,11 @@ void Engine::ProcessSceneOperations() {
 
   // Every operation completes, whatever its builder, hooks or listeners throw.
   for (PendingLoad& p : done) {
-    Scene* scene = nullptr;
-    for (auto& s : scenes_)
-      if (s->id() == p.sceneId) scene = s.get();
-    if (scene) {
+    if (Scene* scene = SceneWithId(p.sceneId)) {
       if (p.unload) {
         FinishUnload(*scene);
       } else {
-        if (const SceneBuilder* builder = SceneCatalog::Find(p.name)) RunBuilder(*scene, *builder);
+        if (auto builder = SceneCatalog::Find(p.name)) RunBuilder(*scene, *builder);
         scene->loaded_ = true;
         sceneLoaded.InvokeContained("sceneLoaded", *scene);
       }
@@ -171,12 +206,17 @@ void Engine::ProcessSceneOperations() {
 }
 
 void Engine::FinishUnload(Scene& scene) {
+  // Once per scene: a hook or listener of this unload that asks for it again is refused, and a
+  // scene load it asks for waits until the unload is over.
+  if (scene.unloadRunning_) return;
+  scene.unloadRunning_ = true;
   scene.unloading_ = true;
+  ++unloadDepth_;
   // Every root is marked first, then torn down children first, last root first. Objects that
   // the teardown hooks create in the scene are torn down with it.
   const std::size_t base = walkIds_.size();
   for (bool again = true; again;) {
-    for (Transform* r : scene.roots_) walkIds_.push_back(r->owner_->Id());
+    for (Transform* r : scene.roots_.items()) walkIds_.push_back(r->owner_->Id());
     for (std::size_t i = base; i < walkIds_.size(); ++i)
       if (auto* go = static_cast<GameObject*>(registry_.Resolve(walkIds_[i]))) MarkDestroyed(*go);
     for (std::size_t i = walkIds_.size(); i-- > base;)
@@ -196,22 +236,31 @@ void Engine::FinishUnload(Scene& scene) {
     }
   }
   scene.tornDown_ = true;
-  // Freed at the end of the frame, in one piece.
-  scene.roots_.clear();
+  // Freed at the end of the frame, in one piece, each tree children first.
+  for (Transform* r : scene.roots_.items()) walkIds_.push_back(r->owner_->Id());
+  for (std::size_t i = walkIds_.size(); i-- > base;)
+    if (auto* go = static_cast<GameObject*>(registry_.Resolve(walkIds_[i])); go && go->scene_ == &scene) Bury(*go);
+  walkIds_.resize(base);
+  scene.roots_.Clear();
   for (auto& owned : scene.objects_) {
     owned->scene_ = nullptr;
     buried_.push_back(std::move(owned));
   }
   scene.objects_.clear();
   scene.loaded_ = false;
-  if (scene.persistentHolder_) return;
-  sceneUnloaded.InvokeContained("sceneUnloaded", scene);
-  auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == &scene; });
-  if (it == scenes_.end()) return;
-  buriedScenes_.push_back(std::move(*it));
-  scenes_.erase(it);
-  Scene* gone = buriedScenes_.back().get();
-  if (activeScene_ == gone) {
+  if (scene.persistentHolder_) {
+    --unloadDepth_;
+    return;
+  }
+  // It leaves the list of scenes before its event, so that no listener finds it there.
+  Scene* gone = &scene;
+  auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == gone; });
+  if (it != scenes_.end()) {
+    buriedScenes_.push_back(std::move(*it));
+    scenes_.erase(it);
+  }
+  const bool wasActive = activeScene_ == gone;
+  if (wasActive) {
     activeScene_ = nullptr;
     for (auto& s : scenes_)
       if (s->loaded_ && !s->unloading_) {
@@ -224,12 +273,15 @@ void Engine::FinishUnload(Scene& scene) {
           activeScene_ = s.get();
           break;
         }
-    activeSceneChanged.InvokeContained("activeSceneChanged", gone, activeScene_);
   }
+  sceneUnloaded.InvokeContained("sceneUnloaded", scene);
+  if (wasActive) activeSceneChanged.InvokeContained("activeSceneChanged", gone, activeScene_);
+  --unloadDepth_;
+  RunDeferredLoads();
 }
 
 GameObject* Engine::Instantiate(std::string_view templatePath, Transform* parent) {
-  const TemplateBuilder* builder = TemplateCatalog::Find(templatePath);
+  auto builder = TemplateCatalog::Find(templatePath);
   if (!builder) return nullptr;
   BeginBuild();
   Scene& target = parent && parent->gameObject().scene() ? *parent->gameObject().scene() : CreationScene();

@@ -82,14 +82,14 @@ void Engine::ActivationChanged(GameObject& go, bool active) {
       }
       walkIds_.resize(base);
     }
-    for (Transform* child : t.children_) walkIds_.push_back(child->owner_->Id());
+    for (Transform* child : t.children_.items()) walkIds_.push_back(child->owner_->Id());
     const std::size_t end = walkIds_.size();
     for (std::size_t i = base; i < end; ++i) {
       auto* child = static_cast<GameObject*>(registry_.Resolve(walkIds_[i]));
       if (child && child->transform_.parent_ == &t) child->RefreshActive(go.activeInHierarchy_);
     }
   } else {
-    for (Transform* child : t.children_) walkIds_.push_back(child->owner_->Id());
+    for (Transform* child : t.children_.items()) walkIds_.push_back(child->owner_->Id());
     std::size_t end = walkIds_.size();
     for (std::size_t i = end; i-- > base;) {
       auto* child = static_cast<GameObject*>(registry_.Resolve(walkIds_[i]));
@@ -108,14 +108,23 @@ void Engine::ActivationChanged(GameObject& go, bool active) {
   walkIds_.resize(base);
 }
 
-void Engine::MarkDestroyed(GameObject& go) {
-  // No hook runs here, so the plain walk is safe.
-  go.destroyed_ = true;
-  for (auto& c : go.components_) {
-    c->destroyed_ = true;
-    Unlist(*c);
+void Engine::MarkDestroyed(GameObject& root) {
+  // No hook runs here, so the plain walk is safe. A marked descendant's own subtree was marked
+  // with it; only what was put under it since is unmarked, and is marked when its teardown
+  // reaches it. So every object is marked once, however deep the hierarchy.
+  const std::size_t base = markStack_.size();
+  markStack_.push_back(&root);
+  while (markStack_.size() > base) {
+    GameObject& go = *markStack_.back();
+    markStack_.pop_back();
+    go.destroyed_ = true;
+    for (auto& c : go.components_) {
+      c->destroyed_ = true;
+      Unlist(*c);
+    }
+    for (Transform* child : go.transform_.children_.items())
+      if (!child->owner_->destroyed_) markStack_.push_back(child->owner_);
   }
-  for (Transform* child : go.transform_.children_) MarkDestroyed(*child->owner_);
 }
 
 void Engine::TearDownComponent(Component& c) {
@@ -133,31 +142,51 @@ void Engine::TearDownComponent(Component& c) {
   Unlist(c);
 }
 
-void Engine::TearDown(GameObject& go) {
-  // Children first, last first, then the components, last first. What a hook adds to the
-  // object meanwhile (a child, a component) is torn down with it.
-  if (go.tornDown_) return;
-  go.tornDown_ = true;
-  go.destroyed_ = true;
-  const std::size_t base = walkIds_.size();
-  for (bool again = true; again;) {
-    again = false;
-    for (Transform* child : go.transform_.children_)
+void Engine::TearDown(GameObject& root) {
+  // Children first, last first, then the components, last first, at every level. What a hook
+  // adds to an object meanwhile (a child, a component) is torn down with it. A stack of frames
+  // instead of a recursion per level, so that a hierarchy of any depth tears down; each frame
+  // keeps the ids of the children it has still to visit in walkIds_, resolved as it goes.
+  if (root.tornDown_) return;
+  root.tornDown_ = true;
+  root.destroyed_ = true;
+  const std::size_t frameBase = tearFrames_.size();
+  auto open = [this](GameObject& go) {
+    const std::size_t begin = walkIds_.size();
+    for (Transform* child : go.transform_.children_.items())
       if (!child->owner_->tornDown_) walkIds_.push_back(child->owner_->Id());
-    for (std::size_t i = walkIds_.size(); i-- > base;) {
-      auto* child = static_cast<GameObject*>(registry_.Resolve(walkIds_[i]));
-      if (!child) continue;
+    tearFrames_.push_back({go.Id(), begin, walkIds_.size()});
+  };
+  open(root);
+  while (tearFrames_.size() > frameBase) {
+    TearFrame& frame = tearFrames_.back();
+    if (frame.next > frame.begin) {
+      auto* child = static_cast<GameObject*>(registry_.Resolve(walkIds_[--frame.next]));
+      if (!child || child->tornDown_) continue;
       MarkDestroyed(*child);
-      TearDown(*child);
+      child->tornDown_ = true;
+      open(*child);
+      continue;
     }
-    walkIds_.resize(base);
-    for (auto& c : go.components_)
+    const ObjectId id = frame.id;
+    walkIds_.resize(frame.begin);
+    auto* go = static_cast<GameObject*>(registry_.Resolve(id));
+    if (!go) {
+      tearFrames_.pop_back();
+      continue;
+    }
+    const std::size_t base = walkIds_.size();
+    for (auto& c : go->components_)
       if (!c->tornDown_) walkIds_.push_back(c->Id());
     for (std::size_t i = walkIds_.size(); i-- > base;)
       if (auto* c = static_cast<Component*>(registry_.Resolve(walkIds_[i]))) TearDownComponent(*c);
     walkIds_.resize(base);
-    for (Transform* child : go.transform_.children_) again = again || !child->owner_->tornDown_;
-    for (auto& c : go.components_) again = again || !c->tornDown_;
+    // The hooks may have added to the object: another round for it, else it is done.
+    tearFrames_.pop_back();
+    bool again = false;
+    for (Transform* child : go->transform_.children_.items()) again = again || !child->owner_->tornDown_;
+    for (auto& c : go->components_) again = again || !c->tornDown_;
+    if (again) open(*go);
   }
 }
 

@@ -145,7 +145,6 @@ class GameObject : public Object {
   Scene* scene_ = nullptr;
   std::size_t sceneSlot_ = 0;
   bool tornDown_ = false;       // its teardown hooks have begun
-  bool detachPending_ = false;  // leaves its parent's or scene's list in the flush's one pass
   std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -19,7 +19,7 @@ GameObject* Scene::CreateObject(std::string_view name, Transform* parent) {
   Adopt(std::move(owned));
   if (parent) {
     go->transform_.parent_ = parent;
-    parent->children_.push_back(&go->transform_);
+    parent->children_.PushBack(go->transform_);
     go->activeInHierarchy_ = parent->gameObject().activeInHierarchy();
   } else {
     AddRoot(go->transform_);
@@ -37,7 +37,7 @@ GameObject* Scene::CreateObject(std::string_view name, GameObject* parent) {
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
   std::vector<GameObject*> out;
   out.reserve(roots_.size());
-  for (Transform* t : roots_)
+  for (Transform* t : roots_.items())
     if (!t->gameObject().IsDestroyed()) out.push_back(&t->gameObject());
   return out;
 }
@@ -60,13 +60,9 @@ std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
   return owned;
 }
 
-void Scene::AddRoot(Transform& t) { roots_.push_back(&t); }
+void Scene::AddRoot(Transform& t) { roots_.PushBack(t); }
 
-void Scene::RemoveRoot(Transform& t) {
-  // Searched from the back: objects are mostly taken out newest first.
-  auto it = std::find(roots_.rbegin(), roots_.rend(), &t);
-  if (it != roots_.rend()) roots_.erase(std::next(it).base());
-}
+void Scene::RemoveRoot(Transform& t) { roots_.Remove(t); }
 
 Scene* SceneRef::get() const {
   if (!engine_ || id_ == 0 || engine_ != Engine::Current()) return nullptr;
@@ -87,23 +83,23 @@ std::string SceneRef::name() const {
 }
 
 namespace {
-std::map<std::string, SceneBuilder, std::less<>>& Scenes() {
-  static std::map<std::string, SceneBuilder, std::less<>> m;
+std::map<std::string, std::shared_ptr<const SceneBuilder>, std::less<>>& Scenes() {
+  static std::map<std::string, std::shared_ptr<const SceneBuilder>, std::less<>> m;
   return m;
 }
-std::map<std::string, TemplateBuilder, std::less<>>& Templates() {
-  static std::map<std::string, TemplateBuilder, std::less<>> m;
+std::map<std::string, std::shared_ptr<const TemplateBuilder>, std::less<>>& Templates() {
+  static std::map<std::string, std::shared_ptr<const TemplateBuilder>, std::less<>> m;
   return m;
 }
 }  // namespace
 
 void SceneCatalog::Register(std::string_view name, SceneBuilder builder) {
-  Scenes().insert_or_assign(std::string(name), std::move(builder));
+  Scenes().insert_or_assign(std::string(name), std::make_shared<const SceneBuilder>(std::move(builder)));
 }
 bool SceneCatalog::Contains(std::string_view name) { return Scenes().find(name) != Scenes().end(); }
-const SceneBuilder* SceneCatalog::Find(std::string_view name) {
+std::shared_ptr<const SceneBuilder> SceneCatalog::Find(std::string_view name) {
   auto it = Scenes().find(name);
-  return it == Scenes().end() ? nullptr : &it->second;
+  return it == Scenes().end() ? nullptr : it->second;
 }
 std::vector<std::string> SceneCatalog::Names() {
   std::vector<std::string> out;
@@ -113,12 +109,12 @@ std::vector<std::string> SceneCatalog::Names() {
 void SceneCatalog::Clear() { Scenes().clear(); }
 
 void TemplateCatalog::Register(std::string_view path, TemplateBuilder builder) {
-  Templates().insert_or_assign(std::string(path), std::move(builder));
+  Templates().insert_or_assign(std::string(path), std::make_shared<const TemplateBuilder>(std::move(builder)));
 }
 bool TemplateCatalog::Contains(std::string_view path) { return Templates().find(path) != Templates().end(); }
-const TemplateBuilder* TemplateCatalog::Find(std::string_view path) {
+std::shared_ptr<const TemplateBuilder> TemplateCatalog::Find(std::string_view path) {
   auto it = Templates().find(path);
-  return it == Templates().end() ? nullptr : &it->second;
+  return it == Templates().end() ? nullptr : it->second;
 }
 std::vector<std::string> TemplateCatalog::Names() {
   std::vector<std::string> names;

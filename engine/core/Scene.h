@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/SiblingList.h"
+
 namespace engine {
 
 class Engine;
@@ -28,7 +30,7 @@ class Scene {
   GameObject* CreateObject(std::string_view name, Transform* parent = nullptr);
   GameObject* CreateObject(std::string_view name, GameObject* parent);
 
-  const std::vector<Transform*>& roots() const { return roots_; }
+  const std::vector<Transform*>& roots() const { return roots_.items(); }
   std::vector<GameObject*> GetRootGameObjects() const;
   int rootCount() const { return static_cast<int>(roots_.size()); }
   std::size_t objectCount() const { return objects_.size(); }
@@ -51,10 +53,11 @@ class Scene {
   std::string name_;
   bool loaded_ = false;
   bool unloading_ = false;
+  bool unloadRunning_ = false;  // its teardown has begun: a second one is refused
   bool tornDown_ = false;  // its unload has torn down its objects
   bool persistentHolder_ = false;
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Transform*> roots_;
+  SiblingList roots_;
 };
 
 // A scene looked up by name; it may become invalid when the scene is unloaded.
@@ -82,7 +85,9 @@ class SceneCatalog {
  public:
   static void Register(std::string_view name, SceneBuilder builder);
   static bool Contains(std::string_view name);
-  static const SceneBuilder* Find(std::string_view name);
+  // The builder of that name, or null. Shared, so that a builder that registers scenes or clears
+  // the catalog while it runs does not free itself.
+  static std::shared_ptr<const SceneBuilder> Find(std::string_view name);
   static std::vector<std::string> Names();
   static void Clear();
 };
@@ -93,7 +98,7 @@ class TemplateCatalog {
  public:
   static void Register(std::string_view path, TemplateBuilder builder);
   static bool Contains(std::string_view path);
-  static const TemplateBuilder* Find(std::string_view path);
+  static std::shared_ptr<const TemplateBuilder> Find(std::string_view path);
   // Every registered path, in order.
   static std::vector<std::string> Names();
   static void Clear();

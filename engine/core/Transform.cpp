@@ -17,37 +17,44 @@ Vector3 Div(const Vector3& a, const Vector3& b) {
 
 }  // namespace
 
-// Moves an object and its descendants into another scene's ownership.
+// Moves an object and its descendants into another scene's ownership. A walk of its own, not a
+// recursion: hierarchies may be of any depth.
 void Transform::MoveToScene(GameObject& go, Scene& target) {
   Scene* from = go.scene();
   if (from == &target) return;
-  for (Transform* child : go.transform().children()) MoveToScene(child->gameObject(), target);
-  target.Adopt(from->Release(go));
+  std::vector<GameObject*> all{&go};
+  for (std::size_t i = 0; i < all.size(); ++i)
+    for (Transform* child : all[i]->transform().children()) all.push_back(&child->gameObject());
+  for (GameObject* each : all)
+    if (Scene* owner = each->scene(); owner && owner != &target) target.Adopt(owner->Release(*each));
+}
+
+SiblingList& Transform::Siblings() const {
+  return parent_ ? parent_->children_ : owner_->scene()->roots_;
 }
 
 Transform* Transform::GetChild(int index) const {
   if (index < 0 || index >= childCount()) return nullptr;
-  return children_[static_cast<std::size_t>(index)];
+  return children_.items()[static_cast<std::size_t>(index)];
 }
 
 int Transform::GetSiblingIndex() const {
-  const auto& list = parent_ ? parent_->children_ : owner_->scene()->roots();
-  auto it = std::find(list.begin(), list.end(), this);
-  return it == list.end() ? 0 : static_cast<int>(it - list.begin());
+  if (!parent_ && !owner_->scene()) return 0;
+  SiblingList& list = Siblings();
+  std::size_t at = list.IndexOf(*this);
+  return at == list.size() ? 0 : static_cast<int>(at);
 }
 
 void Transform::SetSiblingIndex(int index) {
-  auto& list = parent_ ? parent_->children_ : owner_->scene()->roots_;
-  auto it = std::find(list.begin(), list.end(), this);
-  if (it == list.end()) return;
-  list.erase(it);
-  index = std::clamp(index, 0, static_cast<int>(list.size()));
-  list.insert(list.begin() + index, this);
+  if (!parent_ && !owner_->scene()) return;
+  SiblingList& list = Siblings();
+  if (!list.Remove(*this)) return;
+  list.Insert(static_cast<std::size_t>(std::max(index, 0)), *this);
 }
 
 void Transform::SetAsLastSibling() {
-  const auto& list = parent_ ? parent_->children_ : owner_->scene()->roots();
-  SetSiblingIndex(static_cast<int>(list.size()));
+  if (!parent_ && !owner_->scene()) return;
+  SetSiblingIndex(static_cast<int>(Siblings().size()));
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -56,7 +63,7 @@ Transform* Transform::Find(std::string_view path) const {
     auto slash = path.find('/');
     std::string_view part = path.substr(0, slash);
     const Transform* next = nullptr;
-    for (Transform* c : at->children_)
+    for (Transform* c : at->children_.items())
       if (c->gameObject().name() == part) {
         next = c;
         break;
@@ -91,15 +98,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
   Scene* scene = owner_->scene();
   if (parent_) {
-    auto& siblings = parent_->children_;
-    auto it = std::find(siblings.rbegin(), siblings.rend(), this);
-    if (it != siblings.rend()) siblings.erase(std::next(it).base());
+    parent_->children_.Remove(*this);
   } else if (scene) {
     scene->RemoveRoot(*this);
   }
   parent_ = parent;
   if (parent) {
-    parent->children_.push_back(this);
+    parent->children_.PushBack(*this);
     Scene* target = parent->gameObject().scene();
     if (target && target != scene) MoveToScene(*owner_, *target);
   } else if (owner_->scene()) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/SiblingList.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -25,7 +26,7 @@ class Transform {
 
   int childCount() const { return static_cast<int>(children_.size()); }
   Transform* GetChild(int index) const;
-  const std::vector<Transform*>& children() const { return children_; }
+  const std::vector<Transform*>& children() const { return children_.items(); }
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -67,12 +68,18 @@ class Transform {
   friend class GameObject;
   friend class Scene;
   friend class Engine;
+  friend class SiblingList;
+
+  // The list this transform sits in (its parent's children or its scene's roots).
+  SiblingList& Siblings() const;
 
   static void MoveToScene(GameObject& go, Scene& target);
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
+  SiblingList children_;
+  const SiblingList* list_ = nullptr;  // the list it sits in, and its place there
+  std::size_t listSlot_ = 0;
   Vector3 localPosition_{0, 0, 0};
   Quaternion localRotation_{0, 0, 0, 1};
   Vector3 localScale_{1, 1, 1};

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -65,8 +67,113 @@ NavMeshData::~NavMeshData() {
   dtFreeNavMesh(mesh_);
 }
 
+namespace {
+
+constexpr int kBakeableAreas = 16;
+
+// The area a source bakes with: out-of-range areas block.
+int BakedArea(int area) {
+  if (area >= kBakeableAreas && area < kAreaCount) {
+    Log::Error("NavMeshBuilder: area " + std::to_string(area) + " cannot be baked (areas 0 to 15 can); it blocks");
+    return NavMesh::kNotWalkable;
+  }
+  return area >= 0 && area < kAreaCount ? area : NavMesh::kNotWalkable;
+}
+
+// The convex hull of points in x and z (monotone chain), counter-clockwise.
+std::vector<float> HullXZ(const std::vector<Vector3>& points) {
+  std::vector<std::pair<float, float>> p;
+  p.reserve(points.size());
+  for (const Vector3& v : points) p.emplace_back(v.x, v.z);
+  std::sort(p.begin(), p.end());
+  p.erase(std::unique(p.begin(), p.end()), p.end());
+  if (p.size() < 3) return {};
+  auto cross = [](const std::pair<float, float>& o, const std::pair<float, float>& a, const std::pair<float, float>& b) {
+    return (a.first - o.first) * (b.second - o.second) - (a.second - o.second) * (b.first - o.first);
+  };
+  std::vector<std::pair<float, float>> h(2 * p.size());
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    while (k >= 2 && cross(h[k - 2], h[k - 1], p[i]) <= 0) --k;
+    h[k++] = p[i];
+  }
+  for (std::size_t i = p.size() - 1, t = k + 1; i > 0; --i) {
+    while (k >= t && cross(h[k - 2], h[k - 1], p[i - 1]) <= 0) --k;
+    h[k++] = p[i - 1];
+  }
+  h.resize(k - 1);
+  std::vector<float> out;
+  for (auto& [x, z] : h) out.insert(out.end(), {x, 0, z});
+  return out;
+}
+
+// Keeps the polygons reached from the start points over the mesh's links (off-mesh links
+// included); the others lose their flags, so that no query or agent finds them. Returns how many
+// ground polygons are kept.
+int DropUnreached(dtNavMesh& mesh, dtNavMeshQuery& query, const std::vector<Vector3>& starts, int groundPolys) {
+  if (starts.empty()) return groundPolys;
+  dtQueryFilter all;
+  std::vector<dtPolyRef> open;
+  for (const Vector3& p : starts) {
+    const float c[3] = {p.x, p.y, p.z}, ext[3] = {2, 4, 2};
+    dtPolyRef ref = 0;
+    float nearest[3];
+    if (dtStatusSucceed(query.findNearestPoly(c, ext, &all, &ref, nearest)) && ref) open.push_back(ref);
+  }
+  if (open.empty()) return groundPolys;
+  const dtMeshTile* tile = static_cast<const dtNavMesh&>(mesh).getTile(0);
+  if (!tile || !tile->header) return groundPolys;
+  const int count = tile->header->polyCount;
+  std::vector<char> reached(static_cast<std::size_t>(count), 0);
+  const dtPolyRef base = mesh.getPolyRefBase(tile);
+  for (dtPolyRef r : open) reached[static_cast<std::size_t>(r - base)] = 1;
+  while (!open.empty()) {
+    const dtPolyRef ref = open.back();
+    open.pop_back();
+    const dtPoly& poly = tile->polys[ref - base];
+    for (unsigned int l = poly.firstLink; l != DT_NULL_LINK; l = tile->links[l].next) {
+      const dtPolyRef next = tile->links[l].ref;
+      if (!next || next < base || next - base >= static_cast<dtPolyRef>(count)) continue;
+      char& seen = reached[static_cast<std::size_t>(next - base)];
+      if (seen) continue;
+      seen = 1;
+      open.push_back(next);
+    }
+  }
+  int kept = 0;
+  for (int i = 0; i < count; ++i) {
+    const bool ground = tile->polys[i].getType() == DT_POLYTYPE_GROUND;
+    if (reached[static_cast<std::size_t>(i)]) {
+      kept += ground;
+      continue;
+    }
+    mesh.setPolyFlags(base | static_cast<dtPolyRef>(i), 0);
+  }
+  return kept;
+}
+
+}  // namespace
+
+std::vector<Vector3> NavMeshData::PolygonCentres() const {
+  std::vector<Vector3> out;
+  if (!mesh_) return out;
+  const dtMeshTile* tile = static_cast<const dtNavMesh*>(mesh_)->getTile(0);
+  if (!tile || !tile->header) return out;
+  for (int i = 0; i < tile->header->polyCount; ++i) {
+    const dtPoly& p = tile->polys[i];
+    if (p.getType() != DT_POLYTYPE_GROUND || p.flags == 0 || p.vertCount == 0) continue;
+    Vector3 c(0, 0, 0);
+    for (int v = 0; v < p.vertCount; ++v) {
+      const float* q = &tile->verts[p.verts[v] * 3];
+      c += Vector3(q[0], q[1], q[2]);
+    }
+    out.push_back(c / static_cast<float>(p.vertCount));
+  }
+  return out;
+}
+
 NavMeshDataPtr NavMeshBuilder::Build(const NavMeshBuildSettings& s, const std::vector<NavMeshBuildSource>& sources,
-                                     const std::vector<NavMeshLinkSource>& links) {
+                                     const std::vector<NavMeshLinkSource>& links, const std::vector<Vector3>& startPoints) {
   // Gather the triangles with their areas; a triangle steeper than the slope is not walkable.
   std::vector<float> verts;
   std::vector<int> tris;
@@ -74,8 +181,15 @@ NavMeshDataPtr NavMeshBuilder::Build(const NavMeshBuildSettings& s, const std::v
   const float walkableCos = std::cos(s.agentSlope * 3.14159265f / 180.0f);
   Bounds bounds;
   bool first = true;
+  struct Volume {
+    std::vector<float> hull;
+    float minY, maxY;
+    unsigned char area;
+  };
+  std::vector<Volume> volumes;
   for (const NavMeshBuildSource& src : sources) {
     const int base = static_cast<int>(verts.size() / 3);
+    const int area = BakedArea(src.area);
     for (const Vector3& v : src.vertices) {
       verts.insert(verts.end(), {v.x, v.y, v.z});
       if (first) {
@@ -92,8 +206,17 @@ NavMeshDataPtr NavMeshBuilder::Build(const NavMeshBuildSettings& s, const std::v
       Vector3 n = Vector3::Cross(src.vertices[b] - src.vertices[a], src.vertices[c] - src.vertices[a]);
       const float len = n.magnitude();
       const bool flat = len > 0 && std::fabs(n.y / len) >= walkableCos;
-      const bool walkable = src.area != NavMesh::kNotWalkable && src.area >= 0 && src.area < kAreaCount;
-      areas.push_back(flat && walkable ? RecastArea(src.area) : RC_NULL_AREA);
+      const bool walkable = area != NavMesh::kNotWalkable;
+      areas.push_back(flat && walkable ? RecastArea(area) : RC_NULL_AREA);
+    }
+    if (area != NavMesh::kWalkable && !src.vertices.empty()) {
+      Volume v{HullXZ(src.vertices), src.vertices[0].y, src.vertices[0].y,
+               area == NavMesh::kNotWalkable ? static_cast<unsigned char>(RC_NULL_AREA) : RecastArea(area)};
+      for (const Vector3& p : src.vertices) {
+        v.minY = std::min(v.minY, p.y);
+        v.maxY = std::max(v.maxY, p.y);
+      }
+      if (!v.hull.empty()) volumes.push_back(std::move(v));
     }
   }
   if (tris.empty()) {
@@ -156,6 +279,11 @@ NavMeshDataPtr NavMeshBuilder::Build(const NavMeshBuildSettings& s, const std::v
   w.chf = rcAllocCompactHeightfield();
   if (!w.chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *w.hf, *w.chf))
     return fail("the compact height field");
+  // The space of sources of other areas claims the ground within a step below and above it;
+  // before the erosion, so that agents keep their radius away from water and blocks.
+  for (const Volume& v : volumes)
+    rcMarkConvexPolyArea(&ctx, v.hull.data(), static_cast<int>(v.hull.size() / 3), v.minY - s.agentClimb,
+                         v.maxY + s.agentClimb, v.area, *w.chf);
   if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *w.chf)) return fail("eroding");
   if (!rcBuildDistanceField(&ctx, *w.chf)) return fail("the distance field");
   if (!rcBuildRegions(&ctx, *w.chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return fail("the regions");
@@ -174,7 +302,7 @@ NavMeshDataPtr NavMeshBuilder::Build(const NavMeshBuildSettings& s, const std::v
   if (w.pmesh->nverts >= 0xffff) return fail("the vertex count");
   for (int i = 0; i < w.pmesh->npolys; ++i) {
     const unsigned char area = w.pmesh->areas[i];
-    w.pmesh->flags[i] = area == RC_NULL_AREA ? 0 : static_cast<unsigned short>(1u << ((area - 1) & 15));
+    w.pmesh->flags[i] = area == RC_NULL_AREA || area > kBakeableAreas ? 0 : static_cast<unsigned short>(1u << (area - 1));
   }
 
   std::vector<float> linkVerts;
@@ -186,7 +314,8 @@ NavMeshDataPtr NavMeshBuilder::Build(const NavMeshBuildSettings& s, const std::v
     linkVerts.insert(linkVerts.end(), {l.start.x, l.start.y, l.start.z, l.end.x, l.end.y, l.end.z});
     linkRadius.push_back(s.agentRadius);
     linkDir.push_back(l.bidirectional ? DT_OFFMESH_CON_BIDIR : 0);
-    const int area = l.area >= 0 && l.area < 16 ? l.area : NavMesh::kJump;
+    int area = l.area >= 0 && l.area < kBakeableAreas ? l.area : NavMesh::kJump;
+    if (l.area >= kBakeableAreas) Log::Error("NavMeshBuilder: a link's area " + std::to_string(l.area) + " cannot be baked; it is a jump");
     linkAreas.push_back(RecastArea(area));
     linkFlags.push_back(static_cast<unsigned short>(1u << area));
     linkIds.push_back(static_cast<unsigned int>(l.userId));
@@ -239,6 +368,7 @@ NavMeshDataPtr NavMeshBuilder::Build(const NavMeshBuildSettings& s, const std::v
   out->crowd_ = dtAllocCrowd();
   if (!out->crowd_ || !out->crowd_->init(kMaxCrowdAgents, std::max(s.agentRadius, 0.1f) * 2, out->mesh_))
     return fail("the crowd");
+  out->polygons_ = DropUnreached(*out->mesh_, *out->query_, startPoints, out->polygons_);
   for (int i = 0; i < DT_CROWD_MAX_QUERY_FILTER_TYPE; ++i)
     for (int a = 0; a < 16; ++a) out->crowd_->getEditableFilter(i)->setAreaCost(RecastArea(a), State().areas[a].cost);
   // Avoidance levels, low to high quality, as agents ask for them.

@@ -43,7 +43,11 @@ struct NavMeshHit {
   bool hit = false;
 };
 
-// Triangles of walkable or blocking geometry in world space, all of one area.
+// Triangles of walkable or blocking geometry in world space, all of one area. A source of an
+// area other than "Walkable" also claims the space it stands in: ground within a step of its
+// volume takes its area (a water basin lying on the ground leaves that ground out of the mesh).
+// Areas 16 to 31 cannot be baked (polygons carry 16 area flags): such a source is refused with an
+// error and blocks as "Not Walkable".
 struct NavMeshBuildSource {
   std::vector<Vector3> vertices;
   std::vector<std::uint32_t> triangles;
@@ -69,7 +73,11 @@ class NavMeshData {
 
   const NavMeshBuildSettings& settings() const { return settings_; }
   const Bounds& sourceBounds() const { return bounds_; }
+  // Polygons that agents can reach (islands no path reaches from the bake's start points are
+  // dropped and not counted).
   int polygonCount() const { return polygons_; }
+  // The centre of every polygon counted above (for tools and tests).
+  std::vector<Vector3> PolygonCentres() const;
   int linkCount() const { return links_; }
 
   dtNavMesh* mesh() const { return mesh_; }
@@ -91,9 +99,11 @@ using NavMeshDataPtr = std::shared_ptr<NavMeshData>;
 class NavMeshBuilder {
  public:
   // Bakes the sources; null (and an error line naming the step) when nothing walkable remains or
-  // Recast or Detour refuses the input.
+  // Recast or Detour refuses the input. With start points, only the polygons a path reaches from
+  // one of them (over links too) are kept; a start point off the mesh is ignored.
   static NavMeshDataPtr Build(const NavMeshBuildSettings& settings, const std::vector<NavMeshBuildSource>& sources,
-                              const std::vector<NavMeshLinkSource>& links = {});
+                              const std::vector<NavMeshLinkSource>& links = {},
+                              const std::vector<Vector3>& startPoints = {});
 };
 
 class NavMesh {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/nav/NavMesh.h"
 
@@ -19,6 +20,11 @@ namespace {
 constexpr float kArrival = 0.05f;
 constexpr float kMoveThreshold = 1e-3f;
 constexpr int kMaxCorners = 32;
+// Less gained than this along the path is no progress; held that long near the path's end (or
+// anywhere), the agent cannot get closer and arrives.
+constexpr float kProgress = 0.01f;
+constexpr float kStallNear = 0.25f;
+constexpr float kStallAnywhere = 2.0f;
 
 bool Pending(const dtCrowdAgent& ag) {
   return ag.targetState == DT_CROWDAGENT_TARGET_REQUESTING || ag.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
@@ -88,7 +94,7 @@ void NavSystem::Step(float deltaTime) {
   stepped_.clear();
   for (std::size_t i = 0; i < count; ++i) {
     NavMeshAgent* a = agents_[i];
-    if (!a || a->crowdIndex_ < 0 || !a->dataRaw_) continue;
+    if (!a || a->crowdIndex_ < 0 || !a->dataRaw_ || a->data_.expired()) continue;
     if (std::find(stepped_.begin(), stepped_.end(), a->dataRaw_) != stepped_.end()) continue;
     stepped_.push_back(a->dataRaw_);
     a->dataRaw_->crowd()->update(deltaTime, nullptr);
@@ -118,14 +124,34 @@ void NavMeshAgent::OnDisable() {
   // Stops on the spot; the path goes.
   pathRequested_ = false;
   onLink_ = false;
+  crossing_ = false;
   velocity_ = Vector3(0, 0, 0);
   remaining_ = 0;
   Unplace();
   if (system_) system_->Unregister(*this);
 }
 
+dtCrowd* NavMeshAgent::Crowd() {
+  if (crowdIndex_ < 0 || !dataRaw_) return nullptr;
+  if (data_.expired()) {
+    // The mesh was freed under the agent: its crowd slot went with it.
+    if (!warnedLost_)
+      Log::Warning("NavMeshAgent '" + std::string(gameObject().name()) +
+                   "': its navigation mesh is gone; it waits until it is on a mesh again");
+    warnedLost_ = true;
+    crowdIndex_ = -1;
+    dataRaw_ = nullptr;
+    data_.reset();
+    onLink_ = false;
+    crossing_ = false;
+    velocity_ = Vector3(0, 0, 0);
+    return nullptr;
+  }
+  return dataRaw_->crowd();
+}
+
 void NavMeshAgent::TryPlace() {
-  if (crowdIndex_ >= 0) return;
+  if (Crowd()) return;
   const Vector3 p = transform().position();
   NavMeshData* data = NavMesh::FindDataNear(p, std::max(radius_ * 2, height_), agentTypeID_);
   if (!data) return;
@@ -147,6 +173,7 @@ void NavMeshAgent::TryPlace() {
     data_.reset();
     return;
   }
+  warnedLost_ = false;
   ApplyParameters();
   const dtCrowdAgent* ag = data->crowd()->getAgent(crowdIndex_);
   position_ = V(ag->npos);
@@ -162,10 +189,11 @@ void NavMeshAgent::Unplace() {
   dataRaw_ = nullptr;
   data_.reset();
   onLink_ = false;
+  crossing_ = false;
 }
 
 int NavMeshAgent::FilterIndex() const {
-  if (!dataRaw_ || areaMask_ == -1 || (areaMask_ & 0xffff) == 0xffff) return 0;
+  if (!dataRaw_ || data_.expired() || areaMask_ == -1 || (areaMask_ & 0xffff) == 0xffff) return 0;
   // Filters of the crowd by area mask; slot 0 is every area.
   dtCrowd* crowd = dataRaw_->crowd();
   const unsigned short flags = static_cast<unsigned short>(areaMask_ & 0xffff);
@@ -181,8 +209,8 @@ int NavMeshAgent::FilterIndex() const {
 }
 
 void NavMeshAgent::ApplyParameters() {
-  if (crowdIndex_ < 0 || !dataRaw_) return;
-  dtCrowd* crowd = dataRaw_->crowd();
+  dtCrowd* crowd = Crowd();
+  if (!crowd) return;
   dtCrowdAgentParams params = crowd->getAgent(crowdIndex_)->params;
   params.radius = radius_;
   params.height = height_;
@@ -200,9 +228,9 @@ void NavMeshAgent::ApplyParameters() {
 }
 
 bool NavMeshAgent::RequestTarget(const Vector3& target) {
-  if (crowdIndex_ < 0 || !dataRaw_) return false;
+  dtCrowd* crowd = Crowd();
+  if (!crowd) return false;
   dtNavMeshQuery* query = dataRaw_->query();
-  dtCrowd* crowd = dataRaw_->crowd();
   const dtQueryFilter* filter = crowd->getFilter(crowd->getAgent(crowdIndex_)->params.queryFilterType);
   const float center[3] = {target.x, target.y, target.z};
   // Near first, then wider: a point off the mesh walks to the nearest reachable place.
@@ -213,6 +241,8 @@ bool NavMeshAgent::RequestTarget(const Vector3& target) {
     float nearest[3];
     if (dtStatusSucceed(query->findNearestPoly(center, extents, filter, &ref, nearest)) && ref) {
       destination_ = V(nearest);
+      bestRemaining_ = std::numeric_limits<float>::infinity();
+      stallTime_ = 0;
       // A stopped agent remembers the target and walks it once resumed.
       if (!stopped_) crowd->requestMoveTarget(crowdIndex_, ref, nearest);
       return true;
@@ -247,7 +277,7 @@ float NavMeshAgent::remainingDistance() const {
 void NavMeshAgent::ResetPath() {
   pathRequested_ = false;
   remaining_ = 0;
-  if (crowdIndex_ >= 0 && dataRaw_ && !data_.expired()) dataRaw_->crowd()->resetMoveTarget(crowdIndex_);
+  if (dtCrowd* crowd = Crowd(); crowd && !crossing_) crowd->resetMoveTarget(crowdIndex_);
 }
 
 bool NavMeshAgent::Warp(const Vector3& position) {
@@ -265,10 +295,11 @@ bool NavMeshAgent::Warp(const Vector3& position) {
 void NavMeshAgent::SetIsStopped(bool stopped) {
   if (stopped == stopped_) return;
   stopped_ = stopped;
-  if (crowdIndex_ < 0 || !dataRaw_) return;
+  dtCrowd* crowd = Crowd();
+  if (!crowd) return;
   if (stopped) {
     const float zero[3] = {0, 0, 0};
-    dataRaw_->crowd()->requestMoveVelocity(crowdIndex_, zero);
+    if (!crossing_) crowd->requestMoveVelocity(crowdIndex_, zero);
   } else if (pathRequested_) {
     RequestTarget(destination_);
   }
@@ -281,8 +312,9 @@ bool NavMeshAgent::isOnNavMesh() const {
 
 void NavMeshAgent::SetVelocity(const Vector3& v) {
   velocity_ = v;
-  if (crowdIndex_ < 0 || !dataRaw_) return;
-  dtCrowdAgent* ag = dataRaw_->crowd()->getEditableAgent(crowdIndex_);
+  dtCrowd* crowd = Crowd();
+  if (!crowd || crossing_) return;
+  dtCrowdAgent* ag = crowd->getEditableAgent(crowdIndex_);
   const float vel[3] = {v.x, v.y, v.z};
   for (int i = 0; i < 3; ++i) ag->vel[i] = ag->nvel[i] = ag->dvel[i] = vel[i];
 }
@@ -324,15 +356,70 @@ void NavMeshAgent::SetObstacleAvoidanceType(ObstacleAvoidanceType t) {
   ApplyParameters();
 }
 
+bool NavMeshAgent::TryStartCrossing() {
+  // The crowd would start the link itself within its trigger radius of the link's corner, with a
+  // crossing time fixed at the start and no velocity; the agent takes it over just before that.
+  dtCrowdAgent* ag = dataRaw_->crowd()->getEditableAgent(crowdIndex_);
+  if (ag->state != DT_CROWDAGENT_STATE_WALKING || ag->ncorners == 0) return false;
+  if (!(ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_OFFMESH_CONNECTION)) return false;
+  const float* corner = &ag->cornerVerts[(ag->ncorners - 1) * 3];
+  const float dx = corner[0] - ag->npos[0], dz = corner[2] - ag->npos[2];
+  const float reach = ag->params.radius * 2.25f + std::max(speed_, 0.1f) * (1.0f / 30.0f) + 0.05f;
+  if (dx * dx + dz * dz > reach * reach) return false;
+  const dtPolyRef linkRef = ag->cornerPolys[ag->ncorners - 1];
+  dtPolyRef refs[2];
+  float start[3], end[3];
+  if (!ag->corridor.moveOverOffmeshConnection(linkRef, refs, start, end, dataRaw_->query())) return false;
+  ag->state = DT_CROWDAGENT_STATE_OFFMESH;
+  ag->ncorners = 0;
+  ag->nneis = 0;
+  for (int i = 0; i < 3; ++i) ag->vel[i] = ag->nvel[i] = ag->dvel[i] = 0;
+  crossing_ = true;
+  crossFrom_ = V(ag->npos);
+  crossStart_ = V(start);
+  crossEnd_ = V(end);
+  crossTravelled_ = 0;
+  pendingLinkRef_ = linkRef;
+  return true;
+}
+
+void NavMeshAgent::StepCrossing(float deltaTime) {
+  // Along the way to the link's start, then over the link, at the speed of this frame.
+  dtCrowdAgent* ag = dataRaw_->crowd()->getEditableAgent(crowdIndex_);
+  if (!stopped_) crossTravelled_ += speed_ * deltaTime;
+  const float first = Vector3::Distance(crossFrom_, crossStart_);
+  const float second = Vector3::Distance(crossStart_, crossEnd_);
+  Vector3 at;
+  bool done = false;
+  if (crossTravelled_ < first) {
+    at = Vector3::Lerp(crossFrom_, crossStart_, crossTravelled_ / first);
+  } else if (crossTravelled_ < first + second) {
+    at = Vector3::Lerp(crossStart_, crossEnd_, (crossTravelled_ - first) / second);
+  } else {
+    at = crossEnd_;
+    done = true;
+  }
+  const Vector3 before = V(ag->npos);
+  ag->npos[0] = at.x;
+  ag->npos[1] = at.y;
+  ag->npos[2] = at.z;
+  velocity_ = deltaTime > 0 ? (at - before) / deltaTime : Vector3(0, 0, 0);
+  if (done) {
+    crossing_ = false;
+    ag->state = DT_CROWDAGENT_STATE_WALKING;
+    for (int i = 0; i < 3; ++i) ag->vel[i] = ag->nvel[i] = ag->dvel[i] = 0;
+    bestRemaining_ = std::numeric_limits<float>::infinity();
+    stallTime_ = 0;
+  }
+}
+
 void NavMeshAgent::BeforeStep() {
   if (!isActiveAndEnabled()) return;
-  if (crowdIndex_ >= 0 && (data_.expired() || std::find_if(NavMesh::all().begin(), NavMesh::all().end(), [&](const NavMeshDataPtr& d) {
-                                                  return d.get() == dataRaw_;
-                                                }) == NavMesh::all().end())) {
-    // Its mesh went (the scene that baked it was unloaded).
-    crowdIndex_ = -1;
-    dataRaw_ = nullptr;
-    data_.reset();
+  if (Crowd() && std::find_if(NavMesh::all().begin(), NavMesh::all().end(), [&](const NavMeshDataPtr& d) {
+                   return d.get() == dataRaw_;
+                 }) == NavMesh::all().end()) {
+    // Its mesh left the navigation world (its surface was switched off).
+    Unplace();
   }
   if (crowdIndex_ < 0) {
     TryPlace();
@@ -346,21 +433,32 @@ void NavMeshAgent::BeforeStep() {
     TryPlace();
     if (hadPath && crowdIndex_ >= 0) RequestTarget(destination_);
   }
-  // The corner it is heading for, in case it is the start of a link.
-  if (crowdIndex_ >= 0) {
-    const dtCrowdAgent* ag = dataRaw_->crowd()->getAgent(crowdIndex_);
-    pendingLinkRef_ = 0;
-    if (ag->ncorners > 0 && (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_OFFMESH_CONNECTION))
-      pendingLinkRef_ = ag->cornerPolys[ag->ncorners - 1];
-  }
+  if (crowdIndex_ >= 0 && !crossing_ && pathRequested_ && !stopped_) TryStartCrossing();
+}
+
+void NavMeshAgent::Arrive() {
+  dtCrowd* crowd = dataRaw_->crowd();
+  dtCrowdAgent* ag = crowd->getEditableAgent(crowdIndex_);
+  crowd->resetMoveTarget(crowdIndex_);
+  for (int i = 0; i < 3; ++i) ag->vel[i] = ag->nvel[i] = ag->dvel[i] = 0;
+  velocity_ = Vector3(0, 0, 0);
+  pathRequested_ = false;
 }
 
 void NavMeshAgent::AfterStep(float deltaTime) {
-  if (!isActiveAndEnabled() || crowdIndex_ < 0 || !dataRaw_) return;
+  if (!isActiveAndEnabled() || !Crowd()) return;
   dtCrowd* crowd = dataRaw_->crowd();
   dtCrowdAgent* ag = crowd->getEditableAgent(crowdIndex_);
+  if (crossing_) {
+    StepCrossing(deltaTime);
+  } else {
+    velocity_ = V(ag->vel);
+    if (ag->state == DT_CROWDAGENT_STATE_OFFMESH) {
+      // The crowd started a link on its own: its motion is the velocity.
+      velocity_ = deltaTime > 0 ? (V(ag->npos) - position_) / deltaTime : Vector3(0, 0, 0);
+    }
+  }
   position_ = V(ag->npos);
-  velocity_ = V(ag->vel);
 
   const bool onLink = ag->state == DT_CROWDAGENT_STATE_OFFMESH;
   if (onLink && !onLink_) {
@@ -378,6 +476,12 @@ void NavMeshAgent::AfterStep(float deltaTime) {
   } else if (!onLink && onLink_) {
     onLink_ = false;
     offMeshLinkEnded.Invoke(link_);
+  }
+  if (!onLink) {
+    // The corner it heads for, in case it is the start of a link the crowd takes on its own.
+    pendingLinkRef_ = 0;
+    if (ag->ncorners > 0 && (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_OFFMESH_CONNECTION))
+      pendingLinkRef_ = ag->cornerPolys[ag->ncorners - 1];
   }
 
   if (pathRequested_ && !stopped_ && !Pending(*ag) && !onLink) {
@@ -397,13 +501,21 @@ void NavMeshAgent::AfterStep(float deltaTime) {
     const Vector3 end = V(ag->corridor.getTarget());
     if (n == 0 || !(flags[n - 1] & DT_STRAIGHTPATH_END)) d += Vector3::Distance(at, end);
     remaining_ = d;
-    if (ag->targetState == DT_CROWDAGENT_TARGET_FAILED || remaining_ <= std::max(stoppingDistance_, kArrival)) {
-      // Arrived (or no path exists): it stops here and the path goes.
-      crowd->resetMoveTarget(crowdIndex_);
-      for (int i = 0; i < 3; ++i) ag->vel[i] = ag->nvel[i] = ag->dvel[i] = 0;
-      velocity_ = Vector3(0, 0, 0);
-      pathRequested_ = false;
-      remaining_ = ag->targetState == DT_CROWDAGENT_TARGET_FAILED ? remaining_ : 0;
+    // Progress: a walk that gains nothing for a while cannot get closer.
+    if (remaining_ < bestRemaining_ - kProgress) {
+      bestRemaining_ = remaining_;
+      stallTime_ = 0;
+    } else {
+      stallTime_ += deltaTime;
+    }
+    const float near = std::max(stoppingDistance_, kArrival) + radius_ * 4;
+    const bool stalled = ((stallTime_ >= kStallNear && remaining_ <= near) || stallTime_ >= kStallAnywhere);
+    if (ag->targetState == DT_CROWDAGENT_TARGET_FAILED) {
+      // No path exists: it stops here and the path goes.
+      Arrive();
+    } else if (remaining_ <= std::max(stoppingDistance_, kArrival) || stalled) {
+      Arrive();
+      remaining_ = 0;
     }
   }
 

@@ -6,8 +6,14 @@
 // position (and, turning at its angular speed, its rotation) to its transform.
 //
 // A destination set in a frame is searched in that frame's step: until then pathPending is true.
-// On arrival (within the stopping distance, or 0.05 without one) the agent stops and its path is
-// dropped. Switching the component off stops the agent on the spot and drops its path; a
+// On arrival (within the stopping distance, or 0.05 without one, of the path's end) the agent
+// stops and its path is dropped. An agent that cannot get closer (held at a wall's foot by its
+// radius, or by another agent standing on the point) arrives as well: a quarter of a second
+// without progress near the end, two seconds anywhere; a walk never waits forever.
+// Off-mesh links are crossed at the agent's speed, read every frame (a speed set during the
+// crossing takes effect at once), and the velocity follows the crossing's motion.
+// An agent whose mesh is freed (baked again, or its scene unloaded) leaves it with one warning;
+// every call on it is safe and does nothing until it is on a mesh again. Switching the component off stops the agent on the spot and drops its path; a
 // transform moved from outside moves the agent with it (a path in progress is searched again).
 // An agent enabled away from every mesh of its type waits, off the mesh, until one is near.
 #include <memory>
@@ -23,6 +29,9 @@ namespace engine {
 class Engine;
 class NavMeshData;
 class NavSystem;
+}  // namespace engine
+class dtCrowd;
+namespace engine {
 
 enum class ObstacleAvoidanceType { None = 0, LowQuality = 1, MedQuality = 2, GoodQuality = 3, HighQuality = 4 };
 
@@ -100,6 +109,11 @@ class NavMeshAgent : public Component {
   void ApplyParameters();
   bool RequestTarget(const Vector3& target);
   int FilterIndex() const;
+  // The crowd of the mesh it stands on, or null; a freed mesh is left here, with a warning.
+  dtCrowd* Crowd();
+  void Arrive();
+  bool TryStartCrossing();
+  void StepCrossing(float deltaTime);
 
   std::shared_ptr<NavSystem> system_;
   int systemSlot_ = -1;
@@ -118,6 +132,14 @@ class NavMeshAgent : public Component {
   Vector3 position_{0, 0, 0};
   Vector3 written_{0, 0, 0};
   bool hasWritten_ = false;
+  bool warnedLost_ = false;
+  // Progress towards the path's end: the least remaining distance and how long it has held.
+  float bestRemaining_ = 0;
+  float stallTime_ = 0;
+  // An off-mesh crossing in progress: from where it began, over the link's two ends.
+  bool crossing_ = false;
+  Vector3 crossFrom_, crossStart_, crossEnd_;
+  float crossTravelled_ = 0;
 
   float speed_ = 3.5f;
   float acceleration_ = 8.0f;

@@ -47,7 +47,7 @@ void NavMeshSurface::CollectSources(std::vector<NavMeshBuildSource>& sources, st
     if (!c->enabled() || c->isTrigger()) continue;
     const GameObject& go = c->gameObject();
     if ((layerMask & (1u << (go.layer() & 31))) == 0) continue;
-    int area = defaultArea;
+    int area = (walkableLayerMask & (1u << (go.layer() & 31))) != 0 ? defaultArea : NavMesh::kNotWalkable;
     bool ignored = false;
     // The nearest modifier up to this surface's object decides.
     for (const Transform* t = &go.transform(); t; t = t->parent()) {
@@ -95,7 +95,7 @@ bool NavMeshSurface::BuildNavMesh() {
   std::vector<NavMeshBuildSource> sources;
   std::vector<NavMeshLinkSource> links;
   CollectSources(sources, links);
-  NavMeshDataPtr baked = NavMeshBuilder::Build(settings, sources, links);
+  NavMeshDataPtr baked = NavMeshBuilder::Build(settings, sources, links, startPoints);
   RemoveData();
   data_ = baked;
   if (data_ && isActiveAndEnabled()) NavMesh::AddNavMeshData(data_);

@@ -105,6 +105,7 @@ struct PhysicsWorld::Impl {
   std::vector<Pair> previous, current;
   std::vector<TriggerEvent> events;
   std::vector<Handle<Component>> receivers;
+  std::vector<ObjectId> departed;
   std::int64_t syncedFrame = -1;
   bool delivering = false;
 
@@ -314,6 +315,10 @@ struct PhysicsWorld::Impl {
       if (!Overlapping(*m)) continue;
       Pair p{ea->id, eb->id};
       if (p.b.index < p.a.index) std::swap(p.a, p.b);
+      // A side marked for destruction starts no pair; one it was in waits for its teardown's exit.
+      const bool dying = ea->collider->IsDestroyed() || ea->collider->gameObject().IsDestroyed() ||
+                         eb->collider->IsDestroyed() || eb->collider->gameObject().IsDestroyed();
+      if (dying && !std::binary_search(previous.begin(), previous.end(), p)) continue;
       current.push_back(p);
     }
     std::sort(current.begin(), current.end());
@@ -346,9 +351,9 @@ struct PhysicsWorld::Impl {
     previous.swap(current);
   }
 
-  void Send(Kind kind, ObjectId self, ObjectId other) {
+  void Send(Kind kind, ObjectId self, ObjectId other, Collider* departing = nullptr) {
     Collider* me = Live(self);
-    Collider* them = Live(other);
+    Collider* them = departing ? departing : Live(other);
     if (!me || !them) return;
     // The collider's own object, and its body's object when that is another one.
     // Kept as handles in a list reused from step to step (delivery does not nest).
@@ -360,7 +365,7 @@ struct PhysicsWorld::Impl {
       Component* c = receivers[i].Get();
       // Looked up again before every call: an earlier handler may have destroyed either side.
       me = Live(self);
-      them = Live(other);
+      if (!departing) them = Live(other);
       if (!me || !them) return;
       if (!c || c->IsDestroyed()) continue;
       try {
@@ -373,6 +378,23 @@ struct PhysicsWorld::Impl {
         Log::CaughtException("a trigger event of '" + std::string(c->name()) + "'");
       }
     }
+  }
+
+  // A destroyed collider leaves the world in its teardown: the pairs it was in end with an exit
+  // to the other side, which names it while it still exists.
+  void Depart(Collider& leaving) {
+    if (delivering) return;
+    const ObjectId id = leaving.Id();
+    bool any = false;
+    for (const Pair& p : previous) any = any || p.a == id || p.b == id;
+    if (!any) return;
+    departed.clear();
+    for (const Pair& p : previous)
+      if (p.a == id || p.b == id) departed.push_back(p.a == id ? p.b : p.a);
+    std::erase_if(previous, [&](const Pair& p) { return p.a == id || p.b == id; });
+    delivering = true;
+    for (ObjectId other : departed) Send(Kind::Exit, other, id, &leaving);
+    delivering = false;
   }
 
   void Deliver() {
@@ -443,6 +465,7 @@ void PhysicsWorld::Add(Collider& collider) {
 void PhysicsWorld::Remove(Collider& collider) {
   Impl::Entry* e = impl_->EntryOf(collider);
   if (!e) return;
+  if (collider.IsDestroyed() || collider.gameObject().IsDestroyed()) impl_->Depart(collider);
   const int slot = collider.worldSlot_;
   impl_->Detach(*e);
   impl_->entries[static_cast<std::size_t>(slot)].reset();

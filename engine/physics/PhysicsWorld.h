@@ -8,9 +8,10 @@
 // dynamic bodies write their place back to their objects; the overlaps of trigger colliders are
 // compared with those of the step before, and the enter, stay and exit events are buffered and
 // then delivered in order. Before each call the two sides are looked up again: an event never
-// reaches, or names, a collider or object marked for destruction (or freed) before it, and a
-// pair whose side was destroyed ends without an exit. A side that was switched off ends with an
-// exit to both.
+// reaches, or names, a collider or object marked for destruction (or freed) before it, with one
+// exception: a pair whose side is destroyed ends with an exit to the other side, delivered when
+// the destroyed side is torn down (at the end of the frame) and naming it. A side that was
+// switched off ends with an exit to both in the next step.
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -145,11 +145,18 @@ void EventSystem::PollDevice() {
 }
 
 void EventSystem::Process() {
+  // Handlers may feed more input, or ask for processing themselves: either waits for the next
+  // pass, as the pass under way walks its own list.
+  if (processingNow_) return;
   PollDevice();
   if (queue_.empty()) return;
-  // Handlers may feed more input; that waits for the next pass.
+  struct Pass {
+    bool& flag;
+    explicit Pass(bool& f) : flag(f) { flag = true; }
+    ~Pass() { flag = false; }
+  } pass(processingNow_);
   processing_.swap(queue_);
-  for (const PointerInput& in : processing_) ProcessOne(in);
+  for (std::size_t i = 0; i < processing_.size(); ++i) ProcessOne(processing_[i]);
   processing_.clear();
 }
 

@@ -97,6 +97,7 @@ class EventSystem : public Component {
 
   std::vector<PointerInput> queue_;
   std::vector<PointerInput> processing_;
+  bool processingNow_ = false;
   std::vector<RaycastResult> results_;
   std::array<PointerSlot, kMaxPointers> slots_;
   int dragThreshold_ = 10;

@@ -47,7 +47,7 @@ void VirtualCamera::UpdateCameraState(float deltaTime) {
     }
   }
   if (GameObject* target = lookAt()) {
-    const Vector3 towards = target->transform().position() - position;
+    const Vector3 towards = target->transform().position() + lookAtOffset - position;
     if (towards.sqrMagnitude() > 1e-8f) {
       const Quaternion want = Quaternion::LookRotation(towards.normalized());
       rotation = fresh_ ? want : Quaternion::Slerp(rotation, want, DampFactor(lookAtDamping, deltaTime));

@@ -26,6 +26,9 @@ class VirtualCamera : public Component {
   Vector3 followOffset{0, 6, -10};
   Vector3 followDamping{1, 1, 1};  // seconds per axis
   float lookAtDamping = 0.5f;      // seconds
+  // Added to the look-at target's position, in world space: the point looked at does not turn
+  // with the target, so the target stays in the picture whichever way it faces.
+  Vector3 lookAtOffset{0, 0, 0};
 
   GameObject* follow() const { return follow_.Get(); }
   void SetFollow(GameObject* target) { follow_ = target; }

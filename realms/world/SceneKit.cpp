@@ -185,6 +185,9 @@ void BuildRealmScene(engine::Scene& scene, const RealmTheme& theme) {
   auto* surface = level->AddComponent<engine::NavMeshSurface>();
   surface->layerMask = ~(1u << RealmLayers::Player);
   surface->voxelSize = 0.3f;
+  // Only the ground layers are walked on (what a realm marks walkable joins them); what cannot be
+  // reached from the player's start is dropped.
+  surface->walkableLayerMask = (1u << RealmLayers::Ground) | (1u << RealmLayers::Path);
 
   // Light and atmosphere.
   engine::GameObject* sun = scene.CreateObject("Directional Light", root);
@@ -199,6 +202,7 @@ void BuildRealmScene(engine::Scene& scene, const RealmTheme& theme) {
 
   // The player at its start point.
   const engine::Vector3 start(0, 0, -half * 0.5f);
+  surface->startPoints = {start};
   engine::GameObject* startPoint = scene.CreateObject("PlayerStart", root);
   startPoint->transform().SetPosition(start);
   engine::GameObject* player = scene.CreateObject("Player", root);
@@ -238,14 +242,14 @@ void BuildRealmScene(engine::Scene& scene, const RealmTheme& theme) {
                         {"TopCamera", {0, 16, -10}, 50},
                         {"BottomCamera", {0, 5, -16}, 50},
                         {"InteractionCamera", {0, 4, -8}, 35}};
-  // The cameras look a little ahead of the player, so that the realm fills the picture.
-  engine::GameObject* lookTarget = scene.CreateObject("CameraTarget", player);
-  lookTarget->transform().SetLocalPosition(engine::Vector3(0, 2, 10));
+  // The cameras look at a point a little beyond the player, fixed in the world's frame rather
+  // than the player's, so that the player stays in the picture whichever way it walks.
   for (const View& v : views) {
     engine::GameObject* go = scene.CreateObject(v.name, rig);
     auto* vcam = go->AddComponent<engine::VirtualCamera>();
     vcam->SetFollow(player);
-    vcam->SetLookAt(lookTarget);
+    vcam->SetLookAt(player);
+    vcam->lookAtOffset = engine::Vector3(0, 1.5f, 4);
     vcam->followOffset = v.offset;
     vcam->fieldOfView = v.fov;
   }

@@ -21,14 +21,17 @@ class Scene;
 
 namespace OmrikVault {
 
-// The layers of the realm world.
+// The layers of the realm world, named when the realm scenes are registered at start, so that
+// masks built from names ("Terrain", "Interactable", "Player", "ShadowAlign") find them.
 struct RealmLayers {
   static constexpr int Water = 4;
-  static constexpr int Ground = 9;
-  static constexpr int Path = 10;
-  static constexpr int Interactable = 11;
-  static constexpr int Wall = 16;
-  static constexpr int Player = 17;
+  static constexpr int Ground = 9;        // "Terrain": open ground, where footprints are left
+  static constexpr int Path = 10;         // "Path"
+  static constexpr int Interactable = 11; // "Interactable": props a tap reaches
+  static constexpr int ShadowAlign = 12;  // "ShadowAlign": what blob shadows lie on
+  static constexpr int Wall = 16;         // "Wall"
+  static constexpr int Player = 17;       // "Player"
+  static void Name();
 };
 
 enum class Shape { Cube, Sphere, Plane };

@@ -48,6 +48,23 @@ TEST(OmrikSingleton, ALateTeardownOfAnOlderInstanceKeepsTheNewRegistration) {
   EXPECT_EQ(Manager::Get(), fresh);
 }
 
+TEST(OmrikSingleton, ANewcomerBelowTheObjectItReplacesGoesWithItAndIsNotRegistered) {
+  // Replacing the old instance destroys the old object at once, and the newcomer with it.
+  Engine engine;
+  Scene& s = engine.CreateScene("S");
+  GameObject* old = s.CreateObject("Old");
+  old->AddComponent<Manager>();
+  engine.Step();
+  Manager* newcomer = s.CreateObject("Below", old)->AddComponent<Manager>();
+  EXPECT_TRUE(newcomer->IsDestroyed());
+  EXPECT_EQ(Manager::Get(), nullptr);
+  engine.Step();
+  EXPECT_EQ(Manager::Get(), nullptr) << "no registration of freed memory";
+  Manager* fresh = s.CreateObject("Fresh")->AddComponent<Manager>();
+  EXPECT_EQ(Manager::Get(), fresh);
+  EXPECT_EQ(&Manager::Get()->gameObject(), GameObject::Find("Fresh"));
+}
+
 TEST(MaxStack, DropsTheOldestWhenFull) {
   MaxStack<char> stack(2);
   stack.Push('A');

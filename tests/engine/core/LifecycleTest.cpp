@@ -317,35 +317,208 @@ TEST_F(LifecycleTest, DestroyImmediateOfASiblingComponentFromOnDisableIsSafe) {
   engine.Step();
 }
 
-struct Single : Component {
-  static inline Single* instance = nullptr;
-  bool finishedAwake = false;
-  void Awake() override {
-    if (instance && instance != this) GameObject::DestroyImmediate(&instance->gameObject());
-    instance = this;
-    finishedAwake = true;  // a write into the component after its object was torn down
-  }
-  void OnDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
-};
-
-TEST_F(LifecycleTest, ANewcomerBelowTheObjectItReplacesSurvivesItsOwnWake) {
-  // The singleton rule: the newest instance destroys the older one's object at once. When the
-  // newcomer sits below that object, it goes too, but only at the end of the frame.
+TEST_F(LifecycleTest, AComponentThatDestroysItsOwnAncestorInItsWakeIsFreedOnlyAtTheEndOfTheFrame) {
+  // A manager's rule: the newest instance destroys the older one's object at once. When the
+  // newcomer sits below that object it goes too, and its wake goes on writing into it.
+  struct Replacer : Component {
+    GameObject* victim = nullptr;
+    bool finishedAwake = false;
+    void Awake() override {
+      if (victim) GameObject::DestroyImmediate(victim);
+      finishedAwake = true;
+    }
+  };
   Scene& s = engine.CreateScene("S");
   GameObject* old = s.CreateObject("Old");
-  old->AddComponent<Single>();
   engine.Step();
-  GameObject* below = s.CreateObject("Below", old);
-  auto* newcomer = below->AddComponent<Single>();
+  engine.BeginBuild();  // so that the victim is set before the wake
+  auto* newcomer = s.CreateObject("Below", old)->AddComponent<Replacer>();
+  newcomer->victim = old;
+  engine.EndBuild();
   EXPECT_TRUE(newcomer->finishedAwake);
   EXPECT_TRUE(newcomer->IsDestroyed());
   const ObjectId id = newcomer->Id();
   EXPECT_EQ(Object::Resolve(id), newcomer) << "freed only at the end of the frame";
   engine.Step();
   EXPECT_EQ(Object::Resolve(id), nullptr);
-  Single::instance = nullptr;
+}
+
+// --- freeing and deep hierarchies ---
+
+// Records when it is freed, with its parent at that moment: a destructor may read its parent.
+struct FreeRecorder : Component {
+  ~FreeRecorder() override {
+    const Transform* parent = gameObject().transform().parent();
+    gCalls.push_back(gameObject().name() + (parent ? " under " + parent->gameObject().name() : ""));
+  }
+};
+
+enum class Teardown { Destroy, DestroyImmediate, Unload };
+
+class TeardownWayTest : public LifecycleTest, public ::testing::WithParamInterface<Teardown> {
+ protected:
+  void TearDownRoot(Scene& s, GameObject* root) {
+    switch (GetParam()) {
+      case Teardown::Destroy: GameObject::Destroy(root); break;
+      case Teardown::DestroyImmediate: GameObject::DestroyImmediate(root); break;
+      case Teardown::Unload: engine.UnloadSceneAsync(s); break;
+    }
+    engine.Step();
+  }
+};
+
+TEST_P(TeardownWayTest, ASubtreeIsFreedChildrenFirstInReverse) {
+  Scene& s = engine.CreateScene("S");
+  engine.CreateScene("Other");  // so that the unload leaves a scene behind
+  GameObject* root = s.CreateObject("Root");
+  GameObject* child = s.CreateObject("Child", root);
+  s.CreateObject("Grandchild", child)->AddComponent<FreeRecorder>();
+  child->AddComponent<FreeRecorder>();
+  s.CreateObject("Child2", root)->AddComponent<FreeRecorder>();
+  root->AddComponent<FreeRecorder>();
+  engine.Step();
+  gCalls.clear();
+  TearDownRoot(s, root);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"Child2 under Root", "Grandchild under Child", "Child under Root", "Root"}));
+}
+
+TEST_P(TeardownWayTest, AChainOfAHundredThousandLevelsTearsDownWithoutRecursion) {
+  static int destroyed;
+  destroyed = 0;
+  struct Counted : Component {
+    void OnDestroy() override { ++destroyed; }
+  };
+  constexpr int kDepth = 100000;
+  Scene& s = engine.CreateScene("Deep");
+  engine.CreateScene("Other");
+  GameObject* root = s.CreateObject("0");
+  GameObject* at = root;
+  for (int i = 1; i < kDepth; ++i) {
+    at = s.CreateObject("n", at);
+    at->AddComponent<Counted>();
+  }
+  engine.Step();
+  const std::size_t before = engine.liveObjectCount();
+  TearDownRoot(s, root);
+  EXPECT_EQ(destroyed, kDepth - 1);
+  EXPECT_EQ(engine.liveObjectCount(), before - 2 * (kDepth - 1) - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TeardownWayTest,
+                         ::testing::Values(Teardown::Destroy, Teardown::DestroyImmediate, Teardown::Unload),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case Teardown::Destroy: return std::string("Destroy");
+                             case Teardown::DestroyImmediate: return std::string("DestroyImmediate");
+                             case Teardown::Unload: return std::string("Unload");
+                           }
+                           return std::string("?");
+                         });
+
+TEST_F(LifecycleTest, TakingSiblingsOutInAnyOrderKeepsTheOrderOfTheRest) {
+  Scene& s = engine.CreateScene("S");
+  GameObject* parent = s.CreateObject("P");
+  std::vector<GameObject*> kids;
+  for (const char* name : {"a", "b", "c", "d", "e"}) kids.push_back(s.CreateObject(name, parent));
+  for (const char* name : {"r1", "r2", "r3"}) s.CreateObject(name);
+  auto names = [](const std::vector<Transform*>& list) {
+    std::string out;
+    for (Transform* t : list) out += t->gameObject().name() + " ";
+    return out;
+  };
+  GameObject::DestroyImmediate(kids[1]);
+  GameObject::DestroyImmediate(kids[0]);
+  EXPECT_EQ(kids[4]->transform().GetSiblingIndex(), 2);
+  kids[4]->transform().SetAsFirstSibling();
+  GameObject::DestroyImmediate(kids[2]);
+  kids[3]->transform().SetParent(nullptr);
+  EXPECT_EQ(names(parent->transform().children()), "e ");
+  EXPECT_EQ(parent->transform().childCount(), 1);
+  GameObject::DestroyImmediate(GameObject::Find("r2"));
+  EXPECT_EQ(names(s.roots()), "P r1 r3 d ");
+  EXPECT_EQ(s.rootCount(), 4);
+  EXPECT_EQ(kids[3]->transform().GetSiblingIndex(), 3);
+}
+
+TEST_F(LifecycleTest, AFrameStepAskedForInsideAFrameIsRefusedWithOneErrorLine) {
+  struct Stepper : Component {
+    void Update() override { Engine::Current()->Step(); }
+  };
+  Scene& s = engine.CreateScene("S");
+  s.CreateObject("Stepper")->AddComponent<Stepper>();
+  int unloadSteps = 0;
+  engine.sceneUnloaded.Add([&](Scene&) {
+    engine.Step();
+    ++unloadSteps;
+  });
+  LogCapture log;
+  engine.StepFrames(3);
+  EXPECT_EQ(engine.time().frameCount, 3);
+  EXPECT_EQ(log.Count("inside a frame"), 3);
+  engine.CreateScene("Other");
+  engine.UnloadSceneAsync(s);
+  engine.Step();
+  EXPECT_EQ(engine.time().frameCount, 4);
+  EXPECT_EQ(unloadSteps, 1);
+  EXPECT_EQ(log.Count("inside a frame"), 5);  // the update of that frame and the listener
+}
+
+// --- unloads that hooks and listeners re-enter ---
+
+// How a scene's unload asks for a load of another scene.
+enum class ReentryFrom { UnloadListener, OnDestroyHook };
+
+class UnloadReentryTest : public LifecycleTest, public ::testing::WithParamInterface<ReentryFrom> {};
+
+TEST_P(UnloadReentryTest, ALoadAskedForDuringAnUnloadRunsAfterItAndTheEventIsRaisedOnce) {
+  struct LoadOnDestroy : Component {
+    void OnDestroy() override { Engine::Current()->LoadSceneNow("B", LoadSceneMode::Single); }
+  };
+  SceneCatalog::Register("A", [from = GetParam()](Scene& s) {
+    GameObject* go = s.CreateObject("InA");
+    if (from == ReentryFrom::OnDestroyHook) go->AddComponent<LoadOnDestroy>();
+  });
+  SceneCatalog::Register("B", [](Scene& s) { s.CreateObject("InB"); });
+  engine.LoadSceneNow("A");
+  int asked = 0;
+  engine.sceneUnloaded.Add([&](Scene& s) {
+    bool listed = false;
+    for (Scene* each : engine.scenes()) listed = listed || each == &s;
+    gCalls.push_back("unloaded " + s.name() + (listed ? " (still listed)" : ""));
+    if (GetParam() == ReentryFrom::UnloadListener && s.name() == "A" && ++asked == 1)
+      engine.LoadSceneNow("B", LoadSceneMode::Single);
+  });
+  engine.sceneLoaded.Add([&](Scene& s) { gCalls.push_back("loaded " + s.name()); });
+  engine.UnloadSceneAsync("A");
+  engine.Step();
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"unloaded A", "loaded B"}));
+  ASSERT_EQ(engine.sceneCount(), 1);
+  EXPECT_EQ(engine.sceneAt(0)->name(), "B");
+  EXPECT_NE(GameObject::Find("InB"), nullptr);
+  EXPECT_EQ(engine.activeScene(), engine.sceneAt(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(From, UnloadReentryTest,
+                         ::testing::Values(ReentryFrom::UnloadListener, ReentryFrom::OnDestroyHook),
+                         [](const auto& info) {
+                           return std::string(info.param == ReentryFrom::UnloadListener ? "UnloadListener"
+                                                                                        : "OnDestroyHook");
+                         });
+
+TEST_F(LifecycleTest, ASingleLoadWhoseUnloadsAskForAnotherEndsWithTheLastAsked) {
+  SceneCatalog::Register("A", [](Scene& s) { s.CreateObject("InA"); });
+  SceneCatalog::Register("B", [](Scene& s) { s.CreateObject("InB"); });
+  SceneCatalog::Register("C", [](Scene& s) { s.CreateObject("InC"); });
+  engine.LoadSceneNow("A");
+  engine.sceneUnloaded.Add([&](Scene& s) {
+    gCalls.push_back("unloaded " + s.name());
+    if (s.name() == "A") engine.LoadSceneNow("B", LoadSceneMode::Single);
+  });
+  engine.sceneLoaded.Add([&](Scene& s) { gCalls.push_back("loaded " + s.name()); });
+  engine.LoadSceneNow("C", LoadSceneMode::Single);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"unloaded A", "loaded C", "unloaded C", "loaded B"}));
+  ASSERT_EQ(engine.sceneCount(), 1);
+  EXPECT_EQ(engine.sceneAt(0)->name(), "B");
 }
 
 TEST_F(LifecycleTest, DestroyImmediateTearsDownAtOnceAndFreesAtTheFlush) {

@@ -256,6 +256,35 @@ TEST_F(SceneTest, UnloadingTearsDownEveryRootChildrenFirstLastRootFirst) {
   EXPECT_EQ(order, (std::vector<std::string>{"R2b", "R2a", "R2", "R1b", "R1a", "R1"}));
 }
 
+TEST_F(SceneTest, BuildersThatClearOrRefillTheirCatalogWhileTheyRunFinishSafely) {
+  // Each builder goes on using what it holds after the catalog has let go of it.
+  const std::string tag(64, 'x');
+  std::string seen;
+  auto refill = [&](auto* catalog, std::string_view name) {
+    using Catalog = std::remove_pointer_t<decltype(catalog)>;
+    Catalog::Clear();
+    Catalog::Register(name, {});
+    seen = tag;
+  };
+  SceneCatalog::Register("Refilled", [&, tag](Scene& s) {
+    refill(static_cast<SceneCatalog*>(nullptr), "Refilled");
+    s.CreateObject(tag);
+  });
+  TemplateCatalog::Register("Refilled", [&, tag](GameObject& root) {
+    refill(static_cast<TemplateCatalog*>(nullptr), "Refilled");
+    root.SetName(tag);
+  });
+  ASSERT_NE(engine.LoadSceneNow("Refilled"), nullptr);
+  EXPECT_EQ(seen, tag);
+  EXPECT_NE(GameObject::Find(tag), nullptr);
+  seen.clear();
+  GameObject* root = engine.Instantiate("Refilled");
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->name(), tag);
+  EXPECT_EQ(seen, tag);
+  TemplateCatalog::Clear();
+}
+
 TEST_F(SceneTest, AThrowingHandlerLeavesTheEventUsable) {
   Event<int> ev;
   int calls = 0;

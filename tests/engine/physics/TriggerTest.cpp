@@ -21,8 +21,11 @@ class TriggerRecorder : public Component {
   void OnTriggerStay(Collider& other) override { Note("stay", other); }
   void OnTriggerExit(Collider& other) override { Note("exit", other); }
   void Note(const char* what, Collider& other) {
-    EXPECT_TRUE(gInPhysicsPhase) << "trigger events arrive in the physics phase";
-    EXPECT_FALSE(other.IsDestroyed());
+    // Events arrive in the physics phase, but for the exit that a destroyed side's teardown
+    // delivers, naming it.
+    const bool departing = other.IsDestroyed() || other.gameObject().IsDestroyed();
+    if (departing) EXPECT_EQ(std::string(what), "exit");
+    else EXPECT_TRUE(gInPhysicsPhase) << "trigger events arrive in the physics phase";
     gCalls.push_back(gameObject().name() + "." + what + ":" + other.gameObject().name());
   }
 };
@@ -91,16 +94,39 @@ TEST_F(TriggerTest, EnterStayExitOnceEachToBothSides) {
   EXPECT_TRUE(Calls().empty());
 }
 
-TEST_F(TriggerTest, NoEventForAnObjectDestroyedEarlierInTheFrame) {
+// A side destroyed, earlier or later in the frame than the physics step: no stay names it, and
+// the other side gets its exit once, as the destroyed one is torn down.
+TEST_F(TriggerTest, ADestroyedSideEndsThePairWithAnExitToTheOther) {
   player->transform().SetPosition(Vector3(0, 0, 0));
   engine.Step();
   Calls();
   auto* destroyer = GameObject::Create("Destroyer")->AddComponent<Destroyer>();
   destroyer->target = player;
   destroyer->armed = true;
-  engine.Step();  // destroyed in Update: neither stay nor exit names it
+  engine.Step();  // destroyed in Update
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"Volume.exit:Player"}));
   engine.Step();
   EXPECT_TRUE(Calls().empty());
+
+  // The volume goes, after the physics step (in the render phase): the one inside hears of it.
+  GameObject* visitor = GameObject::Create("Visitor");
+  visitor->AddComponent<SphereCollider>();
+  visitor->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  visitor->AddComponent<TriggerRecorder>();
+  engine.Step();
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"Volume.enter:Visitor", "Visitor.enter:Volume"}));
+  engine.AddPhaseHook(FramePhase::Render, [&] {
+    if (volume) GameObject::Destroy(volume);
+    volume = nullptr;
+  });
+  engine.Step();
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"Volume.stay:Visitor", "Visitor.stay:Volume", "Visitor.exit:Volume"}));
+  engine.Step();
+  EXPECT_TRUE(Calls().empty());
+}
+
+TEST_F(TriggerTest, NoEventForAnObjectEnteringAndDestroyedInOneFrame) {
+  auto* destroyer = GameObject::Create("Destroyer")->AddComponent<Destroyer>();
 
   // Entering and destroyed in the same frame: no enter either.
   GameObject* second = GameObject::Create("Second");

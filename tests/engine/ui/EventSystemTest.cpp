@@ -44,6 +44,31 @@ class EventSystemTest : public UiFixture {
   std::vector<std::string> log;
 };
 
+TEST_F(EventSystemTest, InputFedAndProcessedByAHandlerWaitsForTheNextPass) {
+  // Enough samples to outgrow the queue's reserve: a nested pass would move the list under the
+  // pass walking it.
+  struct Refeeder : Component, IPointerClickHandler {
+    EventSystem* events = nullptr;
+    Vector2 at;
+    int clicks = 0;
+    void OnPointerClick(PointerEventData&) override {
+      if (++clicks > 1) return;
+      for (int i = 0; i < 100; ++i) {
+        events->InjectPointerDown(1, at);
+        events->InjectPointerUp(1, at);
+      }
+      events->Process();
+    }
+  };
+  auto* refeeder = Box("Box", nullptr, {0, 0}, {100, 100})->gameObject().AddComponent<Refeeder>();
+  refeeder->events = events;
+  refeeder->at = AtCentre();
+  Tap(AtCentre());
+  EXPECT_EQ(refeeder->clicks, 1);
+  engine.Step();
+  EXPECT_EQ(refeeder->clicks, 101);
+}
+
 TEST_F(EventSystemTest, ClickGoesToTheTopmostTargetOnly) {
   RectTransform* below = Box("Below", nullptr, {0, 0}, {200, 200});
   RectTransform* above = Box("Above", nullptr, {0, 0}, {100, 100});  // later sibling: drawn on top

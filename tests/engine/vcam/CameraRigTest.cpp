@@ -148,6 +148,16 @@ TEST_F(CameraRigTest, CameraVolumeMakesItsCameraLiveWhileThePlayerIsInside) {
   EXPECT_EQ(brain->activeVirtualCamera(), main);
   EXPECT_FALSE(close->enabled());
   EXPECT_EQ(close->priority, 1);
+
+  // The player destroyed inside the volume: the volume lets its camera go.
+  player->transform().SetPosition(Vector3(0, 0, 0));
+  engine.Step();
+  ASSERT_EQ(brain->activeVirtualCamera(), close);
+  GameObject::Destroy(player);
+  engine.StepFrames(2);
+  EXPECT_EQ(volume->GetComponent<CameraVolume>()->inside(), 0);
+  EXPECT_EQ(brain->activeVirtualCamera(), main);
+  EXPECT_FALSE(close->enabled());
 }
 
 }  // namespace
