@@ -20,7 +20,8 @@ PopupTypes::PopupBasic PopupCanvas::BasicDescriptor(const std::string& header, c
   d.Header = {header, engine::Color(0.15f, 0.15f, 0.2f, 1), 48};
   d.Description = {description, engine::Color(0.15f, 0.15f, 0.2f, 1), 32};
   for (const std::string& label : buttonLabels)
-    d.Buttons.emplace_back(PopupTypes::PopupBasic::CustomizationOptions{label, engine::Color::white, 32},
+    // Dark letters on the light button skins (white on them was about 2.3:1).
+    d.Buttons.emplace_back(PopupTypes::PopupBasic::CustomizationOptions{label, PopupTemplates::cButtonLabelColour, 32},
                            PopupTemplates::DefaultSprite(PopupTemplates::cButtonSprite),
                            PopupTemplates::DefaultSprite(PopupTemplates::cButtonPressedSprite), engine::UIEvent<>());
   return d;

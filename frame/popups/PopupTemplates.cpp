@@ -91,6 +91,7 @@ void RegisterGenericTemplates() {
     text->SetAlignment(engine::TextAnchor::MiddleCenter);
     text->SetFont(engine::FontAsset::Create(cLatinFamily));
     text->SetFontSize(32 / kLabelScale);
+    text->SetColor(cButtonLabelColour);
     label->gameObject().AddComponent<LocalizedLabelSkrivo>();
   });
 
@@ -294,7 +295,7 @@ engine::Button& AddButton(engine::RectTransform& parent, std::string_view name, 
   button->onClick.AddPersistentListener(std::move(onClick), methodName);
   rt.gameObject().AddComponent<RealmSpecificUiButton>();
   rt.gameObject().AddComponent<ButtonSfx>();
-  AddText(rt, "Label", label, 32, {0, 0}, {240, 90}).SetColor(engine::Color::white);
+  AddText(rt, "Label", label, 32, {0, 0}, {240, 90}).SetColor(cButtonLabelColour);
   return *button;
 }
 
