@@ -91,6 +91,7 @@ void PopupContent_ChangeLanguage::SetupAvailableLanguages() {
         icon = entry.Icon;
         break;
       }
+    go->SetName("LanguageButton_" + std::string(engine::EnumName(language)));  // scripts press it by name
     button->Initialize(language, LocalizationManager::GetTwoLetterCountryCode(language), icon, *this);
     Buttons.emplace_back(button);
   }
