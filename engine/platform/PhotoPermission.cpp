@@ -21,6 +21,12 @@ PermissionState& State() {
 
 PermissionStatus PhotoPermission::Status() { return State().status; }
 
+bool PhotoPermission::IsGranted() {
+  const PermissionState& s = State();
+  const PermissionStatus held = s.status == PermissionStatus::NotDetermined ? s.answer : s.status;
+  return held == PermissionStatus::Granted;
+}
+
 PermissionOperationPtr PhotoPermission::Request() {
   PermissionState& s = State();
   auto op = std::make_shared<PermissionOperation>();

@@ -30,6 +30,9 @@ class PhotoPermission {
  public:
   // What has been answered so far (NotDetermined before the first answer).
   static PermissionStatus Status();
+  // Whether the app may add to the gallery now: the answer given, or before any prompt the
+  // answer this device is set to give (so a run that was told nothing may save pictures).
+  static bool IsGranted();
   // Asks; the operation completes in the next frame of the running engine (at once without one).
   static PermissionOperationPtr Request();
   // The answer the next prompts give: Granted, Denied or DeniedForever (any other than

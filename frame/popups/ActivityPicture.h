@@ -4,6 +4,7 @@
 // keep lists of them per realm.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/xml/DateTime.h"
 
@@ -11,6 +12,7 @@ namespace OmrikVault {
 
 class ActivityPicture {
  public:
+  static constexpr std::string_view kXmlTypeName = "ActivityPicture";
   static std::shared_ptr<ActivityPicture> CreateInstance() { return std::make_shared<ActivityPicture>(); }
 
   std::string Path;
@@ -18,6 +20,12 @@ class ActivityPicture {
   engine::DateTime LastModified;
 
   void SetPath(std::string path) { Path = std::move(path); }
+
+  template <class V>
+  void Visit(V& v) {
+    v("Path", Path);
+    v("LastModified", LastModified);
+  }
 };
 
 }  // namespace OmrikVault

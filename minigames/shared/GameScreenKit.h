@@ -1,0 +1,52 @@
+#pragma once
+// Building blocks of the minigames' screens: a camera that films a screen-space canvas laid out
+// at 1024 x 768 (so a picture of the camera is the game without the popups), stretched and
+// anchored boxes, icon buttons, and the vertical palette (a scroll view over a column of
+// entries).
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace OmrikVault {
+
+struct GameScreen {
+  engine::GameObject* root = nullptr;
+  engine::Camera* camera = nullptr;
+  engine::RectTransform* canvas = nullptr;
+};
+
+// The root object, an orthographic camera (half height 5 world units) and its canvas.
+GameScreen BuildGameScreen(engine::Scene& scene, std::string_view name, engine::Color clear);
+
+// A box filling its parent.
+engine::RectTransform* StretchedBox(std::string_view name, engine::RectTransform* parent);
+// A box of that size anchored (and pivoted) at a point of its parent, moved by `offset`.
+engine::RectTransform* AnchoredBox(std::string_view name, engine::RectTransform* parent, engine::Vector2 anchor,
+                                   engine::Vector2 offset, engine::Vector2 size);
+// An image from a minigame picture (resource path), or a plain colour when it is missing.
+engine::Image* PictureOn(engine::RectTransform* box, std::string_view picture, engine::Color fallback);
+// A button showing a picture, calling `onClick`.
+engine::Button* IconButton(std::string_view name, engine::RectTransform* parent, engine::Vector2 anchor,
+                           engine::Vector2 offset, engine::Vector2 size, std::string_view picture,
+                           std::function<void()> onClick);
+
+struct PaletteView {
+  engine::RectTransform* panel = nullptr;    // the side panel (hidden for pictures)
+  engine::ScrollRect* scroll = nullptr;
+  engine::RectTransform* content = nullptr;  // entries go here, top to bottom
+};
+
+// A palette down the right side of the canvas, `width` units wide.
+PaletteView BuildPalette(engine::RectTransform* canvas, float width, std::string_view panelPicture);
+
+}  // namespace OmrikVault
