@@ -24,24 +24,12 @@ constexpr std::string_view kParts = "CreateAToyGame/";
 // The entry: the slot's picture (its palette button, hidden while the part is placed) and the
 // item; `arm` adds the turning arm with its handle and shoulder ring.
 CreateAToyGameDraggable* BuildPartEntry(engine::GameObject& root, bool arm, std::string_view armPicture = {}) {
-  root.SetLayer(engine::Layers::UI);
-  engine::RectTransform& rt = engine::RectTransform::Ensure(root);
-  rt.SetSizeDelta(Vector2(80, 80));
-  auto* layout = root.AddComponent<engine::LayoutElement>();
-  layout->SetPreferredWidth(80);
-  layout->SetPreferredHeight(80);
   auto* sticker = root.AddComponent<CreateAToyGameSticker>();
-  engine::RectTransform* slot = StretchedBox("ScrollBarButton", &rt);
-  auto* slotImage = slot->gameObject().AddComponent<engine::Image>();
-  slotImage->SetColor(engine::Color(1, 1, 1, 0.35f));
-  slotImage->SetPreserveAspect(true);
-  slotImage->SetRaycastTarget(false);
-  sticker->InactiveImage = slotImage;
-
-  engine::RectTransform* item = AnchoredBox("Sticker", &rt, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(56, 56));
-  item->SetPivot(Vector2(0.5f, 0.5f));
+  sticker->InactiveImage = BuildEntrySlot(root, 80, "ScrollBarButton");
+  engine::GameObject* slot = &sticker->InactiveImage.Get()->gameObject();
+  engine::RectTransform* item = BuildEntryItem(root, 56);
   auto* draggable = item->gameObject().AddComponent<CreateAToyGameDraggable>();
-  draggable->ScrollBarButton = &slot->gameObject();
+  draggable->ScrollBarButton = slot;
   engine::RectTransform* picture = nullptr;
   if (!arm) {
     picture = StretchedBox("Picture", item);
