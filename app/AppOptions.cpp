@@ -34,7 +34,8 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
                 return {};
               },
               "SECONDS"));
-  cli.add_option("--data-dir", out.dataDir, "Persistent data folder (default $ZORBEL_DATA_DIR or ~/.local/share/zorbel)");
+  auto* dataDirOpt = cli.add_option("--data-dir", out.dataDir,
+                                    "Persistent data folder (default $ZORBEL_DATA_DIR or ~/.local/share/zorbel)");
   cli.add_option("--screen", screen, "Screen size as WIDTHxHEIGHT (default 1024x768)");
   cli.add_flag("--quiet", out.quiet, "Print only warnings and errors");
   cli.add_option("--build-kind", out.buildKind, "File form for this run: development or release")
@@ -66,6 +67,12 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
     const int code = cli.exit(e);
     return code == 0 ? 0 : 2;
   }
+  // An empty folder name is a mistake (an unset variable in a launcher), not a wish for the
+  // default folder: the run would use another child's saves.
+  if (*dataDirOpt && out.dataDir.empty()) {
+    std::fprintf(stderr, "--data-dir: expected a folder, got an empty name\n");
+    return 2;
+  }
   if (out.window) out.headless = false;
   if (*framesOpt) out.frames = frames;
   if (*notificationOpt) out.notification = notificationId;
@@ -79,6 +86,10 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
     }
     out.screenWidth = std::stoi(m[1]);
     out.screenHeight = std::stoi(m[2]);
+    if (out.screenWidth > kMaxScreenSide || out.screenHeight > kMaxScreenSide) {
+      std::fprintf(stderr, "--screen: each side is at most %d pixels, got \"%s\"\n", kMaxScreenSide, screen.c_str());
+      return 2;
+    }
   }
   return std::nullopt;
 }

@@ -7,6 +7,10 @@
 
 namespace zorbel {
 
+// The largest screen side: a bigger screen's picture would not fit in memory (16384 squared is
+// 1 GiB of pixels already).
+inline constexpr int kMaxScreenSide = 16384;
+
 struct AppOptions {
   bool headless = true;
   bool window = false;  // a window of the screen size, in real time (see --window)

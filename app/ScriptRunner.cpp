@@ -84,7 +84,8 @@ std::string Validate(const ScriptStep& step) {
     return {};
   }
   if (step.verb == "expect") {
-    if (a.size() < 2) return "expect takes a kind (context, scene, log) and a value";
+    if (a.empty() || (a.size() < 2 && (a[0] == "context" || a[0] == "scene" || a[0] == "log")))
+      return "expect takes a kind (context, scene, log) and a value";
     if (a[0] == "context") return engine::EnumParse<GameContextId>(a[1]) ? "" : "unknown context \"" + a[1] + "\"";
     if (a[0] == "scene" || a[0] == "log") return {};
     // Other kinds of expectation are steps registered as "expect-<kind>".

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <new>
 #include <string>
 
 #include "app/ScriptRunner.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutCheck.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -169,12 +171,20 @@ std::string WriteScreenshot(const std::string& file) {
   if (path.is_relative()) path = std::filesystem::current_path(ec) / path;
   if (ec) return "cannot find the working directory: " + ec.message();
   if (!engine::ScreenRenderer::available()) return engine::GraphicsDevice::failure();
-  const engine::FrameBuffer& frame = engine::ScreenRenderer::Frame();
-  engine::Texture2D picture(frame.width(), frame.height(), engine::TextureFormat::RGB24, false);
-  picture.SetName("Screenshot");
-  if (!picture.SetPixels32(frame.pixels())) return "the screen has no picture";
   std::string error;
-  std::string bytes = engine::ImageConversion::EncodeToPNG(picture, &error);
+  std::string bytes;
+  // A large screen's picture may not fit in memory: the step fails and the run goes on to save.
+  try {
+    const engine::FrameBuffer& frame = engine::ScreenRenderer::Frame();
+    engine::Texture2D picture(frame.width(), frame.height(), engine::TextureFormat::RGB24, false);
+    picture.SetName("Screenshot");
+    if (!picture.SetPixels32(frame.pixels())) return "the screen has no picture";
+    bytes = engine::ImageConversion::EncodeToPNG(picture, &error);
+  } catch (const std::bad_alloc&) {
+    engine::ScreenRenderer::Release();
+    return "cannot take the screenshot: no memory for a picture of " + std::to_string(engine::Screen::width()) + "x" +
+           std::to_string(engine::Screen::height());
+  }
   if (bytes.empty()) return "cannot encode the screen: " + error;
   if (engine::FileResult written = engine::WriteFileAtomic(path.string(), bytes); !written)
     return "cannot write " + path.string() + ": " + written.error;
@@ -661,6 +671,15 @@ void RegisterScriptSteps() {
       [](const ScriptStep& s) -> std::string {
         if (!engine::TemplateCatalog::Contains(s.args[0])) return "no template " + s.args[0] + " is registered";
         return OpenPopupTemplate(s.args[0]);
+      });
+  ScriptRunner::RegisterStep(
+      "expect-layout", [](const ScriptStep& s) -> std::string { return s.args.empty() ? "" : "expect layout takes nothing more"; },
+      [](const ScriptStep&) -> std::string {
+        std::vector<engine::LayoutProblem> problems = engine::CheckLayout();
+        if (problems.empty()) return {};
+        std::string found = std::to_string(problems.size()) + " layout problem" + (problems.size() == 1 ? "" : "s") + ":";
+        for (const engine::LayoutProblem& p : problems) found += "\n  " + p.Describe();
+        return found;
       });
 }
 

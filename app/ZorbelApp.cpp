@@ -15,6 +15,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/GameWindow.h"
 #include "engine/input/InputSystem.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/AnalyticsService.h"
 #include "engine/platform/DesktopNotifier.h"
@@ -27,6 +28,7 @@
 #include "engine/io/Settings.h"
 #include "engine/platform/UrlOpener.h"
 #include "app/GameContexts.h"
+#include "base/SettingForms.h"
 #include "app/GlobalScenes.h"
 #include "app/MinigameAnswers.h"
 #include "app/MinigameScriptSteps.h"
@@ -36,6 +38,7 @@
 #include "base/DebugUtils.h"
 #include "frame/save/UserSaveDataManager.h"
 #include "frame/startup/StartupScenes.h"
+#include "services/cloud/AddressSettings.h"
 #include "services/cloud/OmrikAWSConfig.h"
 #include "frontend/popups/FrontEndPopups.h"
 #include "minigames/MinigamePopups.h"
@@ -113,6 +116,7 @@ int RunFrames(const AppOptions& options, const std::optional<Script>& script) {
     }
   } windowRun{window.get()};
   engine::HttpClient http(engine);
+  engine::WorkerPool workers(engine);
   {
     const std::string dataFolder = engine::Application::persistentDataPath();
     std::string why;
@@ -231,9 +235,13 @@ int RunApp(const AppOptions& options) {
     std::fprintf(stderr, "zorbel: %s\n", settingsError.c_str());
     return 1;
   }
-  if (auto problems = OmrikVault::AWS::CheckNetworkSettings(); !problems.empty()) {
-    for (const auto& p : problems) std::fprintf(stderr, "zorbel: %s\n", p.c_str());
-    return 1;
+  // Each check returns one line per bad key; any line stops the run before anything starts.
+  for (auto check : {&OmrikVault::AWS::CheckNetworkSettings, &OmrikVault::AWS::CheckAddressSettings,
+                     &OmrikVault::CheckSettingForms}) {
+    if (auto problems = check(); !problems.empty()) {
+      for (const auto& p : problems) std::fprintf(stderr, "zorbel: %s\n", p.c_str());
+      return 1;
+    }
   }
 
   try {

@@ -153,8 +153,14 @@ class DictionarySerializable {
     Clear();
     while (reader.HasMoreElements()) {
       engine::XmlReader item = reader.Element("item");
-      TKey key = item.Element("key").Deserialize<TKey>();
-      TValue value = item.Element("value").Deserialize<TValue>();
+      TKey key{};
+      TValue value{};
+      // An entry whose key or value this build does not know is left out (in a lenient read).
+      if (!engine::XmlReadItemOrSkipUnknown([&] {
+            key = item.Element("key").Deserialize<TKey>();
+            value = item.Element("value").Deserialize<TValue>();
+          }))
+        continue;
       if (ContainsKey(key)) {
         DebugUtils::LogMessage(MessageFilter::Tools, "{0} already present in dict - not adding ",
                                dictionary_detail::KeyText(key));

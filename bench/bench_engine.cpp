@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 
 #include "engine/core/CountingAllocator.h"
+#include "engine/core/Subscription.h"
 
 using namespace engine;
 
@@ -144,7 +145,120 @@ void BM_DestroyMany(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_DestroyMany)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DestroyMany)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// --- teardown on every path: each grows linearly (10k, 30k, 100k) ---
+
+// DestroyImmediate of `count` roots with a routine each, oldest first, and the flush that frees
+// them.
+void BM_DestroyImmediateRootsOldestFirst(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  Engine engine;
+  Scene& s = engine.CreateScene("Bench");
+  std::vector<GameObject*> objects;
+  for (auto _ : state) {
+    state.PauseTiming();
+    objects.clear();
+    for (int i = 0; i < count; ++i) {
+      GameObject* go = s.CreateObject("d");
+      go->AddComponent<Sleeper>();
+      objects.push_back(go);
+    }
+    engine.Step();
+    state.ResumeTiming();
+    for (GameObject* go : objects) GameObject::DestroyImmediate(go);
+    engine.Step();
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_DestroyImmediateRootsOldestFirst)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// DestroyImmediate of the `count` children of one object, oldest first, and the flush.
+void BM_DestroyImmediateChildrenOldestFirst(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  Engine engine;
+  Scene& s = engine.CreateScene("Bench");
+  GameObject* parent = s.CreateObject("parent");
+  std::vector<GameObject*> objects;
+  for (auto _ : state) {
+    state.PauseTiming();
+    objects.clear();
+    for (int i = 0; i < count; ++i) {
+      GameObject* go = s.CreateObject("c", parent);
+      go->AddComponent<Spinner>();
+      objects.push_back(go);
+    }
+    engine.Step();
+    state.ResumeTiming();
+    for (GameObject* go : objects) GameObject::DestroyImmediate(go);
+    engine.Step();
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_DestroyImmediateChildrenOldestFirst)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Ending `count` subscriptions to one event, oldest first (as their subscribers go in creation
+// order).
+struct Announcer : Component {
+  Event<int> changed;
+};
+void BM_RemoveSubscriptionsOfOneEvent(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  Engine engine;
+  Scene& s = engine.CreateScene("Bench");
+  auto* source = s.CreateObject("source")->AddComponent<Announcer>();
+  std::vector<Subscription> subscriptions(static_cast<std::size_t>(count));
+  int heard = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (auto& sub : subscriptions) sub = Subscription::To(*source, &Announcer::changed, [&heard](int v) { heard += v; });
+    state.ResumeTiming();
+    for (auto& sub : subscriptions) sub.Reset();
+  }
+  benchmark::DoNotOptimize(heard);
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_RemoveSubscriptionsOfOneEvent)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A chain `count` levels deep, each level with a component: destroyed from its root, and
+// unloaded with its scene.
+void BM_DestroyChain(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const bool unload = state.range(1) != 0;
+  Engine engine;
+  engine.CreateScene("Base");
+  for (auto _ : state) {
+    state.PauseTiming();
+    Scene& s = engine.CreateScene("Chain");
+    GameObject* root = s.CreateObject("0");
+    GameObject* at = root;
+    for (int i = 1; i < count; ++i) {
+      at = s.CreateObject("n", at);
+      at->AddComponent<Spinner>();
+    }
+    engine.Step();
+    state.ResumeTiming();
+    if (unload)
+      engine.UnloadSceneAsync(s);
+    else
+      GameObject::Destroy(root);
+    engine.Step();
+    state.PauseTiming();
+    if (!unload) {
+      engine.UnloadSceneAsync(s);
+      engine.Step();
+    }
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_DestroyChain)
+    ->ArgNames({"levels", "unload"})
+    ->Args({10000, 0})
+    ->Args({30000, 0})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // Unloading a scene of `count` roots, each with a component.
 void BM_UnloadScene(benchmark::State& state) {
@@ -162,7 +276,7 @@ void BM_UnloadScene(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_UnloadScene)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnloadScene)->Arg(10000)->Arg(40000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

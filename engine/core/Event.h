@@ -3,6 +3,7 @@
 // event is being invoked is not called afterwards in that invocation; one added during it takes
 // part from the next invocation. The invocation depth is kept by a guard, so an exception that
 // leaves a handler does not leave the event believing it is still being invoked.
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -29,25 +30,22 @@ class Event {
     return token;
   }
 
-  // Removes the handler of that token; false when it was not there.
+  // Removes the handler of that token; false when it was not there. Tokens grow with each Add
+  // and the list keeps its order, so the entry is found by halving; the emptied entries are
+  // swept out once they are half the list, so removing many handlers costs one pass, not one
+  // each.
   bool Remove(EventToken token) {
-    for (auto& entry : handlers_) {
-      if (entry.token == token && entry.handler) {
-        entry.handler = nullptr;  // kept in place so that a running invocation skips it
-        entry.token = 0;
-        ++removed_;
-        if (depth_ == 0) Compact();
-        return true;
-      }
-    }
-    return false;
+    auto it = std::lower_bound(handlers_.begin(), handlers_.end(), token,
+                               [](const Entry& e, EventToken t) { return e.token < t; });
+    if (it == handlers_.end() || it->token != token || !it->handler) return false;
+    it->handler = nullptr;  // kept in place so that a running invocation skips it
+    ++removed_;
+    if (depth_ == 0 && removed_ * 2 > handlers_.size()) Compact();
+    return true;
   }
 
   void Clear() {
-    for (auto& entry : handlers_) {
-      entry.handler = nullptr;
-      entry.token = 0;
-    }
+    for (auto& entry : handlers_) entry.handler = nullptr;
     removed_ = handlers_.size();
     if (depth_ == 0) Compact();
   }

@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -58,44 +59,126 @@ struct EntryInfo {
   zip_uint64_t size;  // as declared by the archive
 };
 
-// Reads one entry whole. Never inflates past the declared size: a stream that goes on (or stops
-// short) is a lie about the size, the mark of a zip bomb, and refused.
-BundleResult<Bytes> ReadEntry(zip_t* zip, const std::string& name, const EntryInfo& info) {
-  using Result = BundleResult<Bytes>;
+// Inflates one entry piece by piece into `sink`, never holding more than a piece of it. Never
+// inflates past the declared size nor past `allowance`: a stream that goes on (or stops short)
+// is a lie about the size, the mark of a zip bomb, and is refused as soon as it shows.
+template <class Sink>
+BundleError StreamEntry(zip_t* zip, const std::string& name, const EntryInfo& info, std::uint64_t allowance,
+                        Sink&& sink) {
   zip_file_t* file = zip_fopen_index(zip, info.index, 0);
-  if (!file)
-    return Result::Fail(BundleErrorCode::CorruptEntry,
-                        "entry \"" + name + "\" cannot be read: " + zip_strerror(zip));
-  Result result;
-  result.value.resize(info.size);
+  if (!file) return {BundleErrorCode::CorruptEntry, "entry \"" + name + "\" cannot be read: " + zip_strerror(zip)};
+  std::uint8_t piece[64 * 1024];
   zip_uint64_t got = 0;
-  zip_int64_t n = 1;
-  while (got < info.size && n > 0) {
-    n = zip_fread(file, result.value.data() + got, info.size - got);
-    if (n > 0) got += static_cast<zip_uint64_t>(n);
-  }
-  if (n >= 0 && got == info.size) {
-    std::uint8_t extra;
-    n = zip_fread(file, &extra, 1);
-    if (n > 0) {
+  for (;;) {
+    const zip_int64_t n = zip_fread(file, piece, sizeof piece);
+    if (n < 0) {
+      std::string why = zip_file_strerror(file);
       zip_fclose(file);
-      return Result::Fail(BundleErrorCode::SizeMismatch, "entry \"" + name + "\" holds more than the " +
-                                                             std::to_string(info.size) + " bytes it declares");
+      return {BundleErrorCode::CorruptEntry, "entry \"" + name + "\" is damaged: " + why};
     }
-  }
-  if (n < 0) {
-    std::string why = zip_file_strerror(file);
-    zip_fclose(file);
-    return Result::Fail(BundleErrorCode::CorruptEntry, "entry \"" + name + "\" is damaged: " + why);
+    if (n == 0) break;
+    got += static_cast<zip_uint64_t>(n);
+    if (got > info.size) {
+      zip_fclose(file);
+      return {BundleErrorCode::SizeMismatch,
+              "entry \"" + name + "\" holds more than the " + std::to_string(info.size) + " bytes it declares"};
+    }
+    if (got > allowance) {
+      zip_fclose(file);
+      return {BundleErrorCode::LimitExceeded,
+              "entry \"" + name + "\" inflates past the limit of " + std::to_string(allowance) + " bytes"};
+    }
+    sink(piece, static_cast<std::size_t>(n));
   }
   if (got < info.size) {
     zip_fclose(file);
-    return Result::Fail(BundleErrorCode::SizeMismatch, "entry \"" + name + "\" holds " + std::to_string(got) +
-                                                           " of the " + std::to_string(info.size) +
-                                                           " bytes it declares");
+    return {BundleErrorCode::SizeMismatch, "entry \"" + name + "\" holds " + std::to_string(got) + " of the " +
+                                               std::to_string(info.size) + " bytes it declares"};
   }
   if (int code = zip_fclose(file); code != 0)
-    return Result::Fail(BundleErrorCode::CorruptEntry, "entry \"" + name + "\" is damaged: " + LibzipMessage(code));
+    return {BundleErrorCode::CorruptEntry, "entry \"" + name + "\" is damaged: " + LibzipMessage(code)};
+  return {};
+}
+
+// Reads one entry whole.
+BundleResult<Bytes> ReadEntry(zip_t* zip, const std::string& name, const EntryInfo& info, std::uint64_t allowance) {
+  BundleResult<Bytes> result;
+  // The declared size is within the limits by now, but only a guess until the stream proves it:
+  // the buffer grows with what really arrives.
+  result.value.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(info.size, 1u << 20)));
+  BundleError error = StreamEntry(zip, name, info, allowance, [&](const std::uint8_t* p, std::size_t n) {
+    result.value.insert(result.value.end(), p, p + n);
+  });
+  if (error.code != BundleErrorCode::None) return BundleResult<Bytes>::Fail(std::move(error));
+  return result;
+}
+
+// What opening and checking a bundle share: the archive's entries with their declared sizes
+// (names and limits checked) and its manifest.
+struct ArchiveIndex {
+  std::map<std::string, EntryInfo, std::less<>> entries;
+  BundleManifest manifest;
+};
+
+BundleResult<ArchiveIndex> ReadIndex(Archive& archive, const std::string& path, const BundleLimits& limits) {
+  using Result = BundleResult<ArchiveIndex>;
+  auto fail = [&](BundleErrorCode code, const std::string& why) { return Result::Fail(code, why); };
+  std::error_code sizeError;
+  if (const auto size = std::filesystem::file_size(path, sizeError); !sizeError && size > limits.maxArchiveBytes)
+    return fail(BundleErrorCode::LimitExceeded, "the archive is larger than the limit of " +
+                                                    std::to_string(limits.maxArchiveBytes) + " bytes");
+  int code = 0;
+  archive.zip = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+  if (!archive.zip) {
+    BundleErrorCode kind = (code == ZIP_ER_OPEN || code == ZIP_ER_READ) ? BundleErrorCode::CannotOpen
+                                                                        : BundleErrorCode::NotAnArchive;
+    return fail(kind, "not a readable zip archive: " + LibzipMessage(code));
+  }
+  // Every entry's name and declared size, checked before a byte is inflated.
+  zip_int64_t count = zip_get_num_entries(archive.zip, 0);
+  if (count < 0) return fail(BundleErrorCode::NotAnArchive, "the archive lists no entries");
+  if (static_cast<std::uint64_t>(count) > limits.maxEntries)
+    return fail(BundleErrorCode::LimitExceeded, "the archive holds " + std::to_string(count) +
+                                                    " entries, more than the limit of " +
+                                                    std::to_string(limits.maxEntries));
+  Result result;
+  auto& entries = result.value.entries;
+  std::set<std::string, std::less<>> seen;
+  std::uint64_t total = 0;
+  for (zip_int64_t i = 0; i < count; ++i) {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    auto index = static_cast<zip_uint64_t>(i);
+    if (zip_stat_index(archive.zip, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME) ||
+        !(stat.valid & ZIP_STAT_SIZE))
+      return fail(BundleErrorCode::NotAnArchive, "entry " + std::to_string(i) + " cannot be read: " +
+                                                     zip_strerror(archive.zip));
+    std::string name = stat.name;
+    if (!IsSafeRelativePath(name))
+      return fail(BundleErrorCode::UnsafePath,
+                  "the archive entry \"" + name + "\" is absolute or leaves the bundle");
+    if (!seen.insert(name).second)
+      return fail(BundleErrorCode::DuplicateName, "the archive holds two entries named \"" + name + "\"");
+    if (stat.size > limits.maxTotalBytes - total)
+      return fail(BundleErrorCode::LimitExceeded, "the entries hold more than the limit of " +
+                                                      std::to_string(limits.maxTotalBytes) +
+                                                      " uncompressed bytes");
+    total += stat.size;
+    if (name.back() != '/') entries.emplace(std::move(name), EntryInfo{index, stat.size});
+  }
+
+  auto manifestEntry = entries.find(BundleManifest::kFileName);
+  if (manifestEntry == entries.end())
+    return fail(BundleErrorCode::ManifestMissing, "no " + std::string(BundleManifest::kFileName) + " at its root");
+  if (manifestEntry->second.size > limits.maxManifestBytes)
+    return fail(BundleErrorCode::LimitExceeded, "its manifest is larger than the limit of " +
+                                                    std::to_string(limits.maxManifestBytes) + " bytes");
+  auto manifestBytes = ReadEntry(archive.zip, manifestEntry->first, manifestEntry->second, limits.maxManifestBytes);
+  if (!manifestBytes) return fail(manifestBytes.Code(), manifestBytes.Message());
+  auto manifest = BundleManifest::Parse(
+      std::string_view(reinterpret_cast<const char*>(manifestBytes.value.data()), manifestBytes.value.size()));
+  if (!manifest) return fail(manifest.Code(), manifest.Message());
+  result.value.manifest = std::move(manifest.value);
   return result;
 }
 
@@ -175,59 +258,12 @@ BundleResult<std::shared_ptr<Bundle>> Bundle::Open(const std::string& path, cons
   if (!FileExists(path)) return fail(BundleErrorCode::CannotOpen, "no such file");
 
   Archive archive;
-  int code = 0;
-  archive.zip = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
-  if (!archive.zip) {
-    BundleErrorCode kind = (code == ZIP_ER_OPEN || code == ZIP_ER_READ) ? BundleErrorCode::CannotOpen
-                                                                        : BundleErrorCode::NotAnArchive;
-    return fail(kind, "not a readable zip archive: " + LibzipMessage(code));
-  }
+  auto index = ReadIndex(archive, path, limits);
+  if (!index) return fail(index.Code(), index.Message());
+  auto& entries = index.value.entries;
+  BundleManifest& manifest = index.value.manifest;
 
-  // Every entry's name and declared size, checked before a byte is inflated.
-  zip_int64_t count = zip_get_num_entries(archive.zip, 0);
-  if (count < 0) return fail(BundleErrorCode::NotAnArchive, "the archive lists no entries");
-  if (static_cast<std::uint64_t>(count) > limits.maxEntries)
-    return fail(BundleErrorCode::LimitExceeded, "the archive holds " + std::to_string(count) +
-                                                    " entries, more than the limit of " +
-                                                    std::to_string(limits.maxEntries));
-  std::map<std::string, EntryInfo, std::less<>> entries;
-  std::set<std::string, std::less<>> seen;
-  std::uint64_t total = 0;
-  for (zip_int64_t i = 0; i < count; ++i) {
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    auto index = static_cast<zip_uint64_t>(i);
-    if (zip_stat_index(archive.zip, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME) ||
-        !(stat.valid & ZIP_STAT_SIZE))
-      return fail(BundleErrorCode::NotAnArchive, "entry " + std::to_string(i) + " cannot be read: " +
-                                                     zip_strerror(archive.zip));
-    std::string name = stat.name;
-    if (!IsSafeRelativePath(name))
-      return fail(BundleErrorCode::UnsafePath,
-                  "the archive entry \"" + name + "\" is absolute or leaves the bundle");
-    if (!seen.insert(name).second)
-      return fail(BundleErrorCode::DuplicateName, "the archive holds two entries named \"" + name + "\"");
-    if (stat.size > limits.maxTotalBytes - total)
-      return fail(BundleErrorCode::LimitExceeded, "the entries hold more than the limit of " +
-                                                      std::to_string(limits.maxTotalBytes) +
-                                                      " uncompressed bytes");
-    total += stat.size;
-    if (name.back() != '/') entries.emplace(std::move(name), EntryInfo{index, stat.size});
-  }
-
-  auto manifestEntry = entries.find(BundleManifest::kFileName);
-  if (manifestEntry == entries.end())
-    return fail(BundleErrorCode::ManifestMissing, "no " + std::string(BundleManifest::kFileName) + " at its root");
-  if (manifestEntry->second.size > limits.maxManifestBytes)
-    return fail(BundleErrorCode::LimitExceeded, "its manifest is larger than the limit of " +
-                                                    std::to_string(limits.maxManifestBytes) + " bytes");
-  auto manifestBytes = ReadEntry(archive.zip, manifestEntry->first, manifestEntry->second);
-  if (!manifestBytes) return fail(manifestBytes.Code(), manifestBytes.Message());
-  auto manifest = BundleManifest::Parse(
-      std::string_view(reinterpret_cast<const char*>(manifestBytes.value.data()), manifestBytes.value.size()));
-  if (!manifest) return fail(manifest.Code(), manifest.Message());
-
-  const std::string& name = manifest.value.name;
+  const std::string& name = manifest.name;
   if (!expectedName.empty() && name != expectedName)
     return fail(BundleErrorCode::NameMismatch, "it holds the bundle \"" + name + "\", not \"" +
                                                    std::string(expectedName) + "\"");
@@ -245,8 +281,11 @@ BundleResult<std::shared_ptr<Bundle>> Bundle::Open(const std::string& path, cons
     std::string sha256;
   };
   std::map<zip_uint64_t, Inflated> inflated;
+  // How many assets still name each entry: the last one takes the bytes instead of a copy.
+  std::map<std::string, int, std::less<>> uses;
+  for (const auto& entry : manifest.assets) ++uses[entry.file];
   std::uint64_t held = 0;
-  for (auto& entry : manifest.value.assets) {
+  for (auto& entry : manifest.assets) {
     auto file = entries.find(entry.file);
     if (file == entries.end())
       return fail(BundleErrorCode::FileMissing,
@@ -257,7 +296,7 @@ BundleResult<std::shared_ptr<Bundle>> Bundle::Open(const std::string& path, cons
     held += file->second.size;
     auto done = inflated.find(file->second.index);
     if (done == inflated.end()) {
-      auto bytes = ReadEntry(archive.zip, file->first, file->second);
+      auto bytes = ReadEntry(archive.zip, file->first, file->second, limits.maxTotalBytes);
       if (!bytes) return fail(bytes.Code(), bytes.Message());
       std::string digest = Sha256Hex(bytes.value);
       done = inflated.emplace(file->second.index, Inflated{std::move(bytes.value), std::move(digest)}).first;
@@ -268,13 +307,55 @@ BundleResult<std::shared_ptr<Bundle>> Bundle::Open(const std::string& path, cons
     auto asset = std::make_shared<BundleAsset>();
     asset->name = std::move(entry.name);
     asset->kind = std::move(entry.kind);
-    asset->bytes = done->second.bytes;
+    if (--uses[entry.file] == 0) {
+      asset->bytes = std::move(done->second.bytes);
+    } else {
+      asset->bytes = done->second.bytes;
+    }
     bundle->index_.emplace(asset->name, bundle->assets_.size());
     bundle->assets_.push_back(std::move(asset));
   }
   bundle->loaded_ = true;
   Loaded().push_back(bundle);
   return {bundle};
+}
+
+BundleError Bundle::Verify(const std::string& path, const BundleLimits& limits, std::string_view expectedName) {
+  const std::string prefix = "the bundle " + path + " ";
+  auto fail = [&](BundleErrorCode code, const std::string& why) { return BundleError{code, prefix + why}; };
+  if (!FileExists(path)) return fail(BundleErrorCode::CannotOpen, "does not exist");
+  Archive archive;
+  auto index = ReadIndex(archive, path, limits);
+  if (!index) return fail(index.Code(), "does not open: " + index.Message());
+  const auto& entries = index.value.entries;
+  const BundleManifest& manifest = index.value.manifest;
+  if (!expectedName.empty() && manifest.name != expectedName)
+    return fail(BundleErrorCode::NameMismatch,
+                "holds the bundle \"" + manifest.name + "\", not \"" + std::string(expectedName) + "\"");
+  std::map<zip_uint64_t, std::string> digests;
+  std::uint64_t held = 0;
+  for (const auto& entry : manifest.assets) {
+    auto file = entries.find(entry.file);
+    if (file == entries.end())
+      return fail(BundleErrorCode::FileMissing,
+                  "names the file \"" + entry.file + "\" for the asset \"" + entry.name + "\"; the archive lacks it");
+    if (file->second.size > limits.maxTotalBytes - held)
+      return fail(BundleErrorCode::LimitExceeded,
+                  "holds assets of more than the limit of " + std::to_string(limits.maxTotalBytes) + " bytes");
+    auto done = digests.find(file->second.index);
+    if (done == digests.end()) {
+      Sha256Stream digest;
+      BundleError error = StreamEntry(archive.zip, file->first, file->second, limits.maxTotalBytes - held,
+                                      [&](const std::uint8_t* p, std::size_t n) { digest.Update({p, n}); });
+      if (error.code != BundleErrorCode::None) return fail(error.code, "is refused: " + error.message);
+      done = digests.emplace(file->second.index, digest.FinishHex()).first;
+    }
+    held += file->second.size;
+    if (done->second != entry.sha256)
+      return fail(BundleErrorCode::HashMismatch,
+                  "does not match: the bytes of the asset \"" + entry.name + "\" fail their SHA-256");
+  }
+  return {};
 }
 
 const std::shared_ptr<BundleAsset>* Bundle::Find(std::string_view name) const {

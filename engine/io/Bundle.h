@@ -49,6 +49,7 @@ struct BundleAsset {
 
 // Bounds on what opening a bundle may cost, against hostile archives.
 struct BundleLimits {
+  std::uint64_t maxArchiveBytes = 256ull << 20;  // the file itself; a download past it is refused
   std::uint64_t maxEntries = 4096;
   std::uint64_t maxTotalBytes = 256ull << 20;  // sum of all entries' uncompressed sizes
   std::uint64_t maxManifestBytes = 4ull << 20;
@@ -65,6 +66,12 @@ class Bundle {
   // Opens the bundle file at a path with the default limits (or the given ones).
   static BundleResult<std::shared_ptr<Bundle>> LoadFromFile(const std::string& path);
   static BundleResult<std::shared_ptr<Bundle>> LoadFromFile(const std::string& path, const BundleLimits& limits);
+  // Checks a bundle file as opening it would (archive, names, limits, sizes, manifest, every
+  // SHA-256), and that its manifest names `expectedName` when one is given, without opening it:
+  // each entry is inflated piece by piece into its digest and never held, so the check costs a
+  // piece of memory whatever the bundle's size, and an entry that inflates past its declared size
+  // or the limit is refused as soon as it does. Nothing is registered: any thread may call it.
+  static BundleError Verify(const std::string& path, const BundleLimits& limits, std::string_view expectedName = {});
   // Opens the packed bundle of that name, PackedPath(name); its manifest must carry the same name.
   static BundleResult<std::shared_ptr<Bundle>> LoadFromPacked(std::string_view name);
 

@@ -156,6 +156,23 @@ Sha256Digest Sha256(std::span<const std::uint8_t> bytes) { return Digest<32>(byt
 std::string Sha256Hex(std::span<const std::uint8_t> bytes) { return Hex(Sha256(bytes), false); }
 std::string Sha256Hex(std::string_view text) { return Sha256Hex(Bytes(text)); }
 
+Sha256Stream::Sha256Stream() : context_(EVP_MD_CTX_new()) {
+  EVP_DigestInit_ex(static_cast<EVP_MD_CTX*>(context_), EVP_sha256(), nullptr);
+}
+
+Sha256Stream::~Sha256Stream() { EVP_MD_CTX_free(static_cast<EVP_MD_CTX*>(context_)); }
+
+void Sha256Stream::Update(std::span<const std::uint8_t> bytes) {
+  EVP_DigestUpdate(static_cast<EVP_MD_CTX*>(context_), bytes.data(), bytes.size());
+}
+
+std::string Sha256Stream::FinishHex() {
+  Sha256Digest digest{};
+  unsigned int size = 0;
+  EVP_DigestFinal_ex(static_cast<EVP_MD_CTX*>(context_), digest.data(), &size);
+  return Hex(digest, false);
+}
+
 CryptoResult DesCbcEncrypt(std::span<const std::uint8_t> plain, const DesBlock& key, const DesBlock& iv) {
   if (plain.size() > kMaxCipherInput)
     return {{}, "DES input of " + std::to_string(plain.size()) + " bytes is too large"};

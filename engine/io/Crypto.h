@@ -28,6 +28,21 @@ Sha256Digest Sha256(std::span<const std::uint8_t> bytes);
 std::string Sha256Hex(std::span<const std::uint8_t> bytes);
 std::string Sha256Hex(std::string_view text);
 
+// SHA-256 of bytes that arrive piece by piece (a stream too large to hold). Thread-safe per object.
+class Sha256Stream {
+ public:
+  Sha256Stream();
+  ~Sha256Stream();
+  Sha256Stream(const Sha256Stream&) = delete;
+  Sha256Stream& operator=(const Sha256Stream&) = delete;
+  void Update(std::span<const std::uint8_t> bytes);
+  // 64 lower-case hexadecimal digits of everything given so far; the stream is done after it.
+  std::string FinishHex();
+
+ private:
+  void* context_;
+};
+
 // The outcome of a cipher call: the bytes, or why there are none.
 struct CryptoResult {
   std::vector<std::uint8_t> bytes;

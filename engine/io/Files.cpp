@@ -273,6 +273,41 @@ FileResult WriteFileAtomic(const std::string& path, std::string_view bytes) {
   return {};
 }
 
+std::string TemporaryPathFor(const std::string& path) {
+  return path + std::string(kAtomicTemporaryMarker) + std::to_string(::getpid()) + "." + RandomHex16();
+}
+
+FileResult ReplaceWithFile(const std::string& source, const std::string& target) {
+  auto fail = [&](std::string why) {
+    ::unlink(source.c_str());
+    return FileResult::Fail(std::move(why));
+  };
+  std::string what;
+  switch (WhatStandsAt(target, &what)) {
+    case Standing::Nothing:
+    case Standing::RegularFile:
+      break;
+    case Standing::Other:
+      return fail("refused to write " + target + ": it is " + what + ", not a regular file");
+    case Standing::Unknown:
+      return fail("cannot write " + target + ": " + what);
+  }
+  const int fd = ::open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return fail("cannot open " + source + ": " + ErrnoText(errno));
+  const int synced = FsyncCall(fd);
+  const int syncError = errno;
+  ::close(fd);
+  if (synced != 0) return fail("cannot flush " + source + ": " + ErrnoText(syncError));
+  if (::rename(source.c_str(), target.c_str()) != 0) return fail("cannot replace " + target + ": " + ErrnoText(errno));
+  const fs::path dir = fs::path(target).parent_path();
+  int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    (void)FsyncCall(dfd);
+    ::close(dfd);
+  }
+  return {};
+}
+
 bool FileExists(const std::string& path) {
   std::error_code ec;
   return fs::is_regular_file(path, ec);
@@ -314,6 +349,35 @@ std::optional<std::string> MoveAside(const std::string& path, std::string_view s
     // A file system without RENAME_NOREPLACE: test first, then rename.
     if (PathExists(target)) continue;
     if (::rename(path.c_str(), target.c_str()) == 0) return target;
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> CopyAside(const std::string& path, std::string_view suffix) {
+  FileRead read = ReadFile(path);
+  if (!read) return std::nullopt;
+  const std::string base = path + std::string(suffix);
+  for (int n = 1; n < 10000; ++n) {
+    const std::string target = n == 1 ? base : base + "." + std::to_string(n);
+    // O_EXCL: a name taken by anything is passed over, never written through.
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return std::nullopt;
+    }
+    std::string_view rest = read.bytes;
+    bool ok = true;
+    while (ok && !rest.empty()) {
+      const ssize_t wrote = ::write(fd, rest.data(), rest.size());
+      if (wrote < 0 && errno == EINTR) continue;
+      ok = wrote > 0;
+      if (ok) rest.remove_prefix(static_cast<std::size_t>(wrote));
+    }
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    if (ok) return target;
+    ::unlink(target.c_str());
     return std::nullopt;
   }
   return std::nullopt;

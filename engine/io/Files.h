@@ -47,6 +47,13 @@ FileRead ReadFile(const std::string& path);
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
 FileResult WriteFileAtomic(const std::string& path, std::string_view bytes);
+// A fresh temporary name beside `path`, of the same form as WriteFileAtomic's, for a file written
+// piece by piece (a download) that ReplaceWithFile later puts in place.
+std::string TemporaryPathFor(const std::string& path);
+// Flushes the finished file `source` and renames it over `target` (the rename made durable), with
+// WriteFileAtomic's rules: only a regular file or a new name is replaced. On failure `source` is
+// removed and the target left as it was.
+FileResult ReplaceWithFile(const std::string& source, const std::string& target);
 FileResult EnsureDirectory(const std::string& path);
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
@@ -56,6 +63,9 @@ FileResult RemoveFile(const std::string& path);
 // Renames a file aside (path + suffix, with a number added when that name is taken by anything)
 // and returns the new name; nothing is ever overwritten. Nothing when it cannot be moved.
 std::optional<std::string> MoveAside(const std::string& path, std::string_view suffix);
+// Writes a flushed copy of the file beside it, named as MoveAside names it, and returns that
+// name; the file itself stays. Nothing when it cannot be read or the copy cannot be written.
+std::optional<std::string> CopyAside(const std::string& path, std::string_view suffix);
 
 // What identifies one version of a file on disk: a rename over it, a rewrite or a touch changes it.
 struct FileStamp {

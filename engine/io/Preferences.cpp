@@ -71,7 +71,7 @@ void Preferences::DeleteKey(std::string_view key) { Values().erase(std::string(k
 void Preferences::DeleteAll() { Values() = nlohmann::json::object(); }
 
 bool Preferences::Save() {
-  auto r = WriteFileAtomic(FilePath(), Values().dump(2));
+  auto r = WriteFileAtomic(FilePath(), Values().dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
   if (!r) Log::Error("Preferences not saved: " + r.error);
   return r.ok;
 }

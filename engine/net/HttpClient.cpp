@@ -1,15 +1,25 @@
 #include "engine/net/HttpClient.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cctype>
+#include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <map>
+#include <mutex>
+#include <thread>
 
 #include <curl/curl.h>
 
 #include "engine/core/Engine.h"
 #include "engine/io/Settings.h"
+#include "engine/net/AddressRules.h"
 
 namespace engine {
 namespace {
@@ -44,7 +54,10 @@ HttpError ErrorOf(CURLcode code) {
     case CURLE_SEND_ERROR:
     case CURLE_PARTIAL_FILE:
     case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_HTTP2:
+    case CURLE_HTTP2_STREAM:
       return HttpError::ConnectionFailed;
+    case CURLE_FILESIZE_EXCEEDED: return HttpError::TooLarge;
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_SSL_CACERT_BADFILE:
@@ -73,6 +86,7 @@ std::string_view HttpErrorName(HttpError error) {
     case HttpError::Status: return "Status";
     case HttpError::TooLarge: return "TooLarge";
     case HttpError::BadRequest: return "BadRequest";
+    case HttpError::WriteFailed: return "WriteFailed";
     case HttpError::NoClient: return "NoClient";
     case HttpError::Other: return "Other";
   }
@@ -122,17 +136,56 @@ std::string UrlEncode(std::string_view text, bool keepSlash) {
 }
 
 // --- transfers ---
+//
+// A transfer belongs to the game thread until it is queued for the network thread, to the
+// network thread while it runs, and to the game thread again once it is handed back. The only
+// thing both threads touch at the same time is its progress, which is atomic.
+
+namespace {
+
+// What an error reply or a redirect's body may keep in memory; the rest is dropped.
+constexpr std::size_t kMaxErrorBodyBytes = 64u << 10;
+
+struct Progress {
+  std::atomic<std::uint64_t> received{0};
+  std::atomic<std::uint64_t> total{0};
+};
+
+}  // namespace
 
 struct HttpTransfer {
-  HttpOperationPtr op;
+  std::uint64_t id = 0;
   HttpRequest request;
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
-  std::string received;
+  std::shared_ptr<Progress> progress = std::make_shared<Progress>();
+
+  // Filled on the network thread.
+  long status = 0;
+  std::string reason;
+  std::vector<std::pair<std::string, std::string>> responseHeaders;
+  std::string received;  // the document in memory, or an error reply's body
+  int fd = -1;
+  bool createdFile = false;
+  std::uint64_t stored = 0;
   bool tooLarge = false;
+  bool writeFailed = false;
+  std::string writeError;
+  std::string redirectUrl;
+  CURLcode code = CURLE_OK;
   char errorBuffer[CURL_ERROR_SIZE] = {};
 
+  bool isDownload() const { return !request.bodyFile.empty(); }
+  // Closes the body file; removes it unless the transfer succeeded and `keep`.
+  void CloseFile(bool keep) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+    if (createdFile && !keep) ::unlink(request.bodyFile.c_str());
+    createdFile = createdFile && keep;
+  }
+
   ~HttpTransfer() {
+    CloseFile(false);
     if (headers) curl_slist_free_all(headers);
     if (easy) curl_easy_cleanup(easy);
   }
@@ -140,7 +193,38 @@ struct HttpTransfer {
 
 struct HttpClient::Impl {
   CURLM* multi = nullptr;
-  std::vector<std::unique_ptr<HttpTransfer>> transfers;
+  std::thread thread;
+
+  std::mutex mutex;
+  std::condition_variable handedBack;
+  // Under the mutex.
+  bool stop = false;
+  std::vector<std::unique_ptr<HttpTransfer>> toStart;
+  std::vector<std::uint64_t> toCancel;
+  std::vector<std::unique_ptr<HttpTransfer>> finished;
+
+  std::atomic<std::size_t> downloadsRunning{0};
+  std::atomic<std::size_t> downloadsWaiting{0};
+
+  // Network thread only.
+  std::vector<std::unique_ptr<HttpTransfer>> running;
+  std::deque<std::unique_ptr<HttpTransfer>> waiting;
+  std::size_t runningDownloads = 0;
+
+  // Game thread only.
+  struct Entry {
+    std::uint64_t id;
+    HttpOperationPtr op;
+    std::shared_ptr<Progress> progress;
+  };
+  std::vector<Entry> entries;
+  std::vector<std::unique_ptr<HttpTransfer>> handBack;
+  std::vector<HttpOperationPtr> completing;
+  std::uint64_t nextId = 1;
+
+  void Run();
+  void Begin(std::unique_ptr<HttpTransfer> t, std::vector<std::unique_ptr<HttpTransfer>>& done);
+  void Finish(HttpTransfer& t);
 };
 
 namespace {
@@ -148,11 +232,34 @@ namespace {
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
   auto* t = static_cast<HttpTransfer*>(user);
   const std::size_t n = size * count;
-  if (t->received.size() + n > t->request.maxResponseBytes) {
+  if (t->status >= 300) {
+    // An error reply or a redirect: kept in memory, up to a small bound, never in the body file.
+    const std::size_t room = kMaxErrorBodyBytes - std::min(kMaxErrorBodyBytes, t->received.size());
+    t->received.append(data, std::min(room, n));
+    return n;
+  }
+  if (t->stored + n > t->request.maxResponseBytes) {
     t->tooLarge = true;
     return 0;  // ends the transfer with a write error
   }
-  t->received.append(data, n);
+  if (t->fd >= 0) {
+    const char* p = data;
+    std::size_t left = n;
+    while (left > 0) {
+      const ssize_t w = ::write(t->fd, p, left);
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) {
+        t->writeFailed = true;
+        t->writeError = std::string("cannot store the body: ") + std::strerror(w < 0 ? errno : ENOSPC);
+        return 0;
+      }
+      p += w;
+      left -= static_cast<std::size_t>(w);
+    }
+  } else {
+    t->received.append(data, n);
+  }
+  t->stored += n;
   return n;
 }
 
@@ -160,24 +267,157 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
   auto* t = static_cast<HttpTransfer*>(user);
   const std::size_t n = size * count;
   std::string_view line(data, n);
-  HttpResponse& r = t->op->response();
   if (line.starts_with("HTTP/")) {
-    // A new status line (after a 100 Continue, or a followed redirect): start over.
-    r.headers.clear();
-    r.reason.clear();
+    // A new status line (after a 100 Continue): start over.
+    t->responseHeaders.clear();
+    t->reason.clear();
+    t->status = 0;
     auto sp = line.find(' ');
     if (sp != std::string_view::npos) {
+      std::string_view rest = line.substr(sp + 1);
+      long status = 0;
+      for (std::size_t i = 0; i < rest.size() && i < 3 && std::isdigit(static_cast<unsigned char>(rest[i])); ++i)
+        status = status * 10 + (rest[i] - '0');
+      t->status = status;
       auto sp2 = line.find(' ', sp + 1);
-      if (sp2 != std::string_view::npos) r.reason = Trim(line.substr(sp2 + 1));
+      if (sp2 != std::string_view::npos) t->reason = Trim(line.substr(sp2 + 1));
     }
     return n;
   }
+  if (Trim(line).empty()) {
+    // The end of the headers: a document that says it is larger than allowed is refused before
+    // a byte of it is stored.
+    curl_off_t declared = -1;
+    curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
+    if (t->status >= 200 && t->status < 300 && t->request.method != "HEAD" && declared > 0 &&
+        static_cast<std::uint64_t>(declared) > t->request.maxResponseBytes) {
+      t->tooLarge = true;
+      return 0;
+    }
+    if (declared > 0) t->progress->total = static_cast<std::uint64_t>(declared);
+    return n;
+  }
   auto colon = line.find(':');
-  if (colon != std::string_view::npos) r.headers.emplace_back(Lower(Trim(line.substr(0, colon))), Trim(line.substr(colon + 1)));
+  if (colon != std::string_view::npos)
+    t->responseHeaders.emplace_back(Lower(Trim(line.substr(0, colon))), Trim(line.substr(colon + 1)));
   return n;
 }
 
+int OnTransferProgress(void* user, curl_off_t, curl_off_t now, curl_off_t, curl_off_t) {
+  static_cast<HttpTransfer*>(user)->progress->received = static_cast<std::uint64_t>(std::max<curl_off_t>(now, 0));
+  return 0;
+}
+
+bool IsRedirect(long status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
+
 }  // namespace
+
+void HttpClient::Impl::Begin(std::unique_ptr<HttpTransfer> t, std::vector<std::unique_ptr<HttpTransfer>>& done) {
+  if (t->isDownload()) {
+    t->fd = ::open(t->request.bodyFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (t->fd < 0) {
+      t->writeFailed = true;
+      t->writeError = "cannot create " + t->request.bodyFile + ": " + std::strerror(errno);
+      done.push_back(std::move(t));
+      return;
+    }
+    t->createdFile = true;
+    ++runningDownloads;
+  }
+  if (curl_multi_add_handle(multi, t->easy) != CURLM_OK) {
+    if (t->isDownload()) --runningDownloads;
+    t->code = CURLE_FAILED_INIT;
+    t->CloseFile(false);
+    done.push_back(std::move(t));
+    return;
+  }
+  running.push_back(std::move(t));
+}
+
+void HttpClient::Impl::Finish(HttpTransfer& t) {
+  char* location = nullptr;
+  if (curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location) t.redirectUrl = location;
+  curl_off_t now = 0;
+  curl_easy_getinfo(t.easy, CURLINFO_SIZE_DOWNLOAD_T, &now);
+  t.progress->received = static_cast<std::uint64_t>(std::max<curl_off_t>(now, 0));
+  if (!t.isDownload()) return;
+  --runningDownloads;
+  const bool whole = t.code == CURLE_OK && !t.tooLarge && !t.writeFailed && t.status >= 200 && t.status < 300;
+  // The flush happens here, on the network thread, so the game thread never waits for the disk.
+  if (whole && t.fd >= 0 && ::fsync(t.fd) != 0) {
+    t.writeFailed = true;
+    t.writeError = "cannot flush " + t.request.bodyFile + ": " + std::strerror(errno);
+  }
+  t.CloseFile(whole && !t.writeFailed);
+}
+
+void HttpClient::Impl::Run() {
+  std::vector<std::unique_ptr<HttpTransfer>> starting, done;
+  std::vector<std::uint64_t> cancels;
+  for (;;) {
+    {
+      std::lock_guard lock(mutex);
+      if (stop) break;
+      std::swap(starting, toStart);
+      std::swap(cancels, toCancel);
+    }
+    for (auto& t : starting) {
+      if (t->isDownload()) {
+        waiting.push_back(std::move(t));
+      } else {
+        Begin(std::move(t), done);
+      }
+    }
+    starting.clear();
+    for (std::uint64_t id : cancels) {
+      auto it = std::find_if(running.begin(), running.end(), [&](const auto& t) { return t->id == id; });
+      if (it != running.end()) {
+        curl_multi_remove_handle(multi, (*it)->easy);
+        if ((*it)->isDownload()) --runningDownloads;
+        running.erase(it);  // the destructor removes a partial body file
+        continue;
+      }
+      auto w = std::find_if(waiting.begin(), waiting.end(), [&](const auto& t) { return t->id == id; });
+      if (w != waiting.end()) waiting.erase(w);
+    }
+    cancels.clear();
+    while (runningDownloads < kMaxConcurrentDownloads && !waiting.empty()) {
+      auto t = std::move(waiting.front());
+      waiting.pop_front();
+      Begin(std::move(t), done);
+    }
+
+    int still = 0;
+    curl_multi_perform(multi, &still);
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+      if (msg->msg != CURLMSG_DONE) continue;
+      auto it = std::find_if(running.begin(), running.end(), [&](const auto& t) { return t->easy == msg->easy_handle; });
+      if (it == running.end()) continue;
+      std::unique_ptr<HttpTransfer> t = std::move(*it);
+      running.erase(it);
+      t->code = msg->data.result;
+      curl_multi_remove_handle(multi, t->easy);
+      Finish(*t);
+      done.push_back(std::move(t));
+    }
+    downloadsRunning = runningDownloads;
+    downloadsWaiting = waiting.size();
+    if (!done.empty()) {
+      {
+        std::lock_guard lock(mutex);
+        for (auto& t : done) finished.push_back(std::move(t));
+      }
+      done.clear();
+      handedBack.notify_all();
+    }
+    if (runningDownloads < kMaxConcurrentDownloads && !waiting.empty()) continue;  // start the next one now
+    curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+  }
+  for (auto& t : running) curl_multi_remove_handle(multi, t->easy);
+  running.clear();
+  waiting.clear();
+}
 
 HttpClient::HttpClient(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {
   static CurlGlobal global;
@@ -185,21 +425,29 @@ HttpClient::HttpClient(Engine& engine) : engine_(engine), impl_(std::make_unique
   gCurrent = this;
   impl_->multi = curl_multi_init();
   caFile_ = Settings::Get("net.ca_file");
+  impl_->thread = std::thread([impl = impl_.get()] { impl->Run(); });
   hookId_ = engine_.AddPhaseHook(FramePhase::Input, [this] { Pump(0); });
 }
 
 HttpClient::~HttpClient() {
   if (Engine::Current() == &engine_) engine_.RemovePhaseHook(hookId_);
-  // Cancel what is in flight: listeners learn that their request ended.
-  auto transfers = std::move(impl_->transfers);
-  impl_->transfers.clear();
-  for (auto& t : transfers) {
-    curl_multi_remove_handle(impl_->multi, t->easy);
-    t->op->client_ = nullptr;
-    t->op->response().error = HttpError::Cancelled;
-    t->op->response().errorText = "the HTTP client was shut down";
+  {
+    std::lock_guard lock(impl_->mutex);
+    impl_->stop = true;
   }
-  for (auto& t : transfers) t->op->Complete();
+  curl_multi_wakeup(impl_->multi);
+  impl_->thread.join();
+  impl_->toStart.clear();
+  impl_->finished.clear();
+  // Cancel what is in flight: listeners learn that their request ended.
+  auto entries = std::move(impl_->entries);
+  impl_->entries.clear();
+  for (auto& e : entries) {
+    e.op->client_ = nullptr;
+    e.op->response().error = HttpError::Cancelled;
+    e.op->response().errorText = "the HTTP client was shut down";
+  }
+  for (auto& e : entries) e.op->Complete();
   curl_multi_cleanup(impl_->multi);
   if (gCurrent == this) gCurrent = nullptr;
 }
@@ -217,30 +465,38 @@ HttpOperationPtr HttpClient::SendCurrent(HttpRequest request) {
 
 HttpOperationPtr HttpClient::Send(HttpRequest request) {
   auto op = std::make_shared<HttpOperation>();
+  static const char* methods[] = {"GET", "POST", "PUT", "DELETE", "HEAD"};
+  if (std::find_if(std::begin(methods), std::end(methods), [&](const char* m) { return request.method == m; }) ==
+      std::end(methods)) {
+    op->response().error = HttpError::BadRequest;
+    op->response().errorText = "unknown HTTP method " + request.method;
+    op->Complete();
+    return op;
+  }
+  Start(op, std::move(request));
+  return op;
+}
+
+void HttpClient::Start(const HttpOperationPtr& op, HttpRequest request) {
   auto fail = [&](HttpError error, std::string text) {
+    op->client_ = nullptr;
     op->response().error = error;
     op->response().errorText = std::move(text);
     op->Complete();
-    return op;
   };
-  static const char* methods[] = {"GET", "POST", "PUT", "DELETE", "HEAD"};
-  if (std::find_if(std::begin(methods), std::end(methods), [&](const char* m) { return request.method == m; }) ==
-      std::end(methods))
-    return fail(HttpError::BadRequest, "unknown HTTP method " + request.method);
-  if (!request.url.starts_with("http://") && !request.url.starts_with("https://"))
-    return fail(HttpError::BadRequest, "only http and https addresses are fetched");
+  if (auto refused = CheckAddress(request.url, AddressRule::Reached))
+    return fail(HttpError::BadRequest, "the address is refused: " + *refused);
 
   auto t = std::make_unique<HttpTransfer>();
-  t->op = op;
+  t->id = impl_->nextId++;
   t->request = std::move(request);
   CURL* e = t->easy = curl_easy_init();
   if (!e) return fail(HttpError::Other, "cannot create a transfer");
   const HttpRequest& r = t->request;
   curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, r.followRedirects ? 1L : 0L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+  // Redirects are followed here, one checked address at a time, never inside libcurl.
+  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -253,6 +509,9 @@ HttpOperationPtr HttpClient::Send(HttpRequest request) {
   curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
   curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &OnHeader);
   curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
+  curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &OnTransferProgress);
+  curl_easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
   if (r.method == "POST" || r.method == "PUT") {
     if (r.method == "PUT") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "PUT");
     curl_easy_setopt(e, CURLOPT_POST, 1L);
@@ -278,27 +537,36 @@ HttpOperationPtr HttpClient::Send(HttpRequest request) {
     t->headers = curl_slist_append(t->headers, "Content-Type:");
   curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
 
-  if (curl_multi_add_handle(impl_->multi, e) != CURLM_OK) return fail(HttpError::Other, "cannot start the transfer");
   op->client_ = this;
-  impl_->transfers.push_back(std::move(t));
-  return op;
+  op->id_ = t->id;
+  impl_->entries.push_back({t->id, op, t->progress});
+  {
+    std::lock_guard lock(impl_->mutex);
+    impl_->toStart.push_back(std::move(t));
+  }
+  curl_multi_wakeup(impl_->multi);
 }
 
-std::size_t HttpClient::inFlight() const { return impl_->transfers.size(); }
+std::size_t HttpClient::inFlight() const { return impl_->entries.size(); }
+std::size_t HttpClient::downloadsRunning() const { return impl_->downloadsRunning; }
+std::size_t HttpClient::downloadsWaiting() const { return impl_->downloadsWaiting; }
 
 void HttpClient::CancelOperation(HttpOperation& op) {
-  auto& list = impl_->transfers;
-  auto it = std::find_if(list.begin(), list.end(), [&](const auto& t) { return t->op.get() == &op; });
+  auto& list = impl_->entries;
+  auto it = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e.op.get() == &op; });
   if (it == list.end()) return;
-  std::unique_ptr<HttpTransfer> t = std::move(*it);
+  HttpOperationPtr keep = it->op;
+  const std::uint64_t id = it->id;
   list.erase(it);
-  curl_multi_remove_handle(impl_->multi, t->easy);
+  {
+    std::lock_guard lock(impl_->mutex);
+    impl_->toCancel.push_back(id);
+  }
+  curl_multi_wakeup(impl_->multi);
   op.client_ = nullptr;
   op.response_.error = HttpError::Cancelled;
   op.response_.errorText = "the request was cancelled";
   op.response_.body.clear();
-  HttpOperationPtr keep = t->op;
-  t.reset();
   keep->Complete();
 }
 
@@ -307,50 +575,93 @@ void HttpOperation::Cancel() {
   client_->CancelOperation(*this);
 }
 
+namespace {
+
+// Scheme, host and port of an address, for telling whether a redirect leaves its origin.
+std::string OriginOf(const std::string& url) {
+  CURLU* u = curl_url();
+  std::string origin;
+  if (u && curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+    for (CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+      char* text = nullptr;
+      if (curl_url_get(u, part, &text, part == CURLUPART_PORT ? CURLU_DEFAULT_PORT : 0) == CURLUE_OK && text)
+        origin += Lower(text) + "|";
+      curl_free(text);
+    }
+  }
+  curl_url_cleanup(u);
+  return origin;
+}
+
+}  // namespace
+
 void HttpClient::Pump(int waitMilliseconds) {
-  if (impl_->transfers.empty()) return;
-  int running = 0;
-  curl_multi_perform(impl_->multi, &running);
-  if (waitMilliseconds > 0 && running > 0) {
-    curl_multi_poll(impl_->multi, nullptr, 0, waitMilliseconds, nullptr);
-    curl_multi_perform(impl_->multi, &running);
+  if (impl_->entries.empty()) return;
+  {
+    std::unique_lock lock(impl_->mutex);
+    if (impl_->finished.empty() && waitMilliseconds > 0)
+      impl_->handedBack.wait_for(lock, std::chrono::milliseconds(waitMilliseconds),
+                                 [&] { return !impl_->finished.empty(); });
+    std::swap(impl_->handBack, impl_->finished);
   }
 
   // Progress of the transfers still running.
-  for (auto& t : impl_->transfers) {
-    curl_off_t now = 0, total = -1;
-    curl_easy_getinfo(t->easy, CURLINFO_SIZE_DOWNLOAD_T, &now);
-    curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
-    t->op->bytesReceived_ = static_cast<std::uint64_t>(std::max<curl_off_t>(now, 0));
-    t->op->bytesTotal_ = total > 0 ? static_cast<std::uint64_t>(total) : 0;
-    if (t->op->bytesTotal_ > 0)
-      t->op->SetProgress(static_cast<float>(static_cast<double>(t->op->bytesReceived_) / static_cast<double>(t->op->bytesTotal_)));
+  for (auto& e : impl_->entries) {
+    HttpOperation& op = *e.op;
+    op.bytesReceived_ = e.progress->received;
+    op.bytesTotal_ = e.progress->total;
+    if (op.bytesTotal_ > 0)
+      op.SetProgress(static_cast<float>(static_cast<double>(op.bytesReceived_) / static_cast<double>(op.bytesTotal_)));
   }
 
   // Finish the completed ones first and raise their completions afterwards, so that a listener
   // that sends or cancels a request does not disturb the walk.
-  std::vector<HttpOperationPtr> finished;
-  int left = 0;
-  while (CURLMsg* msg = curl_multi_info_read(impl_->multi, &left)) {
-    if (msg->msg != CURLMSG_DONE) continue;
-    auto& list = impl_->transfers;
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& t) { return t->easy == msg->easy_handle; });
-    if (it == list.end()) continue;
-    std::unique_ptr<HttpTransfer> t = std::move(*it);
+  auto& completing = impl_->completing;
+  for (auto& t : impl_->handBack) {
+    auto& list = impl_->entries;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e.id == t->id; });
+    if (it == list.end()) continue;  // cancelled meanwhile: the transfer's destructor removes its file
+    HttpOperationPtr opPtr = it->op;
     list.erase(it);
-    const CURLcode code = msg->data.result;
-    curl_multi_remove_handle(impl_->multi, t->easy);
-    HttpOperation& op = *t->op;
+    t->createdFile = false;  // a kept body file is the caller's from here on
+    HttpOperation& op = *opPtr;
     HttpResponse& r = op.response_;
-    curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &r.status);
-    op.bytesReceived_ = t->received.size();
-    op.bytesTotal_ = t->received.size();
-    if (t->tooLarge) {
+    r.status = t->status;
+    r.reason = std::move(t->reason);
+    r.headers = std::move(t->responseHeaders);
+    op.bytesReceived_ = t->progress->received;
+    op.bytesTotal_ = t->progress->received;
+
+    if (t->request.followRedirects && t->code == CURLE_OK && !t->tooLarge && !t->writeFailed &&
+        IsRedirect(t->status) && !t->redirectUrl.empty()) {
+      if (op.redirects_ >= 5) {
+        r.error = HttpError::Other;
+        r.errorText = "more than 5 redirects";
+      } else if (auto refused = CheckAddress(t->redirectUrl, AddressRule::Reached)) {
+        r.error = HttpError::BadRequest;
+        r.errorText = "the redirect's address is refused: " + *refused;
+      } else {
+        ++op.redirects_;
+        HttpRequest next = std::move(t->request);
+        if (OriginOf(next.url) != OriginOf(t->redirectUrl)) next.headers.clear();
+        if (t->status == 303 || ((t->status == 301 || t->status == 302) && next.method == "POST")) {
+          next.method = "GET";
+          next.body.clear();
+        }
+        next.url = std::move(t->redirectUrl);
+        r = HttpResponse{};
+        Start(opPtr, std::move(next));
+        continue;
+      }
+    } else if (t->tooLarge) {
       r.error = HttpError::TooLarge;
       r.errorText = "the response is larger than " + std::to_string(t->request.maxResponseBytes) + " bytes";
-    } else if (code != CURLE_OK) {
-      r.error = ErrorOf(code);
-      r.errorText = t->errorBuffer[0] ? std::string(t->errorBuffer) : std::string(curl_easy_strerror(code));
+    } else if (t->writeFailed) {
+      r.error = HttpError::WriteFailed;
+      r.errorText = t->writeError;
+    } else if (t->code != CURLE_OK) {
+      r.error = ErrorOf(t->code);
+      r.errorText = t->errorBuffer[0] ? std::string(t->errorBuffer) : std::string(curl_easy_strerror(t->code));
     } else if (r.status >= 400) {
       r.error = HttpError::Status;
       std::string phrase = r.reason.empty() ? std::string(HttpReasonPhrase(r.status)) : r.reason;
@@ -360,9 +671,11 @@ void HttpClient::Pump(int waitMilliseconds) {
       r.body = std::move(t->received);
     }
     op.client_ = nullptr;
-    finished.push_back(t->op);
+    completing.push_back(std::move(opPtr));
   }
-  for (auto& op : finished) op->Complete();
+  impl_->handBack.clear();
+  for (auto& op : completing) op->Complete();
+  completing.clear();
 }
 
 }  // namespace engine

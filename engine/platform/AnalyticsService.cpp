@@ -52,7 +52,38 @@ std::string_view AnalyticsDependencyStatusName(AnalyticsDependencyStatus status)
 AnalyticsService::AnalyticsService(std::string folder, std::size_t rotateBytes)
     : folder_(std::move(folder)), rotateBytes_(rotateBytes) {
   path_ = folder_ + "/" + std::string(kFileName);
+  {
+    std::lock_guard lock(mutex_);
+    BeginSession();
+    last_ = std::chrono::steady_clock::now();
+  }
   gCurrent = this;
+}
+
+void AnalyticsService::BeginSession() {
+  const std::string file = folder_ + "/" + std::string(kSessionFileName);
+  std::uint64_t last = session_;
+  if (last == 0) {
+    // The number kept by the last launch; a missing or damaged file starts the count afresh.
+    if (auto text = ReadWholeFile(file)) {
+      try {
+        std::size_t used = 0;
+        const unsigned long long n = std::stoull(*text, &used);
+        if (n < (1ull << 53)) last = n;
+      } catch (...) {
+      }
+    }
+  }
+  session_ = last + 1;
+  sequence_ = 0;
+  EnsureDirectory(folder_);
+  if (auto r = WriteFileAtomic(file, std::to_string(session_) + "\n"); !r)
+    Log::Warning("Analytics session number not kept: " + r.error);
+}
+
+std::uint64_t AnalyticsService::session() const {
+  std::lock_guard lock(mutex_);
+  return session_;
 }
 
 AnalyticsService::~AnalyticsService() {
@@ -102,7 +133,7 @@ std::chrono::seconds AnalyticsService::sessionTimeout() const {
 
 std::uint64_t AnalyticsService::written() const {
   std::lock_guard lock(mutex_);
-  return sequence_;
+  return written_;
 }
 
 std::uint64_t AnalyticsService::dropped() const {
@@ -122,14 +153,14 @@ void AnalyticsService::LogEvent(std::string_view name, std::span<const Analytics
   nlohmann::json params = nlohmann::json::object();
   for (const auto& p : parameters) params[p.name] = ParameterValue(p);
   line["params"] = std::move(params);
-  Append(line.dump());
+  Append(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 void AnalyticsService::SetCurrentScreen(std::string_view screenName, std::string_view screenClass) {
   nlohmann::json line;
   line["screen"] = std::string(screenName);
   line["class"] = std::string(screenClass);
-  Append(line.dump());
+  Append(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 void AnalyticsService::Append(std::string body) {
@@ -139,7 +170,7 @@ void AnalyticsService::Append(std::string body) {
     return;
   }
   const auto now = std::chrono::steady_clock::now();
-  if (session_ == 0 || now - last_ > timeout_) ++session_;
+  if (now - last_ > timeout_) BeginSession();
   last_ = now;
   // The body is an object; the header members go in front of its own.
   std::string line = "{\"seq\":" + std::to_string(sequence_ + 1) + ",\"time\":\"" + UtcStamp() +
@@ -185,6 +216,7 @@ void AnalyticsService::Append(std::string body) {
   }
   size_ += line.size();
   ++sequence_;
+  ++written_;
 }
 
 }  // namespace engine

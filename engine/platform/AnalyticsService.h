@@ -5,8 +5,14 @@
 // recorded: a line holds a sequence number, the UTC time, the session number, and the event's
 // name and parameters (or the screen's name and class).
 //
+// Sessions: each launch (each service made) begins a new session, and so does the first line
+// after the inactivity time-out has passed without one. Session numbers go on from launch to
+// launch: the last one is kept in "analytics.session" beside the file. `seq` numbers the lines
+// of a session from 1, and goes on rising across the files of that session when one is rotated,
+// so (session, seq) tells every line apart.
+//
 // Past `rotateBytes` the file is renamed to "analytics.1.jsonl" (replacing the older one) and a
-// new one begins. A new session begins after the inactivity time-out has passed without a line.
+// new one begins.
 // Thread-safe: the dependency check's continuation runs on a worker thread.
 #include <chrono>
 #include <cstddef>
@@ -47,6 +53,7 @@ class AnalyticsService {
  public:
   static constexpr std::string_view kFileName = "analytics.jsonl";
   static constexpr std::string_view kRotatedFileName = "analytics.1.jsonl";
+  static constexpr std::string_view kSessionFileName = "analytics.session";
 
   explicit AnalyticsService(std::string folder, std::size_t rotateBytes = 1u << 20);
   ~AnalyticsService();
@@ -73,12 +80,15 @@ class AnalyticsService {
   void SetCurrentScreen(std::string_view screenName, std::string_view screenClass);
 
   const std::string& path() const { return path_; }
+  // The current session's number.
+  std::uint64_t session() const;
   // Lines written and lines dropped (collection off or a write failure) so far.
   std::uint64_t written() const;
   std::uint64_t dropped() const;
 
  private:
   void Append(std::string line);
+  void BeginSession();  // under the mutex
 
   std::string folder_;
   std::string path_;
@@ -88,7 +98,8 @@ class AnalyticsService {
   std::size_t size_ = 0;
   bool enabled_ = true;
   std::chrono::seconds timeout_{30 * 60};
-  std::uint64_t sequence_ = 0;
+  std::uint64_t written_ = 0;
+  std::uint64_t sequence_ = 0;  // of the current session
   std::uint64_t session_ = 0;
   std::uint64_t dropped_ = 0;
   std::chrono::steady_clock::time_point last_{};

@@ -19,7 +19,17 @@ using Json = nlohmann::json;
 long long ToMilliseconds(SystemTime t) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
 }
+
+// Delivery times are kept as Unix milliseconds; only the years 1970 to 9999 are times at all,
+// anything else is a damaged file. The clock counts nanoseconds and ends in 2262: a later time
+// is kept as its last instant (never due), not let overflow.
+constexpr long long kLatestMilliseconds = 253'402'300'799'999;  // 9999-12-31 23:59:59.999 UTC
+bool IsDeliveryTime(long long ms) { return ms >= 0 && ms <= kLatestMilliseconds; }
+bool IsDeliveryTime(SystemTime t) { return t >= SystemTime(); }
 SystemTime FromMilliseconds(long long ms) {
+  constexpr long long kLastClockMs =
+      std::chrono::duration_cast<std::chrono::milliseconds>(SystemTime::max().time_since_epoch()).count();
+  if (ms > kLastClockMs) return SystemTime::max();
   return SystemTime(std::chrono::duration_cast<SystemTime::duration>(std::chrono::milliseconds(ms)));
 }
 
@@ -31,29 +41,32 @@ Json ToJson(const DeviceNotification& n) {
   return j;
 }
 
-// Reads one notification; nothing when a member has the wrong type.
+// Reads one notification; nothing when a member has the wrong form or its id is missing.
 std::optional<DeviceNotification> FromJson(const Json& j) {
   if (!j.is_object()) return std::nullopt;
   DeviceNotification n;
-  auto text = [&](const char* key, std::string& out) {
-    auto it = j.find(key);
-    if (it == j.end()) return true;
-    if (!it->is_string()) return false;
-    out = it->get<std::string>();
-    return true;
-  };
-  if (!text("channel", n.channel) || !text("title", n.title) || !text("body", n.body) || !text("data", n.data))
+  std::optional<int> id;
+  std::optional<long long> deliveryMs;
+  if (!ReadJsonMember(j, "id", &id) || !id || !ReadJsonMember(j, "channel", &n.channel) ||
+      !ReadJsonMember(j, "title", &n.title) || !ReadJsonMember(j, "body", &n.body) ||
+      !ReadJsonMember(j, "data", &n.data) || !ReadJsonMember(j, "auto_cancel", &n.autoCancel) ||
+      !ReadJsonMember(j, "delivery_ms", &deliveryMs) || !ReadJsonMember(j, "badge", &n.badge))
     return std::nullopt;
-  auto id = j.find("id");
-  if (id == j.end() || !id->is_number_integer()) return std::nullopt;
-  n.id = id->get<int>();
-  if (auto it = j.find("auto_cancel"); it != j.end() && it->is_boolean()) n.autoCancel = it->get<bool>();
-  if (auto it = j.find("delivery_ms"); it != j.end()) {
-    if (!it->is_number_integer()) return std::nullopt;
-    n.deliveryTime = FromMilliseconds(it->get<long long>());
+  n.id = id;
+  if (deliveryMs) {
+    if (!IsDeliveryTime(*deliveryMs)) return std::nullopt;
+    n.deliveryTime = FromMilliseconds(*deliveryMs);
   }
-  if (auto it = j.find("badge"); it != j.end() && it->is_number_integer()) n.badge = it->get<int>();
   return n;
+}
+
+// Reads one channel; nothing when a member has the wrong form.
+std::optional<NotificationChannel> ChannelFromJson(const Json& j) {
+  NotificationChannel c;
+  if (!j.is_object() || !ReadJsonMember(j, "id", &c.id) || !ReadJsonMember(j, "name", &c.name) ||
+      !ReadJsonMember(j, "description", &c.description) || !ReadJsonMember(j, "importance", &c.importance))
+    return std::nullopt;
+  return c;
 }
 
 }  // namespace
@@ -115,20 +128,22 @@ void NotificationScheduler::Load() {
       opened = FromJson(*it);
       good = opened.has_value();
     }
-    if (auto it = doc->find("next_id"); good && it != doc->end()) {
-      good = it->is_number_integer();
-      if (good) nextId_ = std::max(1, it->get<int>());
-    }
-    if (auto it = doc->find("channels"); good && it != doc->end() && it->is_array()) {
-      for (const auto& c : *it) {
-        if (!c.is_object()) continue;
-        channels_.push_back({c.value("id", ""), c.value("name", ""), c.value("description", ""), c.value("importance", 3)});
+    good = good && ReadJsonMember(*doc, "next_id", &nextId_);
+    nextId_ = std::max(1, nextId_);
+    if (auto it = doc->find("channels"); good && it != doc->end() && !it->is_null()) {
+      good = it->is_array();
+      for (std::size_t i = 0; good && i < it->size(); ++i) {
+        auto channel = ChannelFromJson((*it)[i]);
+        good = channel.has_value();
+        if (good) channels_.push_back(std::move(*channel));
       }
     }
-    if (good) defaultChannel_ = doc->value("default_channel", "");
+    good = good && ReadJsonMember(*doc, "default_channel", &defaultChannel_);
   }
   if (!good) {
     channels_.clear();
+    defaultChannel_.clear();
+    nextId_ = 1;
     auto aside = MoveAside(path_, ".unreadable");
     Log::Warning("Notification schedule is damaged" + (error.empty() ? std::string() : " (" + error + ")") +
                  (aside ? "; kept aside as " + *aside : "; it could not be moved aside"));
@@ -162,7 +177,7 @@ bool NotificationScheduler::Save() {
     Log::Error("Notification schedule not written: " + r.error);
     return false;
   }
-  auto r = WriteFileAtomic(path_, doc.dump(1, '\t'));
+  auto r = WriteFileAtomic(path_, doc.dump(1, '\t', false, Json::error_handler_t::replace));
   if (!r) Log::Error("Notification schedule not written: " + r.error);
   return r.ok;
 }
@@ -191,6 +206,10 @@ bool NotificationScheduler::Schedule(DeviceNotification& notification) {
   if (!copy.id) {
     copy.id = nextId_;
     nextId_ = nextId_ == INT32_MAX ? 1 : nextId_ + 1;
+  }
+  if (copy.deliveryTime && !IsDeliveryTime(*copy.deliveryTime)) {
+    Log::Error("Notification not scheduled: its delivery time is before 1970");
+    return false;
   }
   copy.scheduled = true;
   std::vector<DeviceNotification> before = scheduled_;

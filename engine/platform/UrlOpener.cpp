@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/net/AddressRules.h"
 
 extern char** environ;
 
@@ -23,16 +24,6 @@ struct OpenerState {
 OpenerState& State() {
   static OpenerState state;
   return state;
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    char c = text[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != prefix[i]) return false;
-  }
-  return true;
 }
 
 // Scheme and host only, for the log.
@@ -57,14 +48,7 @@ void ReapFinished(OpenerState& state) {
 
 }  // namespace
 
-bool UrlOpener::IsOpenable(std::string_view url) {
-  constexpr std::string_view kScheme = "https://";
-  if (!StartsWithNoCase(url, kScheme)) return false;
-  for (unsigned char c : url)
-    if (c <= 0x20 || c == 0x7f) return false;
-  const std::string_view rest = url.substr(kScheme.size());
-  return !rest.empty() && rest.front() != '/' && rest.front() != '?' && rest.front() != '#';
-}
+bool UrlOpener::IsOpenable(std::string_view url) { return !CheckAddress(url, AddressRule::Shown); }
 
 bool UrlOpener::Open(std::string_view url) {
   OpenerState& state = State();

@@ -24,8 +24,8 @@ class UrlOpener {
   // True when the link was accepted (recorded, or handed to the desktop's opener).
   static bool Open(std::string_view url);
 
-  // Whether a link may be opened at all: https: (any letter case), a host, and no blank or
-  // control character anywhere.
+  // Whether a link may be opened at all: CheckAddress(AddressRule::Shown), that is https (any
+  // letter case), a host, no user information, and no blank or control character anywhere.
   static bool IsOpenable(std::string_view url);
 
   static Mode mode();

@@ -43,7 +43,19 @@ std::string_view WithoutStyle(std::string_view name) {
 }
 
 constexpr std::string_view kLatinFamilies[] = {"DejaVu Sans", "Noto Sans"};
-constexpr std::string_view kCjkFamilies[] = {"Noto Sans CJK JP", "Noto Sans CJK SC", "Noto Sans CJK TC"};
+// Per form of the characters (Japanese, Simplified Chinese, Traditional Chinese): its own face
+// first, then the nearest others.
+constexpr std::string_view kCjkFamilies[3][3] = {
+    {"Noto Sans CJK JP", "Noto Sans CJK SC", "Noto Sans CJK TC"},
+    {"Noto Sans CJK SC", "Noto Sans CJK TC", "Noto Sans CJK JP"},
+    {"Noto Sans CJK TC", "Noto Sans CJK SC", "Noto Sans CJK JP"},
+};
+
+int CjkFormOf(std::string_view tag) {
+  auto has = [&](std::string_view part) { return tag.find(part) != std::string_view::npos; };
+  if (!tag.starts_with("zh")) return 0;
+  return has("Hant") || has("TW") || has("HK") || has("MO") ? 2 : 1;
+}
 
 }  // namespace
 
@@ -184,12 +196,21 @@ FaceId FontLibrary::DefaultFace() {
 }
 
 FaceId FontLibrary::CjkFace() {
-  if (cjkFace_ >= 0) return static_cast<FaceId>(cjkFace_);
+  int& cached = cjkFaces_[static_cast<std::size_t>(cjkForm_)];
+  if (cached >= 0) return static_cast<FaceId>(cached);
   FaceId id = kNoFace;
-  for (std::string_view family : kCjkFamilies)
+  for (std::string_view family : kCjkFamilies[cjkForm_])
     if (FindFamily(family, id)) break;
-  cjkFace_ = id;
+  cached = id;
   return id;
+}
+
+void FontLibrary::SetTextLanguage(std::string_view tag) {
+  const int form = CjkFormOf(tag);
+  if (form == cjkForm_) return;
+  cjkForm_ = form;
+  chains_.clear();
+  ++generation_;
 }
 
 const FaceChain& FontLibrary::Resolve(std::string_view fontName) {

@@ -6,7 +6,8 @@
 // A font name resolves to a chain of faces: the family of that name (a trailing " SDF ..." part
 // and a "-Style" suffix are ignored, so a rich-text font asset's name finds its family), or the
 // default Latin face when no installed family has that name; then the default Latin face and a
-// CJK face. A character goes to the first face of the chain that has it, else to whatever face
+// CJK face: the one of the text language (SetTextLanguage), since Simplified Chinese, Traditional
+// Chinese and Japanese write many of the same characters in different forms. A character goes to the first face of the chain that has it, else to whatever face
 // fontconfig offers for it, else to the chain's first face (which draws its missing-glyph box).
 // With no font file at all, the built-in bitmap font (engine/render/BitmapFont) is the only face,
 // and one warning says so.
@@ -75,6 +76,10 @@ class FontLibrary {
   // Off: no font file is used and every text takes the built-in bitmap font (tests of the
   // fallback). Changing it bumps generation(), which the shaping cache keys on.
   void SetSystemFontsEnabled(bool enabled);
+  // The language of the texts, as a BCP 47 tag: "zh-Hans" (or zh-CN) draws CJK characters from
+  // the Simplified Chinese face, "zh-Hant" (zh-TW, zh-HK) from the Traditional Chinese one,
+  // anything else from the Japanese one. A change bumps generation().
+  void SetTextLanguage(std::string_view tag);
   bool systemFontsEnabled() const { return systemFonts_; }
   std::uint32_t generation() const { return generation_; }
 
@@ -101,7 +106,9 @@ class FontLibrary {
   std::unordered_map<std::string, FaceId, Hash, std::equal_to<>> opened_;  // file + "#" + index
   std::unordered_map<char32_t, FaceId> fallback_;  // per character, from fontconfig
   std::unordered_map<std::uint64_t, CachedGlyph> glyphs_;
-  int defaultFace_ = -1, cjkFace_ = -1;
+  int defaultFace_ = -1;
+  int cjkForm_ = 0;                 // the index in the CJK face order: Japanese, Simplified, Traditional
+  std::array<int, 3> cjkFaces_{-1, -1, -1};  // per form
   bool warnedNoFonts_ = false;
   std::vector<std::uint8_t> raster_;  // scratch for the built-in font's bitmaps
 };

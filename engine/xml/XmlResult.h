@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -13,6 +14,12 @@ namespace engine {
 class XmlError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// An enumeration member this build does not know; see XmlReadOptions.
+class XmlUnknownValue : public XmlError {
+ public:
+  using XmlError::XmlError;
 };
 
 template <class T>
@@ -44,10 +51,15 @@ class XmlResult {
   // Empty when Ok().
   const std::string& Error() const { return error_; }
 
+  // What a lenient read passed over (see XmlReadOptions), one line each naming the element.
+  const std::vector<std::string>& UnknownValues() const { return unknownValues_; }
+  void SetUnknownValues(std::vector<std::string> notes) { unknownValues_ = std::move(notes); }
+
  private:
   XmlResult() = default;
   std::optional<T> value_;
   std::string error_;
+  std::vector<std::string> unknownValues_;
 };
 
 }  // namespace engine

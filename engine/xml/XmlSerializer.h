@@ -31,12 +31,16 @@
 // duplicates wins), keeps the default value of a field whose element is missing, builds nested
 // records, lists and custom types fresh from their default constructor, and refuses documents
 // with a document type declaration. Every failure comes back as an error text naming the element.
+// A lenient read (XmlReadOptions) lets a field whose enumeration member this build does not know
+// keep its default value, and a list drop such an item, noting each in UnknownValues(): a record
+// written by a newer build still loads.
 #include <exception>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/core/EnumNames.h"
 #include "engine/xml/DateTime.h"
@@ -59,14 +63,20 @@ struct XmlWriteOptions {
   bool xmlDeclaration = true;
 };
 
+struct XmlReadOptions {
+  // An enumeration member the type does not know leaves its field at its default (and is left
+  // out of a list) instead of failing the read; each is noted in the result's UnknownValues().
+  bool unknownEnumValuesKeepDefault = false;
+};
+
 template <class T>
 XmlResult<std::string> XmlSerialize(const T& value, const XmlWriteOptions& options = {});
 
 template <class T>
-XmlResult<T> XmlDeserialize(std::string_view xml);
+XmlResult<T> XmlDeserialize(std::string_view xml, const XmlReadOptions& options = {});
 // The same, parsing the text where it lies rather than a copy of it: `xml` is overwritten.
 template <class T>
-XmlResult<T> XmlDeserializeInPlace(std::string& xml);
+XmlResult<T> XmlDeserializeInPlace(std::string& xml, const XmlReadOptions& options = {});
 
 namespace xml_detail {
 
@@ -121,13 +131,35 @@ void WriteField(XmlWriter& parent, std::string_view name, const T& value) {
   }
 }
 
+// The notes of the lenient read running on this thread, or null when reads are strict.
+inline thread_local std::vector<std::string>* tUnknownValues = nullptr;
+
 template <class T>
 void ReadField(const XmlReader& parent, std::string_view name, T& value) {
   std::optional<XmlReader> child = parent.FindElement(name);
   if (!child) return;
   T fresh{};
-  ReadContent(*child, fresh);
+  try {
+    ReadContent(*child, fresh);
+  } catch (const XmlUnknownValue& unknown) {
+    // Only a lenient read throws this: the field keeps what it had.
+    tUnknownValues->push_back(unknown.what());
+    return;
+  }
   value = std::move(fresh);
+}
+
+// An enumeration text that names no member: noted by a lenient read, else the read fails.
+[[noreturn]] inline void FailUnknownMember(const XmlReader& reader, std::string_view text, const std::string& type) {
+  const std::string message = "'" + std::string(text) + "' is not a member of " + type;
+  if (tUnknownValues) {
+    try {
+      reader.Fail(message);
+    } catch (const XmlError& error) {
+      throw XmlUnknownValue(error.what());
+    }
+  }
+  reader.Fail(message);
 }
 
 struct FieldWriter {
@@ -189,15 +221,14 @@ E EnumFromText(const XmlReader& reader, std::string_view text) {
       while (length < rest.size() && !XmlConvert::IsWhitespace(rest[length])) ++length;
       if (length == 0) break;
       const std::optional<E> member = EnumParse<E>(rest.substr(0, length));
-      if (!member)
-        reader.Fail("'" + std::string(rest.substr(0, length)) + "' is not a member of " + XmlTypeName<E>());
+      if (!member) FailUnknownMember(reader, rest.substr(0, length), XmlTypeName<E>());
       bits = static_cast<Bits>(bits | static_cast<Bits>(*member));
       rest.remove_prefix(length);
     }
     return static_cast<E>(bits);
   } else {
     const std::optional<E> member = EnumParse<E>(text);
-    if (!member) reader.Fail("'" + std::string(text) + "' is not a member of " + XmlTypeName<E>());
+    if (!member) FailUnknownMember(reader, text, XmlTypeName<E>());
     return *member;
   }
 }
@@ -284,7 +315,12 @@ void ReadContent(XmlReader& reader, T& value) {
       XmlReader child = reader.NextElement();
       if (child.Name() != itemName) continue;
       Item item{};
-      ReadContent(child, item);
+      try {
+        ReadContent(child, item);
+      } catch (const XmlUnknownValue& unknown) {
+        tUnknownValues->push_back(unknown.what());
+        continue;
+      }
       value.push_back(std::move(item));
     }
   } else if constexpr (XmlCustom<T>) {
@@ -298,6 +334,20 @@ void ReadContent(XmlReader& reader, T& value) {
 }
 
 }  // namespace xml_detail
+
+// For types that read their own items (ReadXml): runs `readItem`, and in a lenient read an
+// unknown enumeration member inside it is noted and false returned, so that the item alone is
+// left out. A strict read fails as always.
+template <class F>
+bool XmlReadItemOrSkipUnknown(F&& readItem) {
+  try {
+    readItem();
+    return true;
+  } catch (const XmlUnknownValue& unknown) {
+    xml_detail::tUnknownValues->push_back(unknown.what());
+    return false;
+  }
+}
 
 template <class T>
 void XmlWriter::Serialize(const T& value) {
@@ -355,7 +405,13 @@ namespace xml_detail {
 
 // Reads a T from the root element of a parse (null when the parse failed, with `error` set).
 template <class T>
-XmlResult<T> ReadDocument(pugi::xml_node root, std::string& error) {
+XmlResult<T> ReadDocument(pugi::xml_node root, std::string& error, const XmlReadOptions& options = {}) {
+  std::vector<std::string> unknownValues;
+  struct LenientScope {
+    std::vector<std::string>* saved = tUnknownValues;
+    ~LenientScope() { tUnknownValues = saved; }
+  } scope;
+  tUnknownValues = options.unknownEnumValuesKeepDefault ? &unknownValues : nullptr;
   try {
     if (XmlReader::IsNull(root)) return XmlResult<T>::Failure(std::move(error));
     const std::string& name = CachedTypeName<T>();
@@ -365,7 +421,9 @@ XmlResult<T> ReadDocument(pugi::xml_node root, std::string& error) {
     XmlReader reader(root);
     T value{};
     ReadContent(reader, value);
-    return XmlResult<T>::Success(std::move(value));
+    XmlResult<T> result = XmlResult<T>::Success(std::move(value));
+    result.SetUnknownValues(std::move(unknownValues));
+    return result;
   } catch (const std::exception& error) {
     return XmlResult<T>::Failure(error.what());
   } catch (...) {
@@ -376,12 +434,12 @@ XmlResult<T> ReadDocument(pugi::xml_node root, std::string& error) {
 }  // namespace xml_detail
 
 template <class T>
-XmlResult<T> XmlDeserialize(std::string_view xml) {
+XmlResult<T> XmlDeserialize(std::string_view xml, const XmlReadOptions& options) {
   try {
     pugi::xml_document document;
     std::string error;
     const pugi::xml_node root = xml_detail::ParseDocument(document, xml, error);
-    return xml_detail::ReadDocument<T>(root, error);
+    return xml_detail::ReadDocument<T>(root, error, options);
   } catch (const std::exception& error) {
     return XmlResult<T>::Failure(error.what());
   } catch (...) {
@@ -390,12 +448,12 @@ XmlResult<T> XmlDeserialize(std::string_view xml) {
 }
 
 template <class T>
-XmlResult<T> XmlDeserializeInPlace(std::string& xml) {
+XmlResult<T> XmlDeserializeInPlace(std::string& xml, const XmlReadOptions& options) {
   try {
     pugi::xml_document document;
     std::string error;
     const pugi::xml_node root = xml_detail::ParseDocumentInPlace(document, xml, error);
-    return xml_detail::ReadDocument<T>(root, error);
+    return xml_detail::ReadDocument<T>(root, error, options);
   } catch (const std::exception& error) {
     return XmlResult<T>::Failure(error.what());
   } catch (...) {

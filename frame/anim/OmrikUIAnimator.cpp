@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "base/DebugUtils.h"
 #include "frame/anim/OmrikUIAnimationEffectAlpha.h"
 #include "frame/anim/OmrikUIAnimationEffectBounce.h"
 #include "frame/anim/OmrikUIAnimationEffectBurstIn.h"
@@ -161,8 +162,22 @@ void OmrikUIAnimator::StepEffects() {
   for (std::size_t i = Anims.size(); i-- > 0;) {
     OmrikUIAnimationEffectBase* e = Anims[i].get();
     if (e->removed_) continue;
-    e->Update();
-    const bool complete = e->Complete();
+    bool complete = false;
+    try {
+      e->Update();
+      complete = e->Complete();
+    } catch (const std::exception& error) {
+      // A throwing callback ends its own effect, logged once; the other effects and later frames
+      // go on.
+      if (!self.Get()) return;
+      DebugUtils::LogError("OmrikUIAnimator: an animation's callback failed ({0}); that animation is stopped",
+                           error.what());
+      complete = true;
+    } catch (...) {
+      if (!self.Get()) return;
+      DebugUtils::LogError("OmrikUIAnimator: an animation's callback failed; that animation is stopped");
+      complete = true;
+    }
     // A callback may have destroyed the animator, and the effects with it.
     if (!self.Get()) return;
     if (complete) e->removed_ = true;

@@ -213,4 +213,16 @@ SerializationResult<std::string> SerializationBase::ReadBytes(const std::string&
   return FolderOperations::ReadAllBytes(fullPath);
 }
 
+bool SerializationBase::KeepFileWithUnknownValues(const std::string& fullPath,
+                                                  const std::vector<std::string>& unknownValues) {
+  std::string fields;
+  for (const std::string& note : unknownValues) fields += (fields.empty() ? "" : "; ") + note;
+  const std::optional<std::string> copy = engine::CopyAside(fullPath, UNKNOWN_VALUE_SUFFIX);
+  if (!copy) return false;
+  DebugUtils::LogWarning("{0} holds values this build does not know ({1}); those fields take their defaults and "
+                         "the file as it was is kept as {2}",
+                         fullPath, fields, *copy);
+  return true;
+}
+
 }  // namespace OmrikVault

@@ -60,7 +60,10 @@ class SerializationBase {
                                                                        std::string_view creatorType = {},
                                                                        std::string_view comment = {});
   // Reads a T from `fullPath` in the current build's form. Missing: no file; Unreadable: the
-  // bytes do not decrypt or do not hold a T; Unavailable: no usable key or cipher.
+  // bytes do not decrypt or do not hold a T; Unavailable: no usable key or cipher. A field
+  // holding an enumeration member this build does not know (a newer build's file) keeps its
+  // default and the rest loads: one warning names the fields, and the file is first copied
+  // aside as it was (UNKNOWN_VALUE_SUFFIX) so that the next save does not lose it.
   template <class T>
   static SerializationResult<T> ReadFileWithFullPathFromXML(const std::string& fullPath);
 
@@ -76,9 +79,13 @@ class SerializationBase {
     if (!path) return SerializationStatus::FailureOf(path);
     return WriteFileWithFullPathToXML(object, *path, creatorType, comment);
   }
-  // Reads a T from a file's bytes, encrypted or not.
+  // Reads a T from a file's bytes, encrypted or not. With `unknownValues`, unknown enumeration
+  // members keep their fields' defaults and are noted there; without it they fail the read.
   template <class T>
-  static SerializationResult<T> ReadFromBytes(std::string_view bytes, bool encrypted);
+  static SerializationResult<T> ReadFromBytes(std::string_view bytes, bool encrypted,
+                                              std::vector<std::string>* unknownValues = nullptr);
+
+  static constexpr std::string_view UNKNOWN_VALUE_SUFFIX = ".unknown-value";
 
   // The bytes of a file holding the record text `body`: encrypted (body then carries its own
   // declaration), or the declaration, the header comment and the body.
@@ -110,9 +117,11 @@ class SerializationBase {
                                                       std::string_view comment, bool encrypt, WrittenFile& last);
   static SerializationStatus WriteBytes(const std::string& fullPath, std::string_view bytes);
   static SerializationResult<std::string> ReadBytes(const std::string& fullPath);
+  // False when the copy could not be written.
+  static bool KeepFileWithUnknownValues(const std::string& fullPath, const std::vector<std::string>& unknownValues);
   // Reads a T from record text, parsing it in place (the text is overwritten).
   template <class T>
-  static SerializationResult<T> ReadRecordText(std::string& text);
+  static SerializationResult<T> ReadRecordText(std::string& text, std::vector<std::string>* unknownValues = nullptr);
 };
 
 template <class T>
@@ -150,22 +159,31 @@ SerializationResult<T> SerializationBase::ReadFileWithFullPathFromXML(const std:
   SerializationResult<std::string> bytes = ReadBytes(fullPath);
   if (!bytes) return SerializationResult<T>::FailureOf(bytes);
   // Plain bytes are read where they lie; encrypted ones are decrypted into a text of their own.
-  SerializationResult<T> value = UseEncryption() ? ReadFromBytes<T>(*bytes, true) : ReadRecordText<T>(*bytes);
+  std::vector<std::string> unknownValues;
+  SerializationResult<T> value = UseEncryption() ? ReadFromBytes<T>(*bytes, true, &unknownValues)
+                                                 : ReadRecordText<T>(*bytes, &unknownValues);
   if (!value) return SerializationResult<T>::Failure(value.Kind(), fullPath + ": " + value.Error());
+  // A file that cannot be kept as it was must not be saved over either: it is left unread.
+  if (!unknownValues.empty() && !KeepFileWithUnknownValues(fullPath, unknownValues))
+    return SerializationResult<T>::Failure(SerializationErrorKind::Io,
+                                           fullPath + " holds values this build does not know and cannot be copied aside");
   return value;
 }
 
 template <class T>
-SerializationResult<T> SerializationBase::ReadFromBytes(std::string_view bytes, bool encrypted) {
+SerializationResult<T> SerializationBase::ReadFromBytes(std::string_view bytes, bool encrypted,
+                                                        std::vector<std::string>* unknownValues) {
   SerializationResult<std::string> text = DecodeDocument(bytes, encrypted);
   if (!text) return SerializationResult<T>::FailureOf(text);
-  return ReadRecordText<T>(*text);
+  return ReadRecordText<T>(*text, unknownValues);
 }
 
 template <class T>
-SerializationResult<T> SerializationBase::ReadRecordText(std::string& text) {
-  engine::XmlResult<T> value = engine::XmlDeserializeInPlace<T>(text);
+SerializationResult<T> SerializationBase::ReadRecordText(std::string& text, std::vector<std::string>* unknownValues) {
+  engine::XmlResult<T> value =
+      engine::XmlDeserializeInPlace<T>(text, {.unknownEnumValuesKeepDefault = unknownValues != nullptr});
   if (!value) return SerializationResult<T>::Failure(SerializationErrorKind::Unreadable, value.Error());
+  if (unknownValues) *unknownValues = value.UnknownValues();
   return SerializationResult<T>::Success(std::move(value).Value());
 }
 

@@ -20,7 +20,8 @@ std::optional<engine::Color> RealmSpecificUiText::TextExampleColor(const engine:
   nlohmann::json& doc = *parsed;
   if (!doc.is_object() || !doc.contains("components") || !doc["components"].is_array()) return std::nullopt;
   for (const auto& component : doc["components"]) {
-    if (!component.is_object() || component.value("type", "") != "Text") continue;
+    std::string type;
+    if (!component.is_object() || !engine::ReadJsonMember(component, "type", &type) || type != "Text") continue;
     const auto it = component.find("color");
     if (it == component.end() || !it->is_array() || it->size() != 4) return std::nullopt;
     float c[4];

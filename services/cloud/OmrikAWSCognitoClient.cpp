@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/io/Json.h"
 #include "engine/net/HttpClient.h"
 #include "services/cloud/OmrikAWSConfig.h"
 
@@ -26,7 +27,8 @@ std::string FailureOf(const engine::HttpResponse& r) {
   if (r.error == engine::HttpError::Status) {
     auto doc = nlohmann::json::parse(r.errorBody, nullptr, false);
     if (doc.is_object()) {
-      std::string kind = doc.value("__type", "");
+      std::string kind;
+      engine::ReadJsonMember(doc, "__type", &kind);
       if (auto hash = kind.rfind('#'); hash != std::string::npos) kind = kind.substr(hash + 1);
       std::string message = doc.contains("message") && doc["message"].is_string() ? doc["message"].get<std::string>()
                             : doc.contains("Message") && doc["Message"].is_string() ? doc["Message"].get<std::string>()
@@ -99,7 +101,12 @@ engine::Routine OmrikAWSCognitoClient::Fetch(engine::AsyncValuePtr<CredentialsPt
     op->Fail("the identity service's credentials reply is incomplete");
     co_return;
   }
-  const double expires = (*c)["Expiration"].get<double>();
+  // Seconds since 1970; a time the clock cannot hold is a reply of the wrong form.
+  const double expires = engine::JsonAs<double>((*c)["Expiration"]).value_or(-1.0);
+  if (!(expires >= 0.0 && expires < 9.0e9)) {
+    op->Fail("the identity service's credentials reply has no usable expiration");
+    co_return;
+  }
   creds->expiration = engine::SystemTime(std::chrono::duration_cast<engine::SystemTime::duration>(
       std::chrono::duration<double>(expires)));
   mCredentials = creds;

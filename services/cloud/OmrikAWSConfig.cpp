@@ -83,15 +83,6 @@ bool IsIdentityPoolId(std::string_view text) {
   return true;
 }
 
-bool IsAllowedEndpoint(std::string_view url) {
-  if (url.starts_with("https://")) return url.size() > 8;
-  if (!url.starts_with("http://")) return false;
-  std::string_view rest = url.substr(7);
-  std::string_view host = rest.substr(0, rest.find_first_of(":/"));
-  if (rest.starts_with("[::1]")) return true;
-  return host == "localhost" || host.starts_with("127.");
-}
-
 std::vector<std::string> CheckNetworkSettings() {
   using engine::Settings;
   std::vector<std::string> problems;
@@ -110,13 +101,9 @@ std::vector<std::string> CheckNetworkSettings() {
   need(IsBucketName(OmrikAWSConfig::AWS_S3_BUCKET_PROD()), "cloud.bucket_prod", "a bucket name");
   need(OmrikAWSConfig::AWS_S3_BUCKET() == OmrikAWSConfig::AWS_S3_BUCKET_PROD() + "-dev", "cloud.bucket",
        "the name of cloud.bucket_prod followed by -dev");
-  need(IsAllowedEndpoint(Settings::Get("cloud.identity_endpoint")), "cloud.identity_endpoint",
-       "an https address (http only to loopback)");
-  need(IsAllowedEndpoint(Settings::Get("cloud.storage_endpoint")), "cloud.storage_endpoint",
-       "an https address (http only to loopback)");
-  const std::string activities = Settings::Get("content.activity_endpoint");
-  need(IsAllowedEndpoint(activities) && activities.ends_with("/"), "content.activity_endpoint",
-       "an https address ending with / (http only to loopback)");
+  // Whether the addresses may be reached is CheckAddressSettings' question; this is their form.
+  need(Settings::Get("content.activity_endpoint").ends_with("/"), "content.activity_endpoint",
+       "an address ending with /");
   in_addr probe{};
   need(inet_pton(AF_INET, Settings::Get("internet_monitor.probe_address").c_str(), &probe) == 1,
        "internet_monitor.probe_address", "a numeric IPv4 address");

@@ -5,8 +5,8 @@
 //
 // An identity-pool id is the region name, a colon and a 36-character lower-case UUID; the
 // development bucket is the production bucket's name followed by "-dev". The service addresses
-// are https (http only to loopback, for the local content server) and may hold {region} and
-// {bucket}; a storage address without {bucket} is used path-style (address/bucket/key).
+// are https (http only to loopback, for the local content server; CheckAddressSettings) and may
+// hold {region} and {bucket}; a storage address without {bucket} is used path-style (address/bucket/key).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,8 +36,6 @@ class OmrikAWSConfig {
 
 // Whether a text has the identity-pool id form ("us-east-1:" + lower-case UUID).
 bool IsIdentityPoolId(std::string_view text);
-// Whether an address may be used: https, or http to a loopback host.
-bool IsAllowedEndpoint(std::string_view url);
 
 // The problems with the cloud, content and probe settings, one line each, naming the key (values
 // are not repeated: some are secrets). Empty when all is well.

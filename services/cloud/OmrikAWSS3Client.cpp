@@ -7,6 +7,7 @@
 #include "base/DebugUtils.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/Files.h"
 #include "engine/net/SigV4.h"
 #include "services/cloud/ContentErrorCodes.h"
 #include "services/cloud/OmrikAWSCognitoClient.h"
@@ -43,13 +44,19 @@ std::string OmrikAWSS3Client::StatusName(long status) {
 }
 
 GetObjectOperationPtr OmrikAWSS3Client::GetObjectAsync(const std::string& objectKey) {
+  return GetObjectToFileAsync(objectKey, {}, engine::HttpRequest{}.maxResponseBytes);
+}
+
+GetObjectOperationPtr OmrikAWSS3Client::GetObjectToFileAsync(const std::string& objectKey, const std::string& file,
+                                                             std::uint64_t maxBytes) {
   auto op = std::make_shared<GetObjectOperation>();
-  if (!StartRoutine(Fetch(objectKey, op), "GetObject"))
+  if (!StartRoutine(Fetch(objectKey, file, maxBytes, op), "GetObject"))
     op->Resolve({{}, std::string(ContentError::RequestFailed), "the storage client is not running"});
   return op;
 }
 
-engine::Routine OmrikAWSS3Client::Fetch(std::string objectKey, GetObjectOperationPtr op) {
+engine::Routine OmrikAWSS3Client::Fetch(std::string objectKey, std::string file, std::uint64_t maxBytes,
+                                        GetObjectOperationPtr op) {
   using Response = AsyncActionResponse<ObjectBytes>;
   // A stopped client still ends the operation, so the caller's callback runs.
   struct EndGuard {
@@ -79,6 +86,8 @@ engine::Routine OmrikAWSS3Client::Fetch(std::string objectKey, GetObjectOperatio
   engine::HttpRequest request;
   request.url = OmrikAWSConfig::ObjectUrl(objectKey);
   request.timeoutSeconds = OmrikAWSConfig::RequestTimeoutSeconds();
+  request.bodyFile = file;
+  request.maxResponseBytes = static_cast<std::size_t>(maxBytes);
   // The signature's time is the machine's true time, whatever clock the app's date logic reads:
   // the service compares it with its own.
   engine::SignV4(request, creds->keys, {identity->Region(), "s3"}, std::chrono::system_clock::now());
@@ -89,13 +98,27 @@ engine::Routine OmrikAWSS3Client::Fetch(std::string objectKey, GetObjectOperatio
 
   if (r.status != 0) DebugUtils::LogMessage(MessageFilter::Network, "Status code: {0}", static_cast<long long>(r.status));
   Response response;
-  if (r.status == 0 || r.error == engine::HttpError::TooLarge || r.error == engine::HttpError::Cancelled) {
-    std::string_view code = r.error == engine::HttpError::ConnectionFailed || r.error == engine::HttpError::TlsFailed
-                                ? ContentError::ConnectionFailed
-                            : r.error == engine::HttpError::TimedOut ? ContentError::TimedOut
-                                                                       : ContentError::RequestFailed;
-    response = {{}, std::string(code), r.errorText};
-  } else if (r.status >= 200 && r.status < 300 && r.ok()) {
+  switch (r.error) {
+    case engine::HttpError::None:
+    case engine::HttpError::Status:
+      break;
+    case engine::HttpError::ConnectionFailed:
+    case engine::HttpError::TlsFailed:
+      response = {{}, std::string(ContentError::ConnectionFailed), r.errorText};
+      break;
+    case engine::HttpError::TimedOut:
+      response = {{}, std::string(ContentError::TimedOut), r.errorText};
+      break;
+    case engine::HttpError::WriteFailed:
+      response = {{}, std::string(ContentError::InputOutput), r.errorText};
+      break;
+    default:
+      response = {{}, std::string(ContentError::RequestFailed), r.errorText};
+      break;
+  }
+  // Only a transfer that completed is judged by its status; 206 is a part, not the object.
+  if (response.ErrorMessage) {
+  } else if (r.ok() && r.status >= 200 && r.status < 300 && r.status != 206) {
     response = {r.body, std::nullopt, std::nullopt};
   } else {
     // The service's own error document carries its message; a bare status only its name.
@@ -109,6 +132,8 @@ engine::Routine OmrikAWSS3Client::Fetch(std::string objectKey, GetObjectOperatio
       response = {{}, std::string(ContentError::WebPrefix) + StatusName(r.status), std::string(ContentError::NoAdditionalInfo)};
     }
   }
+  // A body kept for a response that is not the object (a 206) is not the caller's to find.
+  if (response.ErrorMessage && !file.empty()) engine::RemoveFile(file);
   if (response.ErrorMessage) DebugUtils::LogError("{0}", *response.ErrorMessage);
   op->Resolve(std::move(response));
 }

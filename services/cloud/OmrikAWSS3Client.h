@@ -9,7 +9,11 @@
 // - another status outside 2xx: "WB-" + the reason phrase in camel case ("WB-NotModified"), or the
 //   number when the status has none, with "No adittional info provided";
 // - no credentials: "CA-0001"; credentials refused: "CA-0002" with the service's message;
-// - no connection: "NET-0001"; no whole answer in time: "NET-0002"; other failures "NET-0003".
+// - a transfer that did not complete, whatever status line came before it: "NET-0001" when the
+//   connection failed or broke off (refused, reset, a body short of its length, TLS),
+//   "NET-0002" when no whole answer came in time, "NET-0003" for any other failure of the
+//   request; a body that could not be stored: "ESAB-0005";
+// - 206 Partial Content is not the object (nothing asked for a part): "WB-PartialContent".
 #include <memory>
 #include <string>
 
@@ -38,13 +42,19 @@ class OmrikAWSS3Client : public engine::Component {
   void OnDestroy() override;
 
   GetObjectOperationPtr GetObjectAsync(const std::string& objectKey);
+  // The same, the object streamed into `file` instead of memory (Data stays empty): the file is
+  // there, flushed, exactly when the response carries no code, and removed otherwise. A declared
+  // length above maxBytes is refused before a byte is stored, and a body without one is stopped
+  // there ("NET-0003").
+  GetObjectOperationPtr GetObjectToFileAsync(const std::string& objectKey, const std::string& file,
+                                             std::uint64_t maxBytes);
 
   // "WB-" code of a status without an error document: the reason phrase in camel case, or the
   // number.
   static std::string StatusName(long status);
 
  private:
-  engine::Routine Fetch(std::string objectKey, GetObjectOperationPtr op);
+  engine::Routine Fetch(std::string objectKey, std::string file, std::uint64_t maxBytes, GetObjectOperationPtr op);
   static inline OmrikAWSS3Client* sInstance = nullptr;
 };
 

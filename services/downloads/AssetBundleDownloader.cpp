@@ -7,12 +7,28 @@
 
 #include "base/DebugUtils.h"
 #include "engine/core/Application.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/io/Files.h"
 #include "services/cloud/ContentErrorCodes.h"
 #include "services/network/InternetMonitor.h"
 
 namespace OmrikVault {
 namespace AE = AWS::ContentError;
+
+namespace {
+
+// The kind of a failed write of the cache file, from the most specific to the most general.
+std::string_view WriteFailureCode(const std::string& cachePath, const std::string& temporary) {
+  const std::filesystem::path folder = std::filesystem::path(cachePath).parent_path();
+  std::error_code ec;
+  if (cachePath.size() >= PATH_MAX || std::filesystem::path(temporary).filename().string().size() > NAME_MAX)
+    return AE::PathTooLong;
+  if (!std::filesystem::is_directory(folder, ec)) return AE::FolderNotFound;
+  if (::access(folder.c_str(), W_OK) != 0 && errno == EACCES) return AE::AccessDenied;
+  return AE::InputOutput;
+}
+
+}  // namespace
 
 std::string LowerBookName(StoryBookID id) {
   std::string name(engine::EnumName(id));
@@ -58,6 +74,8 @@ void AssetBundleDownloader::DownloadAllAssetBundles() {
   for (const auto& entry : engine::EnumTraits<StoryBookID>::kEntries) DownloadAssetBundle(entry.value);
 }
 
+std::uint64_t AssetBundleDownloader::DownloadLimitBytes() { return engine::Bundle::DefaultLimits().maxArchiveBytes; }
+
 engine::Routine AssetBundleDownloader::Download(StoryBookID id, Callback callback) {
   Response response(false, std::nullopt, std::nullopt);
   auto deliver = [&] {
@@ -74,7 +92,9 @@ engine::Routine AssetBundleDownloader::Download(StoryBookID id, Callback callbac
     deliver();
     co_return;
   }
-  auto op = storage->GetObjectAsync(GetKey(id));
+  const std::string path = CachePath(id);
+  const std::string temporary = engine::TemporaryPathFor(path);
+  auto op = storage->GetObjectToFileAsync(GetKey(id), temporary, DownloadLimitBytes());
   mRunning[id] = op;
   co_await engine::Await(op);
   if (auto it = mRunning.find(id); it != mRunning.end() && it->second == op) mRunning.erase(it);
@@ -85,54 +105,67 @@ engine::Routine AssetBundleDownloader::Download(StoryBookID id, Callback callbac
     deliver();
     co_return;
   }
-  response = SaveAssetBundleToDisk(id, stored.Data);
+  auto installed = engine::WorkerPool::Run<BundleInstall>(
+      [temporary, path, name = LowerBookName(id), limits = engine::Bundle::DefaultLimits()] {
+        return InstallDownloadedBundle(temporary, path, name, limits);
+      });
+  co_await engine::Await(installed);
+  if (installed->failed()) {
+    engine::RemoveFile(temporary);
+    response = {false, std::string(AE::InputOutput), installed->failure()};
+  } else {
+    response = installed->value().response;
+    if (!installed->value().logText.empty())
+      DebugUtils::LogWarning("The downloaded bundle of {0} was not kept: {1}", std::string(engine::EnumName(id)),
+                             installed->value().logText);
+  }
+  // The book being read was replaced: its next opening reads the new file.
+  if (response.Data && id == mCurrentAssetBundleId && mAssetBundle) {
+    mAssetBundle->Unload(false);
+    mAssetBundle.reset();
+  }
   deliver();
 }
 
+BundleInstall InstallDownloadedBundle(const std::string& temporary, const std::string& cachePath,
+                                      const std::string& expectedName, const engine::BundleLimits& limits) {
+  BundleInstall result;
+  AssetBundleDownloader::Response& response = result.response;
+  const engine::BundleError proof = engine::Bundle::Verify(temporary, limits, expectedName);
+  if (proof.code != engine::BundleErrorCode::None) {
+    engine::RemoveFile(temporary);
+    response.ErrorMessage = std::string(AE::NotABundle);
+    result.logText = proof.message;
+    return result;
+  }
+  if (auto placed = engine::ReplaceWithFile(temporary, cachePath); !placed) {
+    response.ErrorMessage = std::string(WriteFailureCode(cachePath, temporary));
+    response.Error = placed.error;
+    result.logText = placed.error;
+    return result;
+  }
+  response.Data = true;
+  return result;
+}
+
 AssetBundleDownloader::Response AssetBundleDownloader::SaveAssetBundleToDisk(StoryBookID id, std::string_view bytes) {
-  Response response(false, std::nullopt, std::nullopt);
   const std::string path = CachePath(id);
-  const std::string proof = path + ".download";
-  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-
-  auto writeFailure = [&](const std::string& message) {
-    // The kind of failure, from the most specific to the most general.
-    std::error_code ec;
-    if (path.size() >= PATH_MAX || std::filesystem::path(proof).filename().string().size() > NAME_MAX)
-      response.ErrorMessage = std::string(AE::PathTooLong);
-    else if (!std::filesystem::is_directory(folder, ec))
-      response.ErrorMessage = std::string(AE::FolderNotFound);
-    else if (::access(folder.c_str(), W_OK) != 0 && errno == EACCES)
-      response.ErrorMessage = std::string(AE::AccessDenied);
-    else
-      response.ErrorMessage = std::string(AE::InputOutput);
-    response.Error = message;
-    DebugUtils::LogError("Saving the bundle of {0} failed: {1}", std::string(engine::EnumName(id)), message);
-    return response;
-  };
-
-  if (auto r = engine::WriteFileAtomic(proof, bytes); !r) return writeFailure(r.error);
-  auto opened = engine::Bundle::LoadFromFile(proof);
-  if (!opened && opened.Code() == engine::BundleErrorCode::AlreadyLoaded && mAssetBundle) {
-    // The book being read is this one: let its bundle go (what was loaded from it stays) and
-    // prove the new file.
+  const std::string temporary = engine::TemporaryPathFor(path);
+  if (auto written = engine::WriteFileAtomic(temporary, bytes); !written) {
+    BundleInstall failed;
+    failed.response.Error = written.error;
+    failed.response.ErrorMessage = std::string(WriteFailureCode(path, temporary));
+    DebugUtils::LogError("Saving the bundle of {0} failed: {1}", std::string(engine::EnumName(id)), written.error);
+    return failed.response;
+  }
+  BundleInstall installed = InstallDownloadedBundle(temporary, path, LowerBookName(id), engine::Bundle::DefaultLimits());
+  if (!installed.logText.empty())
+    DebugUtils::LogWarning("The bundle of {0} was not kept: {1}", std::string(engine::EnumName(id)), installed.logText);
+  if (installed.response.Data && id == mCurrentAssetBundleId && mAssetBundle) {
     mAssetBundle->Unload(false);
     mAssetBundle.reset();
-    opened = engine::Bundle::LoadFromFile(proof);
   }
-  if (!opened) {
-    engine::RemoveFile(proof);
-    DebugUtils::LogWarning("The downloaded bundle of {0} does not open: {1}", std::string(engine::EnumName(id)),
-                           opened.Message());
-    response.ErrorMessage = std::string(AE::NotABundle);
-    return response;
-  }
-  opened.value->Unload(false);
-  auto written = engine::WriteFileAtomic(path, bytes);
-  engine::RemoveFile(proof);
-  if (!written) return writeFailure(written.error);
-  response.Data = true;
-  return response;
+  return installed.response;
 }
 
 std::shared_ptr<engine::Bundle> AssetBundleDownloader::GetAssetBundle(StoryBookID id) {

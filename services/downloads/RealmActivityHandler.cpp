@@ -4,6 +4,7 @@
 
 #include "base/DebugUtils.h"
 #include "engine/core/Application.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "engine/net/HttpClient.h"
@@ -55,32 +56,36 @@ engine::Routine RealmSpecificActivityHandler::Load(std::string key, std::functio
     DebugUtils::LogMessage(MessageFilter::Network, "{0} exists already, skipping download", path);
   } else {
     DebugUtils::LogMessage(MessageFilter::Network, "{0} doesnt exist, downloading ", path);
-    auto request = engine::HttpClient::SendCurrent({.url = engine::Settings::Get("content.activity_endpoint") + key});
+    // The body streams into a temporary file beside the cache file, and is proven and put in
+    // place on a worker: only a whole bundle takes the cache file's name.
+    const std::string temporary = engine::TemporaryPathFor(path);
+    engine::HttpRequest get{.url = engine::Settings::Get("content.activity_endpoint") + key};
+    get.bodyFile = temporary;
+    get.maxResponseBytes = static_cast<std::size_t>(engine::Bundle::DefaultLimits().maxArchiveBytes);
+    auto request = engine::HttpClient::SendCurrent(std::move(get));
     co_await engine::Await(request);
-    if (!request->response().ok()) {
-      DebugUtils::LogMessage(MessageFilter::Network, "Error loading assets: {0}", request->response().errorText);
+    const engine::HttpResponse& r = request->response();
+    if (!r.ok() || r.status == 206) {
+      engine::RemoveFile(temporary);
+      DebugUtils::LogMessage(MessageFilter::Network, "Error loading assets: {0}",
+                             r.ok() ? std::string("HTTP 206 Partial Content") : r.errorText);
       fail();
       co_return;
     }
-    // Proven first: only a whole bundle takes the cache file's name.
-    const std::string proof = path + ".download";
-    if (auto r = engine::WriteFileAtomic(proof, request->response().body); !r) {
-      DebugUtils::LogError("Error loading assets: {0}", r.error);
-      fail();
-      co_return;
-    }
-    auto opened = engine::Bundle::LoadFromFile(proof);
-    if (!opened) {
-      engine::RemoveFile(proof);
-      DebugUtils::LogMessage(MessageFilter::Network, "Error loading assets: {0}", opened.Message());
-      fail();
-      co_return;
-    }
-    opened.value->Unload(false);
-    auto written = engine::WriteFileAtomic(path, request->response().body);
-    engine::RemoveFile(proof);
-    if (!written) {
-      DebugUtils::LogError("Error loading assets: {0}", written.error);
+    auto installed = engine::WorkerPool::Run<std::string>([temporary, path, limits = engine::Bundle::DefaultLimits()] {
+      const engine::BundleError proof = engine::Bundle::Verify(temporary, limits);
+      if (proof.code != engine::BundleErrorCode::None) {
+        engine::RemoveFile(temporary);
+        return proof.message;
+      }
+      auto placed = engine::ReplaceWithFile(temporary, path);
+      return placed ? std::string() : placed.error;
+    });
+    co_await engine::Await(installed);
+    const std::string why = installed->failed() ? installed->failure() : installed->value();
+    if (!why.empty()) {
+      engine::RemoveFile(temporary);
+      DebugUtils::LogMessage(MessageFilter::Network, "Error loading assets: {0}", why);
       fail();
       co_return;
     }

@@ -4,8 +4,8 @@
 // needed, kept under AssetBundles/activities/<activity>/<realm>, opened, and every asset of it
 // handed to the caller, which falls back to its built-in content when onFail runs.
 //
-// Like the storybook cache, a downloaded bundle is proven (it must open, hashes and all) before
-// it takes the cache file's name, and a cached file that no longer opens is deleted, so the next
+// Like the storybook cache, a downloaded bundle streams into a temporary file and is proven (it
+// must check out, hashes and all, on the worker pool) before it takes the cache file's name, and a cached file that no longer opens is deleted, so the next
 // request fetches it again instead of failing for ever.
 #include <functional>
 #include <memory>

@@ -6,6 +6,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/io/Resources.h"
+#include "engine/io/Utf8.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/xml/XmlSerializer.h"
 #include "base/DebugUtils.h"
 #include "base/TextEscapes.h"
@@ -45,10 +47,24 @@ std::string LanguageName(eLanguage language) {
 
 void LogUnsupported(eLanguage language) { DebugUtils::LogError("Got unsupported language {0}", LanguageName(language)); }
 
-std::optional<LocalizedTextTable> Parse(const std::string& text) {
+// The table's texts; an id or text that is not UTF-8 is left out (so the text is missing, as an
+// absent one is), with one warning naming the id, since every later step expects UTF-8.
+std::optional<LocalizedTextTable> Parse(const std::string& text, std::string_view name) {
   engine::XmlResult<LocalizedTextTable> table = engine::XmlDeserialize<LocalizedTextTable>(text);
   if (!table) return std::nullopt;
-  return std::move(table).Value();
+  bool allValid = true;
+  for (const auto& [key, value] : *table) allValid = allValid && engine::IsValidUtf8(key) && engine::IsValidUtf8(value);
+  if (allValid) return std::move(table).Value();
+  LocalizedTextTable checked;
+  for (const auto& [key, value] : *table) {
+    if (engine::IsValidUtf8(key) && engine::IsValidUtf8(value)) {
+      checked.TryAdd(key, value);
+    } else {
+      DebugUtils::LogWarning("The text {0} of {1} is not UTF-8 and is left out",
+                             engine::IsValidUtf8(key) ? key : std::string("(an id that is not UTF-8)"), name);
+    }
+  }
+  return checked;
 }
 
 // ASCII letters only: other characters, multi-byte sequences included, stay as they are.
@@ -152,13 +168,13 @@ LocalizedTextTable LocalizationManager::LoadLocalizationTextDictionary(std::stri
     DebugUtils::LogWarning("We proceed with English Localization file ! ");
     english = true;
   }
-  if (std::optional<LocalizedTextTable> table = Parse(*text)) return std::move(*table);
+  if (std::optional<LocalizedTextTable> table = Parse(*text, english ? fallback : wanted)) return std::move(*table);
   // A damaged table must not leave the app without texts: the English table stands in for it.
   DebugUtils::LogError("TextManager.LoadText - failed to deserialise {0}", english ? fallback : wanted);
   if (english) return {};
   std::optional<std::string> englishText = engine::Resources::LoadText(fallback);
   if (englishText)
-    if (std::optional<LocalizedTextTable> table = Parse(*englishText)) {
+    if (std::optional<LocalizedTextTable> table = Parse(*englishText, fallback)) {
       DebugUtils::LogWarning("We proceed with English Localization file ! ");
       return std::move(*table);
     }
@@ -170,6 +186,8 @@ void LocalizationManager::SetUpLanguage(eLanguage language) {
   mAppLanguage = language;
   if (host().saveLanguageChoice) host().saveLanguageChoice(language);
   mMainDictionary.Clear();
+  // Chinese and Japanese characters are drawn in the forms of the language's own readers.
+  engine::FontLibrary::Shared().SetTextLanguage(GetLanguageFourLetterIdentifier(language));
   const LocalizedTextTable table = LoadLocalizationTextDictionary(cTablePath, GetLanguageFourLetterIdentifier(language));
   for (const auto& [key, value] : table) mMainDictionary.TryAdd(key, ReplaceCharacterEscapeSequences(value));
   if (OmrikLocalNotificationManager* notifications = OmrikLocalNotificationManager::Get())
@@ -229,7 +247,7 @@ bool LocalizationManager::IsTextLocalisedForCurrentLanguage(std::string_view tag
 bool LocalizationManager::IsBookLocalised(std::string_view bookTag, eLanguage language) {
   if (mLocalisationStatusDictionary.empty()) {
     if (std::optional<std::string> text = engine::Resources::LoadText(cStatusPath)) {
-      if (std::optional<LocalizedTextTable> table = Parse(*text))
+      if (std::optional<LocalizedTextTable> table = Parse(*text, cStatusPath))
         mLocalisationStatusDictionary = std::move(*table);
       else
         DebugUtils::LogError("TextManager.LoadText - failed to deserialise {0}", cStatusPath);

@@ -30,6 +30,12 @@ TEST(FlagLimits, RunLengthsBeyondTheLimitsStopWithExitCodeTwo) {
       {{"--seconds", "nan"}, 2},
       {{"--seconds", "-1"}, 2},
       {{"--seconds", "86401"}, 2},
+      {{"--screen", "16384x16384"}, std::nullopt},
+      {{"--screen", "16385x768"}, 2},
+      {{"--screen", "1024x99999"}, 2},
+      {{"--screen", "99999x99999"}, 2},
+      {{"--data-dir", "/tmp/zorbel-folder"}, std::nullopt},
+      {{"--data-dir", ""}, 2},
   };
   for (const auto& c : cases) {
     std::vector<std::string> words{"zorbel"};

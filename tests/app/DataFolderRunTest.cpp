@@ -35,9 +35,13 @@ struct Process {
   std::string errorFile;
 };
 
+// With `memoryKiB`, the process's address space is limited to that much (through the shell's
+// ulimit, set before zorbel starts).
 Process Start(const std::vector<std::string>& args, const std::string& errorFile,
-              const std::vector<std::string>& extraEnvironment = {}) {
+              const std::vector<std::string>& extraEnvironment = {}, long memoryKiB = 0) {
   std::vector<std::string> words{kZorbel};
+  if (memoryKiB > 0)
+    words = {"/bin/sh", "-c", "ulimit -v " + std::to_string(memoryKiB) + " && exec \"$0\" \"$@\"", kZorbel};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& w : words) argv.push_back(w.data());
@@ -54,7 +58,7 @@ Process Start(const std::vector<std::string>& args, const std::string& errorFile
   posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   Process p;
   p.errorFile = errorFile;
-  EXPECT_EQ(posix_spawn(&p.pid, kZorbel.c_str(), &actions, nullptr, argv.data(), envp.data()), 0);
+  EXPECT_EQ(posix_spawn(&p.pid, words[0].c_str(), &actions, nullptr, argv.data(), envp.data()), 0);
   posix_spawn_file_actions_destroy(&actions);
   return p;
 }
@@ -81,9 +85,9 @@ class DataFolderRun : public ::testing::Test {
     fs::remove_all(dir_, ignored);
   }
   std::string Data() const { return (dir_ / "data").string(); }
-  Outcome RunZorbel(std::vector<std::string> args, const std::vector<std::string>& env = {}) {
+  Outcome RunZorbel(std::vector<std::string> args, const std::vector<std::string>& env = {}, long memoryKiB = 0) {
     args.insert(args.begin(), {"--quiet", "--data-dir", Data()});
-    return Wait(Start(args, (dir_ / "stderr.txt").string(), env));
+    return Wait(Start(args, (dir_ / "stderr.txt").string(), env, memoryKiB));
   }
   int SessionCount() const {
     std::ifstream in(dir_ / "data" / "UserDataVersion0057" / "UserSaveData" / "UserSaveData.xml");
@@ -105,6 +109,47 @@ TEST_F(DataFolderRun, ASecondInstanceOnTheSameFolderSaysSoAndStops) {
     EXPECT_FALSE(fs::exists(dir_ / "data" / "UserDataVersion0057"));  // it touched nothing
   }
   EXPECT_EQ(RunZorbel({"--frames", "30"}).exit, 0);
+}
+
+// The sanitizers reserve far more address space than any limit that would make the picture fail.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+TEST_F(DataFolderRun, AScreenshotWhosePictureDoesNotFitInMemoryFailsItsStepAndTheRunStillSaves) {
+  if (kSanitized) GTEST_SKIP() << "address space limits do not apply under the address sanitizer";
+  const fs::path script = dir_ / "big.script";
+  std::ofstream(script) << "wait 3\nscreenshot " << (dir_ / "big.png").string() << "\n";
+  // 3 GB: the app starts, but a 16384x16384 picture (1 GiB, and as much again to encode) does not fit.
+  Outcome run = RunZorbel({"--screen", "16384x16384", "--script", script.string()}, {}, 3'000'000);
+  EXPECT_EQ(run.exit, 1) << run.errors;
+  EXPECT_NE(run.errors.find("screenshot " + (dir_ / "big.png").string() + ": cannot take the screenshot"),
+            std::string::npos)
+      << run.errors;
+  EXPECT_FALSE(fs::exists(dir_ / "big.png"));
+  EXPECT_EQ(SessionCount(), 0) << "the save was written";
+}
+
+TEST_F(DataFolderRun, ASettingOfTheWrongFormStopsTheRunNamingTheKeyButNotASecretsValue) {
+  const fs::path user = dir_ / "user-settings.json";
+  std::ofstream(user) << R"({"values": {"app.is_prod": "notabool"}})";
+  Outcome flag = RunZorbel({"--frames", "5", "--settings", user.string()});
+  EXPECT_EQ(flag.exit, 1);
+  EXPECT_NE(flag.errors.find("setting app.is_prod must be true or false"), std::string::npos) << flag.errors;
+
+  Outcome key = RunZorbel({"--frames", "5"}, {"ZORBEL_SAVE_FILE_KEY=7e57c0ffee15deaZ"});
+  EXPECT_EQ(key.exit, 1);
+  EXPECT_NE(key.errors.find("setting save_file_key must be 16 hexadecimal digits"), std::string::npos) << key.errors;
+  EXPECT_EQ(key.errors.find("7e57c0ffee15deaZ"), std::string::npos) << key.errors;
+  EXPECT_FALSE(fs::exists(dir_ / "data" / "UserDataVersion0057")) << "it stopped before touching the saves";
 }
 
 TEST_F(DataFolderRun, PairsOfInstancesStartedTogetherLoseNoSession) {

@@ -106,6 +106,8 @@ class ScriptSteps : public AppFixture {
     return *rt->gameObject().AddComponent<engine::Text>();
   }
 
+  engine::GameObject* GameObjectNamed(const char* name) { return engine_->FindObject(name); }
+
   // Runs the lines; the failure message, empty when every step passed.
   std::string Run(const std::string& lines) {
     std::string error;
@@ -217,6 +219,18 @@ TEST_F(ScriptSteps, WorldStepsSetClockNetworkSeedAndPermission) {
   EXPECT_FALSE(asked->isDone()) << "a prompt answers on a later frame";
   EXPECT_EQ(Run("frames 1\n"), "");
   EXPECT_EQ(asked->status(), engine::PermissionStatus::Denied);
+}
+
+TEST_F(ScriptSteps, ExpectLayoutNamesEveryOffendingElement) {
+  const std::string failure = Run("expect layout");
+  EXPECT_EQ(failure.rfind("s:1: expect layout: 2 layout problems:", 0), 0u) << failure;
+  EXPECT_NE(failure.find("07_MainMenu/StepsCanvas/Far (3452,354 120x60): control reaches past the screen"), std::string::npos)
+      << failure;
+  // White letters on the menu's light sky.
+  EXPECT_NE(failure.find("StepsCanvas/Caption (362,659 300x50): text contrast 1.68:1 against what is behind it"), std::string::npos);
+  GameObjectNamed("Far")->SetActive(false);
+  GameObjectNamed("Caption")->GetComponent<engine::Text>()->SetColor(engine::Color(0.1f, 0.1f, 0.2f, 1));
+  EXPECT_EQ(Run("expect layout"), "");
 }
 
 TEST_F(ScriptSteps, OpenPopupShowsARegisteredTemplate) {

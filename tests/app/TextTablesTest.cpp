@@ -2,12 +2,14 @@
 // for, whether written as a literal or built from an enumeration.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/EnumNames.h"
 #include "engine/io/Resources.h"
@@ -20,6 +22,15 @@ namespace {
 
 using OmrikVault::LocalizationManager;
 using OmrikVault::LocalizedTextTable;
+
+LocalizedTextTable LoadTable(eLanguage language) {
+  const std::string path =
+      std::string(LocalizationManager::cTablePath) + LocalizationManager::GetLanguageFourLetterIdentifier(language);
+  auto text = engine::Resources::LoadText(path);
+  if (!text) return {};
+  auto table = engine::XmlDeserialize<LocalizedTextTable>(*text);
+  return table ? std::move(table).Value() : LocalizedTextTable{};
+}
 
 std::set<std::string> TableIds(eLanguage language) {
   const std::string path =
@@ -75,8 +86,10 @@ std::set<std::string> LiteralIdsInSources() {
 std::set<std::string> BuiltIds() {
   std::set<std::string> ids;
   for (const auto& entry : engine::EnumTraits<ActivityID>::kEntries) ids.insert("Activity_Intro_" + std::string(entry.name));
-  for (const auto& entry : engine::EnumTraits<RealmID>::kEntries)
+  for (const auto& entry : engine::EnumTraits<RealmID>::kEntries) {
     ids.insert("Activity_Intro_DressingUpGame_" + std::string(entry.name));
+    ids.insert("Realm_Name_" + std::string(entry.name));
+  }
   for (eLanguage language : LocalizationManager::AllLanguages())
     ids.insert("BookmarkMenu_" + LocalizationManager::GetTwoLetterCountryCode(language) + "_" +
                std::string(engine::EnumName(language)));
@@ -98,6 +111,34 @@ TEST(TextTables, TheElevenTablesParseHoldTheSameIdsAndEveryIdTheCodeAsksFor) {
   EXPECT_TRUE(wanted.count("ChangeLanguage_Title"));
   wanted.merge(BuiltIds());
   for (const std::string& id : wanted) EXPECT_TRUE(english.count(id)) << "no text for " << id;
+}
+
+// A child never reads the code's names ("Zintobo2", "ChristmasEvent", "DressingUpGame"): a code
+// name may stand in a text only where it is also a realm's own name in that language ("Sabrae").
+TEST(TextTables, NoTextHoldsARealmsOrAnActivitysCodeNameAndRussianNamesAreCyrillic) {
+  std::vector<std::string> codeNames;
+  for (const auto& entry : engine::EnumTraits<RealmID>::kEntries) codeNames.emplace_back(entry.name);
+  for (const auto& entry : engine::EnumTraits<ActivityID>::kEntries) codeNames.emplace_back(entry.name);
+  for (eLanguage language : LocalizationManager::AllLanguages()) {
+    SCOPED_TRACE(engine::EnumName(language));
+    const LocalizedTextTable table = LoadTable(language);
+    ASSERT_GT(table.Count(), 0u);
+    std::vector<std::string> realmNames;
+    for (const auto& entry : engine::EnumTraits<RealmID>::kEntries)
+      if (const std::string* name = table.Find("Realm_Name_" + std::string(entry.name))) realmNames.push_back(*name);
+    ASSERT_EQ(realmNames.size(), std::size(engine::EnumTraits<RealmID>::kEntries));
+    for (const std::string& code : codeNames) {
+      const bool alsoARealmsName = std::any_of(realmNames.begin(), realmNames.end(), [&](const std::string& name) {
+        return name.find(code) != std::string::npos;
+      });
+      if (alsoARealmsName) continue;
+      for (const auto& [key, value] : table) EXPECT_EQ(value.find(code), std::string::npos) << key << ": " << value;
+    }
+    if (language == eLanguage::Russian) {
+      for (const auto& [key, value] : table)
+        EXPECT_FALSE(std::regex_search(value, std::regex("[A-Za-z]"))) << "Latin letters in " << key << ": " << value;
+    }
+  }
 }
 
 }  // namespace

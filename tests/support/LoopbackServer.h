@@ -14,6 +14,7 @@
 #include <httplib.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/net/HttpClient.h"
 
 namespace testsupport {
@@ -60,13 +61,21 @@ inline int ClosedLoopbackPort() {
   return ntohs(addr.sin_port);
 }
 
-// Steps frames until the operation is done, waiting for network activity between frames rather
-// than spinning; gives up after that many frames.
+// Between frames: waits briefly for a request or a worker's job to finish rather than spinning.
+inline void WaitForActivity() {
+  auto* workers = engine::WorkerPool::Current();
+  if (workers && workers->pending() > 0) {
+    workers->Pump(20);
+  } else if (auto* http = engine::HttpClient::Current()) {
+    http->Pump(20);
+  }
+}
+
+// Steps frames until the operation is done; gives up after that many frames.
 inline bool StepUntilDone(engine::Engine& engine, const engine::AsyncOperationPtr& op, int maxFrames = 2000) {
   for (int i = 0; i < maxFrames && !op->isDone(); ++i) {
     engine.Step();
-    if (!op->isDone())
-      if (auto* http = engine::HttpClient::Current()) http->Pump(20);
+    if (!op->isDone()) WaitForActivity();
   }
   return op->isDone();
 }
@@ -76,8 +85,7 @@ template <class F>
 bool StepUntil(engine::Engine& engine, F&& done, int maxFrames = 2000) {
   for (int i = 0; i < maxFrames && !done(); ++i) {
     engine.Step();
-    if (!done())
-      if (auto* http = engine::HttpClient::Current()) http->Pump(20);
+    if (!done()) WaitForActivity();
   }
   return done();
 }

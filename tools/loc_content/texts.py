@@ -7,8 +7,8 @@
 LANGUAGES = ["en-US", "fr-FR", "it-IT", "de-DE", "es-ES", "pt-BR", "ru-RU", "nl_NL", "zh-CN", "zh-TW", "ja_JP"]
 
 TEXTS = {
-    # Buttons shared by many popups.
-    "Popup_OK": ["OK", "D'accord", "Va bene", "Okay", "Vale", "Tá bom", "Хорошо", "Oké", "好的", "好的", "オーケー"],
+    # Buttons shared by many popups: each as a child would say it.
+    "Popup_OK": ["OK", "D'accord", "Va bene", "Okay", "Vale", "Tá bom", "Хорошо", "Oké", "好的", "好的", "オッケー"],
     "Popup_Close": ["Close", "Fermer", "Chiudi", "Schließen", "Cerrar", "Fechar", "Закрыть", "Sluiten", "关闭", "關閉", "とじる"],
 
     # The language names, each in the language of the table.
@@ -59,9 +59,9 @@ TEXTS = {
     # The popup that a script opens.
     "Script_Popup_Header": ["Hello!", "Coucou !", "Ciao!", "Hallo!", "¡Hola!", "Olá!", "Привет!", "Hallo!", "你好！", "你好！", "こんにちは！"],
     "Script_Popup_Body": ["Here is a little message for you.", "Voici un petit message pour toi.", "Ecco un messaggino per te.", "Hier ist eine kleine Nachricht für dich.", "Aquí tienes un mensajito.", "Aqui está uma mensagem para você.", "Вот тебе маленькое письмо.", "Hier is een berichtje voor jou.", "这是给你的小消息。", "這是給你的小消息。", "きみに ちいさな おてがみだよ。"],
-    "Script_Popup_Button0": ["OK", "D'accord", "Va bene", "Okay", "Vale", "Tá bom", "Хорошо", "Oké", "好的", "好的", "オーケー"],
-    "Script_Popup_Button1": ["Yes", "Oui", "Sì", "Ja", "Sí", "Sim", "Да", "Ja", "是", "是", "はい"],
-    "Script_Popup_Button2": ["No", "Non", "No", "Nein", "No", "Não", "Нет", "Nee", "不", "不", "いいえ"],
+    "Script_Popup_Button0": ["OK", "D'accord", "Va bene", "Okay", "Vale", "Tá bom", "Хорошо", "Oké", "好的", "好的", "オッケー"],
+    "Script_Popup_Button1": ["Yes", "Oui", "Sì", "Ja", "Sí", "Sim", "Да", "Ja", "好呀", "好呀", "はい"],
+    "Script_Popup_Button2": ["No", "Non", "No", "Nein", "No", "Não", "Нет", "Nee", "不要", "不要", "いいえ"],
     "Script_Popup_Button3": ["Later", "Plus tard", "Più tardi", "Später", "Luego", "Depois", "Потом", "Later", "等一下", "等一下", "あとで"],
 
     # Activity intros.
@@ -81,9 +81,9 @@ TEXTS = {
     "Activity_Intro_MatchingPairsGame": ["Find the pictures that match!", "Trouve les images qui vont ensemble !", "Trova le figure uguali!", "Finde die passenden Bilderpaare!", "¡Encuentra las parejas iguales!", "Encontre os pares iguais!", "Найди одинаковые картинки!", "Zoek de plaatjes die bij elkaar horen!", "找出一样的图片吧！", "找出一樣的圖片吧！", "おなじ えを さがそう！"],
     "Activity_Intro_CreateAToyGame": ["Build your very own toy!", "Fabrique ton propre jouet !", "Costruisci il tuo giocattolo!", "Bau dein eigenes Spielzeug!", "¡Construye tu propio juguete!", "Monte o seu próprio brinquedo!", "Собери свою собственную игрушку!", "Bouw je eigen speelgoed!", "做一个属于你的玩具吧！", "做一個屬於你的玩具吧！", "じぶんだけの おもちゃを つくろう！"],
     "Activity_Intro_IceSculptureGame": ["Carve a beautiful ice sculpture!", "Sculpte une jolie statue de glace !", "Scolpisci una bella statua di ghiaccio!", "Schnitz eine schöne Eisfigur!", "¡Talla una bonita escultura de hielo!", "Esculpa uma linda escultura de gelo!", "Вырежи красивую ледяную фигуру!", "Maak een mooi ijsbeeld!", "雕一个漂亮的冰雕吧！", "雕一個漂亮的冰雕吧！", "きれいな こおりの ぞうを ほろう！"],
-    "Activity_Intro_BrevikGame": ["Help Brevik on his adventure!", "Aide Brevik dans son aventure !", "Aiuta Brevik nella sua avventura!", "Hilf Brevik bei seinem Abenteuer!", "¡Ayuda a Brevik en su aventura!", "Ajude Brevik na aventura dele!", "Помоги Бревику в его приключении!", "Help Brevik op zijn avontuur!", "帮助Brevik去冒险吧！", "幫助Brevik去冒險吧！", "Brevikの ぼうけんを てつだってね！"],
-    "Activity_Intro_GestureGameZamirel": ["Draw the magic shapes of Zamirel!", "Trace les formes magiques de Zamirel !", "Disegna le forme magiche di Zamirel!", "Zeichne die Zauberformen von Zamirel!", "¡Dibuja las formas mágicas de Zamirel!", "Desenhe as formas mágicas de Zamirel!", "Нарисуй волшебные фигуры Zamirel!", "Teken de toverfiguren van Zamirel!", "画出Zamirel的魔法图形吧！", "畫出Zamirel的魔法圖形吧！", "Zamirelの まほうの かたちを かこう！"],
-    "Activity_Intro_GestureGameOrvessa": ["Trace the waves of Orvessa!", "Trace les vagues d'Orvessa !", "Disegna le onde di Orvessa!", "Zeichne die Wellen von Orvessa nach!", "¡Dibuja las olas de Orvessa!", "Desenhe as ondas de Orvessa!", "Нарисуй волны Orvessa!", "Teken de golven van Orvessa na!", "画出Orvessa的海浪吧！", "畫出Orvessa的海浪吧！", "Orvessaの なみを なぞろう！"],
+    "Activity_Intro_BrevikGame": ["Help Brevik on his adventure!", "Aide Brevik dans son aventure !", "Aiuta Brevik nella sua avventura!", "Hilf Brevik bei seinem Abenteuer!", "¡Ayuda a Brevik en su aventura!", "Ajude Brevik na aventura dele!", "Помоги Бревику в его приключении!", "Help Brevik op zijn avontuur!", "和布雷维克一起去冒险吧！", "和布雷維克一起去冒險吧！", "ブレヴィクの ぼうけんを てつだってね！"],
+    "Activity_Intro_GestureGameZamirel": ["Draw the magic shapes of Zamirel!", "Trace les formes magiques de Zamirel !", "Disegna le forme magiche di Zamirel!", "Zeichne die Zauberformen von Zamirel!", "¡Dibuja las formas mágicas de Zamirel!", "Desenhe as formas mágicas de Zamirel!", "Нарисуй волшебные фигуры страны Замирель!", "Teken de toverfiguren van Zamirel!", "画出扎米雷尔的魔法图形吧！", "畫出扎米雷爾的魔法圖形吧！", "ザミレルの まほうの かたちを かこう！"],
+    "Activity_Intro_GestureGameOrvessa": ["Trace the waves of Orvessa!", "Trace les vagues d'Orvessa !", "Disegna le onde di Orvessa!", "Zeichne die Wellen von Orvessa nach!", "¡Dibuja las olas de Orvessa!", "Desenhe as ondas de Orvessa!", "Проведи пальцем по волнам страны Орвесса!", "Teken de golven van Orvessa na!", "画出奥维萨的海浪吧！", "畫出奧維薩的海浪吧！", "オルヴェッサの なみを なぞろう！"],
     "Activity_Intro_MazeGame": ["Find the way out of the maze!", "Trouve la sortie du labyrinthe !", "Trova l'uscita del labirinto!", "Finde den Weg aus dem Labyrinth!", "¡Encuentra la salida del laberinto!", "Encontre a saída do labirinto!", "Найди выход из лабиринта!", "Vind de weg uit het doolhof!", "找到走出迷宫的路吧！", "找到走出迷宮的路吧！", "めいろの でぐちを みつけよう！"],
 
     # The local notifications: reminders that reach the family while the app is closed.
@@ -97,11 +97,13 @@ TEXTS = {
     "Notification_WeeklyStory_Body": ["A new week, a new story. Shall we read together?", "Une nouvelle semaine, une nouvelle histoire. On lit ensemble ?", "Una nuova settimana, una nuova storia. Leggiamo insieme?", "Eine neue Woche, eine neue Geschichte. Lesen wir zusammen?", "Una semana nueva, un cuento nuevo. ¿Leemos juntos?", "Uma semana nova, uma história nova. Vamos ler juntos?", "Новая неделя — новая сказка. Почитаем вместе?", "Een nieuwe week, een nieuw verhaal. Zullen we samen lezen?", "新的一周，新的故事。我们一起读好吗？", "新的一週，新的故事。我們一起讀好嗎？", "あたらしい しゅうには あたらしい おはなし。いっしょに よもうか？"],
 }
 
-# The dressing-up game names the realm it is played in; the realm's name stays as it is.
-DRESSING_UP_REALMS = ["Hub", "Sabrae", "Pellomar", "Ulvenne", "Zintobo2", "Maxovars", "Pavrel", "Kestrow4", "Ulvenne2",
-                      "ChristmasEvent", "SarandorEvent", "Sarandor", "Orvessa", "Zamirel"]
-DRESSING_UP = ["Dress up for {realm}!", "Habille-toi pour {realm} !", "Vestiti per {realm}!", "Zieh dich für {realm} an!",
-               "¡Vístete para {realm}!", "Vista-se para {realm}!", "Наряжайся для {realm}!", "Kleed je aan voor {realm}!",
-               "为{realm}换上漂亮衣服吧！", "為{realm}換上漂亮衣服吧！", "{realm}の ための ふくを きよう！"]
-for realm in DRESSING_UP_REALMS:
-    TEXTS["Activity_Intro_DressingUpGame_" + realm] = [form.format(realm=realm) for form in DRESSING_UP]
+# The dressing-up game names the realm it is played in, by the realm's own name (texts_realms.py).
+# Each sentence takes the name as it stands (no article, no case ending).
+from texts_realms import REALM_NAMES  # noqa: E402
+
+DRESSING_UP = ["Dress up for {realm}!", "Habille-toi : direction {realm} !", "Vestiti per {realm}!",
+               "Zieh dich schick an für {realm}!", "¡Vístete para {realm}!", "Vista-se para {realm}!",
+               "Наряжайся! Тебя ждёт {realm}!", "Kleed je aan voor {realm}!", "换上漂亮衣服，出发去{realm}吧！",
+               "換上漂亮衣服，出發去{realm}吧！", "{realm}へ おでかけ！ すてきな ふくを きよう！"]
+for realm, names in REALM_NAMES.items():
+    TEXTS["Activity_Intro_DressingUpGame_" + realm] = [form.format(realm=name) for form, name in zip(DRESSING_UP, names)]

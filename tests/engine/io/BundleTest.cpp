@@ -333,11 +333,22 @@ TEST_F(BundleTest, DamagedOrHostileFilesDoNotOpen) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, result.Message()));
     EXPECT_FALSE(result.value);
     EXPECT_TRUE(Bundle::GetAllLoadedBundles().empty());
+    // The check that downloads get, piece by piece, refuses the same file for the same fault.
+    const engine::BundleError checked = Bundle::Verify(file.string(), c.limits);
+    EXPECT_EQ(checked.code, c.code) << checked.message;
+    EXPECT_NE(checked.message.find(c.mentions), std::string::npos) << checked.message;
   }
 
   // The untouched archives open, so each case above fails for its own fault alone.
   fs::path file = dir_ / "good.bundle";
   WriteBytes(file, valid);
+  EXPECT_EQ(Bundle::Verify(file.string(), {}, "uiset_sabrae").code, BundleErrorCode::None);
+  EXPECT_EQ(Bundle::Verify(file.string(), {}, "uiset_ulvenne").code, BundleErrorCode::NameMismatch)
+      << "a bundle that names another is not the one asked for";
+  BundleLimits smallFile;
+  smallFile.maxArchiveBytes = valid.size() - 1;
+  EXPECT_EQ(Bundle::Verify(file.string(), smallFile).code, BundleErrorCode::LimitExceeded);
+  EXPECT_TRUE(Bundle::GetAllLoadedBundles().empty()) << "checking registers nothing";
   EXPECT_TRUE(Bundle::LoadFromFile(file.string()));
   WriteBytes(file, paddedArchive);
   EXPECT_TRUE(Bundle::LoadFromFile(file.string()));

@@ -91,6 +91,25 @@ TEST_F(AnalyticsServiceTest, PastTheSizeLimitTheFileIsRotatedAndNoLineIsSplit) {
   EXPECT_EQ(rotated.back()["seq"].get<int>() + 1, current.front()["seq"].get<int>());
 }
 
+TEST_F(AnalyticsServiceTest, EachLaunchIsANewSessionWhoseLinesAreNumberedFromOne) {
+  for (int launch = 1; launch <= 3; ++launch) {
+    AnalyticsService service(folder.string());
+    EXPECT_EQ(service.session(), static_cast<std::uint64_t>(launch));
+    service.LogEvent("App_Start");
+    service.LogEvent("MainMenu");
+  }
+  auto lines = Lines(folder / "analytics.jsonl");
+  ASSERT_EQ(lines.size(), 6u);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i]["session"], i / 2 + 1);
+    EXPECT_EQ(lines[i]["seq"], i % 2 + 1);
+  }
+  // A damaged counter starts the count afresh rather than stopping the service.
+  { std::ofstream(folder / "analytics.session") << "not a number"; }
+  AnalyticsService again(folder.string());
+  EXPECT_EQ(again.session(), 1u);
+}
+
 TEST_F(AnalyticsServiceTest, ALinkInPlaceOfTheFileIsNotWrittenThrough) {
   const fs::path elsewhere = folder / "elsewhere.txt";
   { std::ofstream(elsewhere) << "mine\n"; }

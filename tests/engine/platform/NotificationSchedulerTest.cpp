@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 
 namespace fs = std::filesystem;
@@ -137,6 +138,61 @@ TEST_F(NotificationSchedulerTest, ADamagedFileIsKeptAsideAndSchedulingStartsAfre
               damaged)
         << "the damaged bytes are kept as they were";
   }
+}
+
+TEST_F(NotificationSchedulerTest, AFileWithAMemberOfTheWrongFormOrATimeOutOfRangeIsKeptAsideWithOneWarning) {
+  const fs::path file = folder / std::string(NotificationScheduler::kFileName);
+  const fs::path aside = folder / (std::string(NotificationScheduler::kFileName) + ".unreadable");
+  const std::string reminder = R"("title": "t", "body": "b", "channel": "main")";
+  for (const std::string& bad : {
+           std::string(R"({"channels": [{"id": "main", "importance": "3"}]})"),
+           std::string(R"({"default_channel": 5})"),
+           std::string(R"({"channels": [{"id": 5}]})"),
+           std::string(R"({"channels": {"id": "main"}})"),
+           std::string(R"({"next_id": "2"})"),
+           std::string(R"({"next_id": 99999999999})"),
+           std::string(R"({"scheduled": [{"id": 1, "auto_cancel": "yes", )" + reminder + "}]}"),
+           std::string(R"({"scheduled": [{"id": 1, "badge": 1.5, )" + reminder + "}]}"),
+           std::string(R"({"scheduled": [{"id": 1, "delivery_ms": 9223372036854775807, )" + reminder + "}]}"),
+           std::string(R"({"scheduled": [{"id": 1, "delivery_ms": 253402300800000, )" + reminder + "}]}"),
+           std::string(R"({"scheduled": [{"id": 1, "delivery_ms": -1, )" + reminder + "}]}"),
+           std::string(R"({"scheduled": [{"id": 1, "delivery_ms": 1e300, )" + reminder + "}]}"),
+       }) {
+    SCOPED_TRACE(bad);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    { std::ofstream(file) << bad; }
+    engine::LogCapture log;
+    NotificationScheduler scheduler(folder.string());
+    EXPECT_TRUE(scheduler.scheduled().empty());
+    EXPECT_TRUE(scheduler.channels().empty());
+    EXPECT_EQ(log.Count("Notification schedule is damaged"), 1);
+    EXPECT_EQ(engine::ReadWholeFile(aside.string()), bad);
+  }
+}
+
+TEST_F(NotificationSchedulerTest, ATimeLateInTheYear9999IsKeptAndNeverFallsDue) {
+  const fs::path file = folder / std::string(NotificationScheduler::kFileName);
+  { std::ofstream(file) << R"({"scheduled": [{"id": 4, "title": "Far", "delivery_ms": 253402300799999}]})"; }
+  NotificationScheduler scheduler(folder.string());
+  ASSERT_EQ(scheduler.scheduled().size(), 1u);
+  EXPECT_TRUE(scheduler.dueWhileClosed().empty());
+  scheduler.Deliver();
+  EXPECT_TRUE(scheduler.displayed().empty());
+  EXPECT_FALSE(fs::exists(folder / (std::string(NotificationScheduler::kFileName) + ".unreadable")));
+}
+
+TEST_F(NotificationSchedulerTest, ATextThatIsNotUtf8NeitherStopsTheWriteNorTheOtherReminders) {
+  {
+    NotificationScheduler scheduler(folder.string());
+    auto broken = Due(60s, "Come \xFF\xFE back");
+    auto fine = Due(120s, "Fine");
+    EXPECT_TRUE(scheduler.Schedule(broken));
+    EXPECT_TRUE(scheduler.Schedule(fine));
+  }
+  NotificationScheduler next(folder.string());
+  ASSERT_EQ(next.scheduled().size(), 2u);
+  EXPECT_EQ(next.scheduled()[1].title, "Fine");
 }
 
 TEST_F(NotificationSchedulerTest, AScheduleThatCannotBeWrittenIsNotHeld) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/text/FontLibrary.h"
 #include "engine/text/TextShaper.h"
@@ -51,6 +53,30 @@ TEST(FontLibraryTest, JapaneseInALatinNamedFontDrawsFromTheCjkFace) {
   // Cyrillic is in the Latin face itself.
   const ShapedText& russian = TextShaper::Shape("Привет", "DejaVu Sans", false);
   for (const ShapedGlyph& g : russian.glyphs) EXPECT_EQ(lib.Face(g.face).family, "DejaVu Sans");
+}
+
+// 骨 and 直 are drawn differently in each of the three: each language takes its own face.
+TEST(FontLibraryTest, ChineseAndJapaneseCharactersComeFromTheFaceOfTheTextLanguage) {
+  FontLibrary& lib = FontLibrary::Shared();
+  const std::pair<const char*, const char*> cases[] = {
+      {"zh-CN", "Noto Sans CJK SC"}, {"zh-Hans", "Noto Sans CJK SC"}, {"zh-TW", "Noto Sans CJK TC"},
+      {"zh-Hant-HK", "Noto Sans CJK TC"}, {"ja_JP", "Noto Sans CJK JP"}, {"en-US", "Noto Sans CJK JP"},
+      {"zh-CN", "Noto Sans CJK SC"},
+  };
+  for (const auto& [tag, family] : cases) {
+    SCOPED_TRACE(tag);
+    const std::uint32_t before = lib.generation();
+    lib.SetTextLanguage(tag);
+    const ShapedText& shaped = TextShaper::Shape("A骨直", "DejaVu Sans", false);
+    ASSERT_EQ(shaped.glyphs.size(), 3u);
+    EXPECT_EQ(lib.Face(shaped.glyphs[0].face).family, "DejaVu Sans");
+    EXPECT_EQ(lib.Face(shaped.glyphs[1].face).family, family);
+    EXPECT_EQ(lib.Face(shaped.glyphs[2].face).family, family);
+    if (std::string_view(tag) == "zh-Hans" || std::string_view(tag) == "zh-Hant-HK") {
+      EXPECT_EQ(lib.generation(), before) << "the same form changes nothing";
+    }
+  }
+  lib.SetTextLanguage("en-US");
 }
 
 TEST(FontLibraryTest, WithoutFontFilesTheBitmapFontMeasuresHalfTheSizePerCharacter) {

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -169,6 +171,25 @@ TEST_F(OmrikUIAnimatorTest, ACallbackThatDestroysTheAnimatorEndsTheWalk) {
   engine.StepFrames(3);
   EXPECT_EQ(log, (std::vector<std::string>{"destroy"}));
   EXPECT_EQ(OmrikUIAnimator::Get(), nullptr);
+}
+
+TEST_F(OmrikUIAnimatorTest, AThrowingCallbackIsLoggedOnceAndTheAnimatorGoesOn) {
+  Transform* card = Make("Card");
+  Transform* other = Make("Other");
+  engine::LogCapture captured;
+  animator->PlaySmoothTransition(other, 0.5f, {0, 100, 0}, [&] { log.push_back("other done"); });
+  animator->PlaySmoothTransition(card, 0, {1, 0, 0}, [&]() -> void { throw std::runtime_error("no such label"); });
+  engine.StepFrames(3);
+  EXPECT_EQ(captured.Count("an animation's callback failed (no such label)"), 1);
+  EXPECT_EQ(animator->RunningCount(), 1);
+  EXPECT_GT(other->position().y, 0.0f);
+
+  // Later effects still run: nothing is left frozen.
+  animator->PlaySmoothTransition(card, 0.1f, {50, 0, 0}, [&] { log.push_back("card done"); });
+  engine.StepSeconds(1);
+  EXPECT_EQ(card->position(), Vector3(50, 0, 0));
+  EXPECT_EQ(log, (std::vector<std::string>{"card done", "other done"}));
+  EXPECT_EQ(captured.Count("callback failed"), 1);
 }
 
 // Every effect whose object is freed ends at its next step without touching it; those with a

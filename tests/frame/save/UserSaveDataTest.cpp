@@ -172,6 +172,46 @@ TEST_F(UserSaveDataTest, ARecordOfAnotherVersionIsKeptAsideAndReplacedByAFreshOn
   }
 }
 
+// A newer build's save names a language and a realm this build lacks: those two take their
+// defaults, the child's progress loads, and the file is kept as it was before it is saved over.
+TEST_F(UserSaveDataTest, AnEnumerationValueThisBuildDoesNotKnowTakesItsDefaultAndTheRestLoads) {
+  for (bool release : {false, true}) {
+    SCOPED_TRACE(release ? "release" : "development");
+    Quit();
+    UseRelease(release);
+    fs::remove_all(VersionFolder());
+    UserSaveData earned = UserSaveData::CreateNewSaveData();
+    earned.SessionCount = 41;
+    earned.EasterEventVisited = true;
+    earned.Language = eLanguage::German;
+    earned.StoryBookProgress.ChaptersUnlocked.Set(RealmID::Sabrae, 3);
+    earned.StoryBookProgress.ChaptersUnlocked.Set(RealmID::Ulvenne, 2);
+    std::string text = *engine::XmlSerialize(earned);
+    text.replace(text.find(">German<"), 8, ">Klingon<");
+    text.replace(text.find(">Ulvenne<"), 9, ">Atlantis<");
+    const std::string file = release ? *SerializationBase::EncryptBytes(text) : text;
+    WriteFile(SaveFile(), file);
+
+    log_.Clear();
+    UserSaveDataManager& save = Launch();
+    const UserSaveData& loaded = save.UserSaveData();
+    EXPECT_EQ(loaded.SessionCount, 42);
+    EXPECT_TRUE(loaded.EasterEventVisited);
+    EXPECT_NE(loaded.Language, eLanguage::German);
+    const fs::path copy = SaveFile().string() + ".unknown-value";
+    EXPECT_EQ(ReadFile(copy), file);
+    EXPECT_EQ(log_.Count("values this build does not know"), 1);
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "'Klingon' is not a member of"));
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "'Atlantis' is not a member of"));
+    EXPECT_FALSE(fs::exists(UnreadableCopy()));
+
+    log_.Clear();
+    EXPECT_EQ(Launch().UserSaveData().SessionCount, 43) << "the save written since reads whole";
+    EXPECT_EQ(log_.Count("values this build does not know"), 0);
+    EXPECT_FALSE(fs::exists(copy.string() + ".2"));
+  }
+}
+
 TEST_F(UserSaveDataTest, AFileThatCannotBeReadIsLeftAndNeverSavedOver) {
   UserSaveData earned = UserSaveData::CreateNewSaveData();
   earned.SessionCount = 41;

@@ -11,6 +11,7 @@
 #include "engine/io/BundlePacker.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
+#include "services/cloud/AddressSettings.h"
 #include "services/cloud/OmrikAWSCognitoClient.h"
 #include "services/cloud/OmrikAWSConfig.h"
 #include "services/cloud/OmrikAWSS3Client.h"
@@ -172,9 +173,69 @@ TEST_F(StorybookDownloadTest, FailuresGiveTheirCodeAndLeaveTheCacheUnchanged) {
   });
   silent.Start();
 
+  // A store that misbehaves in the way the case asks.
+  enum class Mode { Cut, Drip, Partial, Huge, OtherBook };
+  std::atomic<Mode> mode{Mode::Cut};
+  std::atomic<bool> stopped{false};
+  const std::string otherBook = MakeBundle(root_ / "src-other", LowerBookName(kBadBook));
+  testsupport::LoopbackServer<> misbehaving;
+  misbehaving.server.Get("/.*", [&](const httplib::Request&, httplib::Response& res) {
+    switch (mode.load()) {
+      case Mode::Cut:  // Content-Length 493, 246 bytes, then the store is gone
+        res.set_content_provider(493, "application/octet-stream", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+          sink.write(std::string(246, 'b').data(), 246);
+          return false;
+        });
+        break;
+      case Mode::Drip:
+        res.set_content_provider(493, "application/octet-stream", [&](std::size_t, std::size_t, httplib::DataSink& sink) {
+          for (int i = 0; i < 20 && !stopped; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+          return !stopped && sink.write("b", 1);
+        });
+        break;
+      case Mode::Partial:
+        res.status = 206;
+        res.set_content("PK", "application/octet-stream");
+        break;
+      case Mode::Huge:
+        res.set_content(std::string(5000, 'h'), "application/octet-stream");
+        break;
+      case Mode::OtherBook:
+        res.set_content(otherBook, "application/octet-stream");
+        break;
+    }
+  });
+  misbehaving.Start();
+  auto storeThat = [&](Mode m) {
+    return [&, m] {
+      mode = m;
+      engine::Settings::Set("cloud.storage_endpoint", misbehaving.Url(""));
+      engine::Settings::Set("cloud.timeout_seconds", "1");
+    };
+  };
+
   const std::vector<Case> cases = {
+      {"a body broken off after its status line", storeThat(Mode::Cut), "NET-0001"},
+      {"a slow drip of bytes", storeThat(Mode::Drip), "NET-0002"},
+      {"a part of the object (206)", storeThat(Mode::Partial), "WB-PartialContent"},
+      {"a declared length above the bundle limit",
+       [&] {
+         storeThat(Mode::Huge)();
+         engine::BundleLimits limits;
+         limits.maxArchiveBytes = 1000;
+         engine::Bundle::SetDefaultLimits(limits);
+       },
+       "NET-0003"},
+      {"another book's bundle under this book's key",
+       [&] {
+         engine::Bundle::SetDefaultLimits({});
+         storeThat(Mode::OtherBook)();
+       },
+       "LAB-0001"},
       {"credentials the store does not know",
        [&] {
+         engine::Settings::Set("cloud.storage_endpoint", store_->Url());
+         engine::Settings::Set("cloud.timeout_seconds", "60");
          identity.accessKeyId = "AKIDUNKNOWNTOTHESTORE";
          cognito->mCredentials.reset();
        },
@@ -205,6 +266,7 @@ TEST_F(StorybookDownloadTest, FailuresGiveTheirCodeAndLeaveTheCacheUnchanged) {
     EXPECT_EQ(CacheFiles(), std::vector<std::string>{"sabrae_thelostlantern"}) << c.what;
   }
   release = true;
+  stopped = true;
 }
 
 TEST_F(StorybookDownloadTest, NoInternetGivesNic0001WithNothingRequested) {
@@ -258,7 +320,6 @@ TEST(CloudSettings, TheFormsAreCheckedWhenSettingsLoad) {
   for (Case c : {Case{"cloud.identity_pool_prod", "us-east-1:0B5E1A6C-3D2F-4E8A-9C71-2F6D8E4A1B3C"},
                  Case{"cloud.identity_pool_prod", "eu-west-1:0b5e1a6c-3d2f-4e8a-9c71-2f6d8e4a1b3c"},
                  Case{"cloud.identity_pool", "eu-west-1:not-a-uuid"}, Case{"cloud.bucket", "other-bucket"},
-                 Case{"cloud.storage_endpoint", "http://storage.example.org"},
                  Case{"content.activity_endpoint", "https://content.invalid/no-slash"},
                  Case{"internet_monitor.probe_address", "one.one.one.one"}, Case{"cloud.region_prod", "US East"}}) {
     engine::Settings::Load(std::string(ENGINE_SOURCE_DATA_DIR) + "/settings.json");
@@ -266,6 +327,53 @@ TEST(CloudSettings, TheFormsAreCheckedWhenSettingsLoad) {
     auto problems = AWS::CheckNetworkSettings();
     ASSERT_FALSE(problems.empty()) << c.key << " = " << c.value;
     EXPECT_NE(problems[0].find(c.key), std::string::npos) << problems[0];
+  }
+  engine::Settings::Clear();
+}
+
+TEST(CloudSettings, EveryAddressSettingIsCheckedByItsParsedHost) {
+  const std::string shipped = std::string(ENGINE_SOURCE_DATA_DIR) + "/settings.json";
+  engine::Settings::Load(shipped);
+  EXPECT_TRUE(AWS::CheckAddressSettings().empty()) << "the shipped defaults pass";
+  const std::string pem = std::string(ZORBEL_TEST_SOURCE_DIR) + "/engine/net/fixtures/loopback-cert.pem";
+  struct Case {
+    const char* key;
+    std::string value;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"cloud.storage_endpoint", "http://127.0.0.1@10.123.0.1:18081", true},
+      {"cloud.storage_endpoint", "http://127.0.0.1.attacker.example", true},
+      {"cloud.storage_endpoint", "http://[::1]@attacker.example/", true},
+      {"cloud.storage_endpoint", "http://storage.example.org", true},
+      {"cloud.storage_endpoint", "http://127.0.0.1:9000", false},
+      {"cloud.identity_endpoint", "https://user:pw@identity.example.org/{region}/", true},
+      {"cloud.identity_endpoint", "http://[::1]:9001/", false},
+      {"content.activity_endpoint", "http://content.example.org/activities/", true},
+      {"remote_config.url", "http://10.123.0.1:18081/remote.json", true},
+      {"remote_config.url", "", false},
+      {"store_front.url", "http://content.example.org/Tandrelo/store_front/", true},
+      {"parent_email.url_dev", "http://mail.example.org/dev/", true},
+      {"parent_email.url_prod", "https://127.0.0.1@mail.example.org/prod/", true},
+      {"parent_email.url_prod", "http://localhost:8025/prod/", false},
+      {"localization.web_service_url", "http://sheets.example.org/exec", true},
+      {"social.youtube_url", "http://127.0.0.1:8080/channel", true},
+      {"social.twitter_url", "javascript:alert(1)", true},
+      {"net.ca_file", "/nonexistent/ca.pem", true},
+      {"net.ca_file", shipped, true},
+      {"net.ca_file", pem, false},
+  };
+  for (const Case& c : cases) {
+    engine::Settings::Load(shipped);
+    engine::Settings::Set(c.key, c.value);
+    auto problems = AWS::CheckAddressSettings();
+    EXPECT_EQ(!problems.empty(), c.refused) << c.key << " = " << c.value;
+    if (!problems.empty()) {
+      EXPECT_NE(problems[0].find(c.key), std::string::npos) << problems[0];
+      if (!c.value.empty() && c.key != std::string("net.ca_file")) {
+        EXPECT_EQ(problems[0].find(c.value), std::string::npos) << "the value is not repeated: " << problems[0];
+      }
+    }
   }
   engine::Settings::Clear();
 }

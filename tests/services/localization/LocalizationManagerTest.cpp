@@ -205,6 +205,17 @@ TEST_F(LocalizationTest, MissingAndDamagedTablesFallBackToEnglish) {
   EXPECT_EQ(loc->mMainDictionary.Count(), 0u);
 }
 
+TEST_F(LocalizationTest, ATextThatIsNotUtf8IsMissingWithOneWarningNamingItsId) {
+  Write("XML/Localization/LocalizedText_fr-FR.xml",
+        Table({{"Hello", "Bonjour"}, {"Notification_Welcome_Body", "Reviens \xFF\xFE jouer"}, {"Bye", "Salut"}}));
+  loc->SetUpLanguage(eLanguage::French);
+  EXPECT_EQ(loc->RequestText("Hello"), "Bonjour");
+  EXPECT_EQ(loc->RequestText("Bye"), "Salut");
+  EXPECT_EQ(loc->RequestText("Notification_Welcome_Body"), "[NOTXT: Notification_Welcome_Body]");
+  EXPECT_EQ(log.Count("is not UTF-8"), 1);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Notification_Welcome_Body"));
+}
+
 TEST_F(LocalizationTest, ModulesAnswerAfterTheMainTableAndASecondOfTheSameNameLeavesTheFirstInPlace) {
   Write("XML/Localization/LocalizedText_es-ES.xml", Table({{"Shared", "main"}}));
   Write("XML/Localization/LocalizedText_Shop_es-ES.xml", Table({{"Shared", "module"}, {"Shop", "Tienda\\n!"}}));
