@@ -85,7 +85,12 @@ PaletteView BuildPalette(engine::RectTransform* canvas, float width, std::string
   view.panel->SetPivot(engine::Vector2(1, 0.5f));
   view.panel->SetSizeDelta(engine::Vector2(width, -24));
   view.panel->SetAnchoredPosition(engine::Vector2(-8, 0));
-  PictureOn(view.panel, panelPicture, engine::Color(1, 1, 1, 0.8f));
+  // The panel's picture is drawn sliced: its corners keep their pixels, its middle stretches.
+  engine::Image* panel = PictureOn(view.panel, panelPicture, engine::Color(1, 1, 1, 0.8f));
+  if (const engine::SpritePtr& sprite = panel->sprite()) {
+    sprite->SetBorder(engine::Vector4(16, 16, 16, 16));
+    panel->SetType(engine::Image::Type::Sliced);
+  }
   view.scroll = view.panel->gameObject().AddComponent<engine::ScrollRect>();
   engine::RectTransform* viewport = StretchedBox("Viewport", view.panel);
   viewport->SetSizeDelta(engine::Vector2(-12, -24));

@@ -55,6 +55,9 @@ STICKERS = {
 }
 
 CLEAR = (0, 0, 0, 0)
+# Drawing coordinates are multiplied by this: pictures shown larger on big screens are drawn at
+# twice their layout size, so that they are never blown up on the screen.
+SCALE = 1
 WHITE = (255, 255, 255, 255)
 INK = (40, 32, 36, 255)
 
@@ -74,6 +77,7 @@ def canvas(w, h, fill=CLEAR):
 
 
 def disc(rows, cx, cy, r, colour, ring=0, ring_colour=INK):
+    cx, cy, r, ring = cx * SCALE, cy * SCALE, r * SCALE, ring * SCALE
     h, w = len(rows), len(rows[0])
     for y in range(max(0, int(cy - r - 1)), min(h, int(cy + r + 2))):
         row = rows[y]
@@ -84,6 +88,7 @@ def disc(rows, cx, cy, r, colour, ring=0, ring_colour=INK):
 
 
 def ellipse(rows, cx, cy, rx, ry, colour, ring=0, ring_colour=INK):
+    cx, cy, rx, ry, ring = cx * SCALE, cy * SCALE, rx * SCALE, ry * SCALE, ring * SCALE
     h, w = len(rows), len(rows[0])
     for y in range(max(0, int(cy - ry - 1)), min(h, int(cy + ry + 2))):
         row = rows[y]
@@ -95,13 +100,14 @@ def ellipse(rows, cx, cy, rx, ry, colour, ring=0, ring_colour=INK):
 
 
 def rect(rows, x0, y0, x1, y1, colour):
+    x0, y0, x1, y1 = int(x0 * SCALE), int(y0 * SCALE), int(x1 * SCALE), int(y1 * SCALE)
     for y in range(max(0, y0), min(len(rows), y1)):
         for x in range(max(0, x0), min(len(rows[0]), x1)):
             rows[y][x] = colour
 
 
 def line(rows, x0, y0, x1, y1, width, colour):
-    steps = int(max(abs(x1 - x0), abs(y1 - y0))) + 1
+    steps = int(max(abs(x1 - x0), abs(y1 - y0)) * SCALE) + 1
     for i in range(steps + 1):
         t = i / steps
         disc(rows, x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, width / 2, colour)
@@ -127,10 +133,13 @@ def kit(folder):
     write(os.path.join(folder, "RemoveButton.png"), 40, 40, rows)
 
     def round_button(name, draw):
-        rows = canvas(88, 88)
+        global SCALE
+        SCALE = 2
+        rows = canvas(176, 176)
         disc(rows, 43.5, 43.5, 43, (255, 250, 240, 255), ring=5, ring_colour=(70, 110, 170, 255))
         draw(rows)
-        write(os.path.join(folder, name + ".png"), 88, 88, rows)
+        SCALE = 1
+        write(os.path.join(folder, name + ".png"), 176, 176, rows)
 
     def back(rows):
         line(rows, 58, 44, 28, 44, 9, (70, 110, 170, 255))
@@ -163,7 +172,7 @@ def kit(folder):
 
     round_button("SwapButton", swap)
 
-    w, h = 112, 160
+    w, h = 112, 160  # drawn sliced: 16-pixel corners, the middle stretched
     rows = canvas(w, h)
     for y in range(h):
         for x in range(w):
@@ -180,14 +189,14 @@ def kit(folder):
         disc(rows, 23.5 + 12 * math.cos(t), 23.5 + 12 * math.sin(t), 2.5, (120, 70, 10, 255))
     write(os.path.join(folder, "RotateHandle.png"), 48, 48, rows)
 
-    rows = canvas(96, 64)
-    for y in range(64):
-        for x in range(96):
-            cx, cy = min(max(x, 14), 81), min(max(y, 14), 49)
+    rows = canvas(192, 128)
+    for y in range(128):
+        for x in range(192):
+            cx, cy = min(max(x, 28), 163), min(max(y, 28), 99)
             d = math.hypot(x - cx, y - cy)
-            if d <= 14:
-                rows[y][x] = (70, 110, 170, 255) if d > 10 else (255, 255, 255, 255)
-    write(os.path.join(folder, "Tab.png"), 96, 64, rows)
+            if d <= 28:
+                rows[y][x] = (70, 110, 170, 255) if d > 21 else (255, 255, 255, 255)
+    write(os.path.join(folder, "Tab.png"), 192, 128, rows)
 
 
 # --- backgrounds ---
@@ -374,7 +383,9 @@ def dressing_background(realm, name, index, w=1024, h=768):
 
 
 def character(colour, w=300, h=600, hero=None):
-    rows = canvas(w, h)
+    global SCALE
+    SCALE = 2
+    rows = canvas(w * 2, h * 2)
     skin = (250, 214, 180, 255)
     body = colour + (255,)
     disc(rows, 150, 110, 70, skin, ring=4)                      # head
@@ -398,7 +409,8 @@ def character(colour, w=300, h=600, hero=None):
     elif hero == "mrs":
         for side in (-1, 1):
             ellipse(rows, 150 + side * 70, 130, 26, 70, (140, 70, 40, 255))
-    return w, h, rows
+    SCALE = 1
+    return w * 2, h * 2, rows
 
 
 def clothing(name):

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Layers.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "minigames/creative/createatoy/CreateAToyGameDraggable.h"
 #include "minigames/creative/createatoy/CreateAToyGameParts.h"
@@ -81,8 +82,8 @@ void BuildCreateAToyGame(engine::Scene& scene) {
   GameScreen screen = BuildGameScreen(scene, "CreateAToyGame", engine::Color(0.98f, 0.94f, 0.85f, 1));
   auto* manager = screen.root->AddComponent<CreateAToyManager>();
   engine::Handle<CreateAToyManager> game(manager);
-  PictureOn(StretchedBox("Background", screen.canvas), "CreateAToyGame/Workshop", engine::Color(0.98f, 0.94f, 0.85f, 1))
-      ->SetRaycastTarget(true);
+  StretchedBox("Background", screen.canvas)->gameObject().AddComponent<engine::RawImage>()->SetTexture(
+      MinigameResources::LoadTexture("CreateAToyGame/Workshop"));
 
   // Layers, back to front; the toy is built in the middle of the screen.
   auto layer = [&](const char* name) { return engine::Handle<engine::GameObject>(&StretchedBox(name, screen.canvas)->gameObject()); };
