@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "engine/audio/SoundFileLength.h"
+#include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 
 namespace engine {
@@ -61,6 +63,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& file, AudioClipLoa
     clip->data_.resize(static_cast<std::size_t>(info.frames * info.channels));
     sf_count_t got = sf_readf_float(sf, clip->data_.data(), info.frames);
     if (got < 0) got = 0;
+    // Decoding that stops short of the stated length: the clip is what could be decoded.
+    if (got < StatedSoundFrames(file, info.frames)) Log::Warning("The sound " + file + " is damaged: it stops where it could not be decoded");
     clip->frames_ = got;
     clip->data_.resize(static_cast<std::size_t>(got * info.channels));
   }

@@ -245,6 +245,12 @@ void AudioMixer::CollectRetained() {
   std::erase_if(retained_, [done](const Retained& r) { return r.serial <= done; });
 }
 
+void AudioMixer::ReportStreamFailures() {
+  for (auto& s : streams_)
+    if (std::string file = s->TakeDecodeFailure(); !file.empty())
+      Log::Warning("The sound " + file + " is damaged: it stops where it could not be decoded");
+}
+
 void AudioMixer::PumpStreams() {
   for (auto& s : streams_) s->Pump();
 }

@@ -88,6 +88,7 @@ void AudioSystem::UpdateSources() {
 void AudioSystem::FrameStep() {
   UpdateSources();
   mixer_.CollectRetained();
+  mixer_.ReportStreamFailures();
   if (deviceEnabled()) return;
   Advance(engine_.time().unscaledDeltaTime);
 }

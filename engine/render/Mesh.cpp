@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/io/Resources.h"
 #include "engine/math/Mathf.h"
@@ -46,6 +47,67 @@ void Mesh::RecalculateNormals() {
   }
   for (Vector3& v : n) v = v.normalized();
   SetNormals(std::move(n));
+}
+
+namespace {
+// The sign of the summed corner triple products of a mesh whose front faces look outwards, with
+// the front winding anticlockwise on the screen.
+constexpr double kOutwardVolumeSign = -1.0;
+}  // namespace
+
+bool Mesh::closed() const {
+  if (closedVersion_ == version_) return closed_;
+  closedVersion_ = version_;
+  closed_ = false;
+  if (triangles_.empty()) return false;
+  // Corners welded by position (a seam of texture coordinates or normals splits them), to a grid
+  // fine against the mesh's size and coarse against rounding (a sphere's seam and poles are
+  // computed twice through sines). A point that falls either side of a grid line only makes the
+  // mesh count as open: both sides are then drawn.
+  struct Key {
+    std::int64_t x, y, z;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const {
+      return (static_cast<std::size_t>(k.x) * 73856093u) ^ (static_cast<std::size_t>(k.y) * 19349663u) ^
+             (static_cast<std::size_t>(k.z) * 83492791u);
+    }
+  };
+  const Vector3 size = bounds().size();
+  const float extent = std::max({size.x, size.y, size.z, 1e-6f});
+  const double cell = static_cast<double>(extent) * 1e-5;
+  auto bits = [cell](float f) { return static_cast<std::int64_t>(std::llround(static_cast<double>(f) / cell)); };
+  std::unordered_map<Key, std::uint32_t, KeyHash> places;
+  places.reserve(vertices_.size());
+  std::vector<std::uint32_t> place(vertices_.size());
+  for (std::size_t i = 0; i < vertices_.size(); ++i) {
+    const Vector3& v = vertices_[i];
+    place[i] = places.try_emplace(Key{bits(v.x), bits(v.y), bits(v.z)}, static_cast<std::uint32_t>(places.size()))
+                   .first->second;
+  }
+  // Each directed edge once, and its reverse once. Triangles that collapse to a line or a point
+  // once welded (at a pole) enclose nothing and are passed over.
+  std::unordered_map<std::uint64_t, int> edges;
+  edges.reserve(triangles_.size());
+  double volume = 0;
+  auto edge = [](std::uint32_t a, std::uint32_t b) { return (static_cast<std::uint64_t>(a) << 32) | b; };
+  for (std::size_t t = 0; t + 2 < triangles_.size(); t += 3) {
+    const std::uint32_t a = place[triangles_[t]], b = place[triangles_[t + 1]], c = place[triangles_[t + 2]];
+    if (a == b || b == c || c == a) continue;
+    for (std::uint64_t e : {edge(a, b), edge(b, c), edge(c, a)})
+      if (++edges[e] > 1) return false;
+    const Vector3& pa = vertices_[triangles_[t]];
+    const Vector3& pb = vertices_[triangles_[t + 1]];
+    const Vector3& pc = vertices_[triangles_[t + 2]];
+    volume += static_cast<double>(Vector3::Dot(pa, Vector3::Cross(pb, pc)));
+  }
+  if (edges.empty()) return false;
+  for (const auto& [e, count] : edges)
+    if (edges.find((e << 32) | (e >> 32)) == edges.end()) return false;
+  // Turned inside out (its front faces look inwards), its back faces are the ones seen.
+  closed_ = volume * kOutwardVolumeSign > 0;
+  return closed_;
 }
 
 Bounds Mesh::bounds() const {

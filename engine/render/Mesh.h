@@ -50,6 +50,11 @@ class Mesh {
   // Smooth normals from the triangles.
   void RecalculateNormals();
   Bounds bounds() const;
+  // Whether the triangles enclose a volume: with corners at the same place taken as one, every
+  // edge is shared by exactly two triangles that run it in opposite directions. The back faces
+  // of such a mesh never show from outside it, so the renderer leaves them out unless the
+  // material says otherwise.
+  bool closed() const;
   void Clear();
 
   // Unit-sized shapes centred on the origin: a sphere of diameter 1, a cube of side 1, a plane of
@@ -79,6 +84,8 @@ class Mesh {
   std::uint64_t version_ = 0;
   mutable std::uint64_t boundsVersion_ = ~0ull;  // the box below is of that version
   mutable Bounds bounds_;
+  mutable std::uint64_t closedVersion_ = ~0ull;
+  mutable bool closed_ = false;
   GpuName vao_{GraphicsDevice::Kind::VertexArray};
   GpuName vbo_{GraphicsDevice::Kind::Buffer};
   GpuName ibo_{GraphicsDevice::Kind::Buffer};

@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "realms/player/ClimbTriggerPoint.h"
 #include "realms/world/SceneKit.h"
 
 namespace OmrikVault {
@@ -30,7 +31,9 @@ std::shared_ptr<const engine::AnimatorController> CharacterAnimatorController() 
     walk.AddEvent(0.2f, "FootstepEvent", 0).AddEvent(0.6f, "FootstepEvent", 1);
     auto& jump = c->AddState("Jump", 0.6f);
     auto& climb = c->AddState("Climb", 2.0f);
+    climb.AddStateMachineBehaviour<OnChangeLeftClimbKestrowAnimState>();
     auto& interaction = c->AddState("Interaction", 1.5f);
+    interaction.AddStateMachineBehaviour<OnFinishPlayerAnimState>();
     idle.AddTransition("Walk").AddCondition(AnimatorConditionMode::If, "Walk").SetDuration(0.1f);
     walk.AddTransition("Idle").AddCondition(AnimatorConditionMode::If, "Idle").SetDuration(0.1f);
     jump.AddTransition("Idle").SetExitTime(1.0f);

@@ -22,7 +22,9 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/vcam/CameraBrain.h"
 #include "engine/vcam/StateDrivenCamera.h"
+#include "realms/cameras/RealmCameraRig.h"
 #include "realms/world/CharacterRig.h"
+#include "realms/world/PlayerRoad.h"
 
 namespace OmrikVault {
 namespace {
@@ -53,20 +55,6 @@ std::uint32_t Seed(std::string_view name) {
   std::uint32_t h = 2166136261u;
   for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
   return h;
-}
-
-const char* const kCameraStates[] = {"PlayerCamera", "TopCamera", "BottomCamera", "InteractionCamera"};
-
-std::shared_ptr<const engine::AnimatorController> CameraRigController() {
-  static std::shared_ptr<const engine::AnimatorController> shared = [] {
-    auto c = std::make_shared<engine::AnimatorController>("RealmCameraRig");
-    for (const char* s : kCameraStates) c->AddBool(s, std::string_view(s) == "PlayerCamera");
-    for (const char* s : kCameraStates) c->AddState(s);
-    for (const char* s : kCameraStates)
-      c->AddAnyStateTransition(s).AddCondition(engine::AnimatorConditionMode::If, s).canTransitionToSelf = false;
-    return c;
-  }();
-  return shared;
 }
 
 }  // namespace
@@ -228,31 +216,8 @@ void BuildRealmScene(engine::Scene& scene, const RealmTheme& theme) {
   camera->SetBackgroundColor(theme.sky);
   camera->SetFarClipPlane(400);
   mainCamera->AddComponent<engine::CameraBrain>()->defaultBlend = {engine::CameraBlendDefinition::Style::EaseInOut, 1.0f};
-  engine::GameObject* rig = scene.CreateObject("StateDrivenCamera", root);
-  auto* animator = rig->AddComponent<engine::Animator>(CameraRigController());
-  auto* sdc = rig->AddComponent<engine::StateDrivenCamera>();
-  sdc->SetAnimatedTarget(animator);
-  sdc->defaultBlend = {engine::CameraBlendDefinition::Style::EaseInOut, 1.0f};
-  struct View {
-    const char* name;
-    engine::Vector3 offset;
-    float fov;
-  };
-  const View views[] = {{"PlayerCamera", {0, 8, -15}, 50},
-                        {"TopCamera", {0, 16, -10}, 50},
-                        {"BottomCamera", {0, 5, -16}, 50},
-                        {"InteractionCamera", {0, 4, -8}, 35}};
-  // The cameras look at a point a little beyond the player, fixed in the world's frame rather
-  // than the player's, so that the player stays in the picture whichever way it walks.
-  for (const View& v : views) {
-    engine::GameObject* go = scene.CreateObject(v.name, rig);
-    auto* vcam = go->AddComponent<engine::VirtualCamera>();
-    vcam->SetFollow(player);
-    vcam->SetLookAt(player);
-    vcam->lookAtOffset = engine::Vector3(0, 1.5f, 4);
-    vcam->followOffset = v.offset;
-    vcam->fieldOfView = v.fov;
-  }
+  BuildRealmCameraRig(scene, *root, *player);
+  AddPlayerRoad(scene, *root, theme.sceneName);
 }
 
 }  // namespace OmrikVault

@@ -5,12 +5,15 @@
 #include <filesystem>
 #include <numeric>
 
+#include <sndfile.h>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 
 using namespace engine;
@@ -230,6 +233,50 @@ TEST_F(AudioSystemTest, SourcesAdvanceInSimulatedTimeFrameByFrame) {
   EXPECT_NEAR(source->time(), 0.25f, 1e-4f);
   source->Stop();
   EXPECT_FALSE(source->isPlaying());
+}
+
+// An Ogg Vorbis file of three seconds with a damaged page in its middle: it opens, its last page
+// still states three seconds, but decoding stops under half a second in.
+std::string DamagedOgg(const std::filesystem::path& dir) {
+  const std::string file = (dir / "damaged.ogg").string();
+  SF_INFO info{};
+  info.samplerate = kRate;
+  info.channels = 2;
+  info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+  SNDFILE* sf = sf_open(file.c_str(), SFM_WRITE, &info);
+  EXPECT_NE(sf, nullptr) << sf_strerror(nullptr);
+  if (!sf) return file;
+  std::vector<float> frames(static_cast<std::size_t>(3 * kRate) * 2);
+  for (std::size_t i = 0; i < frames.size() / 2; ++i)
+    frames[2 * i] = frames[2 * i + 1] = 0.4f * std::sin(2.0f * 3.14159265f * 330.0f * static_cast<float>(i) / kRate);
+  sf_writef_float(sf, frames.data(), 3 * kRate);
+  sf_close(sf);
+  std::string bytes = *ReadWholeFile(file);
+  for (std::size_t k = bytes.size() / 2; k < bytes.size() * 6 / 10; ++k) bytes[k] = static_cast<char>((k * 37) & 0xFF);
+  EXPECT_TRUE(WriteFileAtomic(file, bytes));
+  return file;
+}
+
+TEST_F(AudioSystemTest, ADamagedOggStopsWhereItCannotBeDecodedWithOneWarningNamingTheFile) {
+  const std::string file = DamagedOgg(TempDir());
+  LogCapture log;
+  AudioClipPtr streamed = AudioClip::Load(file, AudioClipLoadType::Streaming);
+  ASSERT_TRUE(streamed);
+  AudioSource* source = MakeSource(streamed);
+  source->SetLoop(true);
+  engine_.Step();
+  source->Play();
+  engine_.StepSeconds(6);  // two loops' worth, had it looped
+  EXPECT_FALSE(source->isPlaying()) << "the loop does not wrap at the damage";
+  EXPECT_EQ(log.Count("is damaged"), 1);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "The sound " + file + " is damaged"));
+
+  log.Clear();
+  AudioClipPtr decoded = AudioClip::Load(file, AudioClipLoadType::DecompressOnLoad);
+  ASSERT_TRUE(decoded);
+  EXPECT_LT(decoded->length(), 1.0f) << "the clip is what could be decoded";
+  EXPECT_EQ(log.Count("is damaged"), 1);
+  std::filesystem::remove(file);
 }
 
 TEST_F(AudioSystemTest, TheCaptureHoldsTheMixOfEveryFrameAndIsAValidWavFile) {

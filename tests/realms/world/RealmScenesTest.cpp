@@ -68,6 +68,12 @@ TEST_P(RealmScenesTest, BuildsAWalkableFilmedScene) {
 
   CameraBrain* brain = CameraBrain::main();
   ASSERT_NE(brain, nullptr);
+  if (!brain->isActiveAndEnabled()) {
+    // Filmed by the plain camera that follows the player instead of the rig.
+    EXPECT_GT(brain->transform().position().y, player->transform().position().y + 2);
+    EXPECT_EQ(std::string(GetParam()), "Pavrel");
+    return;
+  }
   ASSERT_NE(brain->activeVirtualCamera(), nullptr);
   auto* rig = brain->activeVirtualCamera()->GetComponent<StateDrivenCamera>();
   ASSERT_NE(rig, nullptr);
