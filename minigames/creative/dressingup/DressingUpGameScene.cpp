@@ -20,7 +20,9 @@ namespace {
 
 using engine::Vector2;
 
-constexpr float kItemSize = 96;
+// The item's box matches the Maxovars reference height (85.7): there a picture shows at 0.86 of
+// its own pixels, so it is never blown up on a big screen; elsewhere at 86/128 of them.
+constexpr float kItemSize = 86;
 
 void BuildEntry(engine::GameObject& root) {
   auto* sticker = root.AddComponent<DressingUpGameSticker>();

@@ -27,7 +27,13 @@ void BuildStickerEntry(engine::GameObject& root) {
   engine::RectTransform* glow = AnchoredBox("Glow", item, Vector2(0.5f, 0.5f), Vector2(-34, -34), Vector2(68, 68));
   glow->SetPivot(Vector2(0, 0));
   glow->SetAnchoredPosition(Vector2(-34, -34));
-  PictureOn(glow, kArtGlow, engine::Color(1, 0.95f, 0.4f, 0.6f))->SetRaycastTarget(false);
+  // Sliced, so that its ring keeps its width however large the sticker is on the canvas.
+  engine::Image* glowImage = PictureOn(glow, kArtGlow, engine::Color(1, 0.95f, 0.4f, 0.6f));
+  glowImage->SetRaycastTarget(false);
+  if (const engine::SpritePtr& sprite = glowImage->sprite()) {
+    sprite->SetBorder(engine::Vector4(24, 24, 24, 24));
+    glowImage->SetType(engine::Image::Type::Sliced);
+  }
   glow->gameObject().SetActive(false);
   engine::RectTransform* picture = StretchedBox("Picture", item);
   auto* pictureImage = picture->gameObject().AddComponent<engine::Image>();
