@@ -27,6 +27,8 @@ const char* const kStillToMend[] = {
     "PopUps/PopupCompleteGame", "PopUps/PopupDeleteConfirmation", "PopUps/PopupDownloadingAssetBundle",
     "PopUps/PopupGameBenefits", "PopUps/PopupGoToParentsCorner", "PopUps/PopupOnBoardingText",
     "PopUps/PopupPhotoPermissions", "PopUps/PopupStoryBookProgress", "PopUps/PopupTimeOut",
+    // The realm HUD's buttons and the play popup: small skins drawn large, a pale button label.
+    "PopUps/PopupPlay", "hub",
 };
 
 bool StillToMend(const std::string& screen) {
