@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <new>
 #include <string>
 
@@ -45,6 +46,7 @@
 #include "frame/popups/PopupWithImageOnLeftTextOnRightPrefab.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/AnalyticsService.h"
 #include "services/downloads/AssetBundleDownloader.h"
 #include "services/network/InternetMonitor.h"
 
@@ -687,6 +689,22 @@ void RegisterScriptSteps() {
         std::string found = std::to_string(problems.size()) + " layout problem" + (problems.size() == 1 ? "" : "s") + ":";
         for (const engine::LayoutProblem& p : problems) found += "\n  " + p.Describe();
         return found;
+      });
+  // The analytics file holds the event (and, when given, a parameter of that value).
+  ScriptRunner::RegisterStep(
+      "expect-analytics",
+      [](const ScriptStep& s) -> std::string {
+        return s.args.size() == 1 || s.args.size() == 2 ? "" : "expect analytics takes an event name and an optional parameter value";
+      },
+      [](const ScriptStep& s) -> std::string {
+        engine::AnalyticsService* analytics = engine::AnalyticsService::Current();
+        if (!analytics) return "no analytics service is running";
+        std::ifstream in(analytics->path());
+        const std::string event = "\"event\":\"" + s.args[0] + "\"";
+        const std::string value = s.args.size() == 2 ? ":\"" + s.args[1] + "\"" : std::string();
+        for (std::string line; std::getline(in, line);)
+          if (line.find(event) != std::string::npos && (value.empty() || line.find(value) != std::string::npos)) return {};
+        return "expected the analytics event " + s.args[0] + (value.empty() ? "" : " with " + s.args[1]) + ", found none";
       });
 }
 
