@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/ScriptRunner.h"
-#include "engine/core/Application.h"
 #include "engine/io/Files.h"
 #include "engine/platform/PhotoGallery.h"
 #include "frame/save/Serialization.h"
@@ -45,17 +44,6 @@ void RegisterMinigameScriptSteps() {
         if (inApp == wantInApp && gallery == wantGallery) return {};
         return "expected " + s.args[0] + " in-app and " + s.args[1] + " gallery pictures, found " +
                std::to_string(inApp) + " and " + std::to_string(gallery);
-      });
-  ScriptRunner::RegisterStep(
-      "expect-analytics",
-      [](const ScriptStep& s) -> std::string {
-        return s.args.size() == 1 ? "" : "expect analytics takes the name of an analytics event";
-      },
-      [](const ScriptStep& s) -> std::string {
-        const std::string file = engine::Application::persistentDataPath() + "/analytics.jsonl";
-        std::optional<std::string> text = engine::ReadWholeFile(file);
-        if (text && text->find("\"event\":\"" + s.args[0] + "\"") != std::string::npos) return {};
-        return "expected the analytics event " + s.args[0] + " in " + file + ", found none";
       });
 }
 

@@ -57,21 +57,6 @@ void RegisterStoryBookScriptSteps() {
         return "expected the book at spread " + s.args[0] + ", found " + std::to_string(found) +
                (reader->_Book->pageDragging ? " with a page lifted" : reader->_Book->tweening ? " with a page moving" : "");
       });
-  ScriptRunner::RegisterStep(
-      "expect-analytics",
-      [](const ScriptStep& s) -> std::string {
-        return s.args.size() == 1 || s.args.size() == 2 ? "" : "expect analytics takes an event name and an optional parameter value";
-      },
-      [](const ScriptStep& s) -> std::string {
-        engine::AnalyticsService* analytics = engine::AnalyticsService::Current();
-        if (!analytics) return "no analytics service is running";
-        std::ifstream in(analytics->path());
-        const std::string event = "\"event\":\"" + s.args[0] + "\"";
-        const std::string value = s.args.size() == 2 ? ":\"" + s.args[1] + "\"" : std::string();
-        for (std::string line; std::getline(in, line);)
-          if (line.find(event) != std::string::npos && (value.empty() || line.find(value) != std::string::npos)) return {};
-        return "expected the analytics event " + s.args[0] + (value.empty() ? "" : " with " + s.args[1]) + ", found none";
-      });
 }
 
 }  // namespace zorbel
