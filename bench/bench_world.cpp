@@ -12,6 +12,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/core/Screen.h"
+#include "engine/render/GlRenderer.h"
 #include "realms/world/SceneKit.h"
 
 namespace {
@@ -216,6 +218,35 @@ void BM_BakeLargeRealmNavMesh(benchmark::State& state) {
   engine::NavMesh::ResetToDefaults();
 }
 BENCHMARK(BM_BakeLargeRealmNavMesh)->Unit(benchmark::kMillisecond);
+
+// A realm scene drawn at 1024 x 768 to a finished frame (llvmpipe when headless), from its
+// player's camera, with its water's mirror: 0 the hub, 1 Quenmoor, 2 Zintobo2, 3 Orvessa,
+// 4 Maxovars. Goal: under 8 ms.
+void BM_RealmFrameFinished(benchmark::State& state) {
+  static const char* const kScenes[] = {"School_hub", "Quenmoor", "Zintobo2", "Orvessa", "Maxovars"};
+  const char* name = kScenes[state.range(0)];
+  engine::Screen::SetResolution(1024, 768);
+  engine::SceneCatalog::Clear();
+  engine::NavMesh::ResetToDefaults();
+  OmrikVault::RegisterRealmScenes();
+  engine::Engine engine;
+  engine.LoadSceneNow(name);
+  engine.StepFrames(3);
+  engine::GlRenderer::DrawScreen();
+  engine::GlRenderer::Finish();
+  int triangles = 0;
+  for (auto _ : state) {
+    engine.Step();
+    engine::GlRenderer::DrawScreen();
+    triangles = engine::GlRenderer::lastStats().triangles;
+    engine::GlRenderer::Finish();
+  }
+  state.counters["triangles"] = triangles;
+  state.SetLabel(name);
+  engine::SceneCatalog::Clear();
+  engine::NavMesh::ResetToDefaults();
+}
+BENCHMARK(BM_RealmFrameFinished)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -15,7 +15,7 @@
 #include <mutex>
 #include <thread>
 
-#include <curl/curl.h>
+#include "engine/net/CurlLibrary.h"
 
 #include "engine/core/Engine.h"
 #include "engine/io/Settings.h"

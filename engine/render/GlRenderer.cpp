@@ -218,6 +218,11 @@ struct GlState {
   GpuName white{GraphicsDevice::Kind::Texture};
   std::vector<GpuName> glyphPages;
   Target screen;
+  // The directional light's shadow map: depth seen from the light, compared when sampled.
+  ShadowProgram shadow;
+  bool shadowTried = false;
+  GpuName shadowDepth{GraphicsDevice::Kind::Texture};
+  GpuName shadowFramebuffer{GraphicsDevice::Kind::Framebuffer};
 };
 
 struct Scratch {
@@ -875,6 +880,9 @@ struct WorldView {
   // The part of the screen that the pass is for, in normalised device coordinates (x0, y0, x1,
   // y1): what lies outside it is left out. A mirror is only ever shown where its surface is.
   Vector4 screenPart{-1, -1, 1, 1};
+  // The directional light's shadows in this pass (cameras' own passes; mirrors go without).
+  float shadowStrength = 0;
+  Matrix4x4 lightViewProjection;
 };
 
 WorldView ViewOf(const Camera& camera) {
@@ -929,6 +937,15 @@ const WorldProgram* UseWorldProgram(WorldPass& pass, bool lit) {
       }
       glUniform3f(p.lightDirection, dir.x, dir.y, dir.z);
       glUniform3f(p.lightColour, light.r, light.g, light.b);
+      // Unit 2 always holds the shadow map's depth (or none is sampled: strength 0).
+      glUniform1i(p.shadowMap, 2);
+      glUniform1f(p.shadowStrength, g.shadowDepth.get() ? pass.view->shadowStrength : 0.0f);
+      glUniformMatrix4fv(p.lightViewProjection, 1, GL_FALSE, &pass.view->lightViewProjection.m00);
+      if (g.shadowDepth.get()) {
+        glActiveTexture(GL_TEXTURE2);
+        glBindTexture(GL_TEXTURE_2D, g.shadowDepth.get());
+        glActiveTexture(GL_TEXTURE0);
+      }
       const Color& a = RenderSettings::ambientLight;
       glUniform3f(p.ambient, a.r, a.g, a.b);
     }
@@ -1280,6 +1297,116 @@ void DrawWorld(Scratch& w, const Camera& camera, const WorldView& v, const Rende
   glDisable(GL_CULL_FACE);
 }
 
+// The directional light's shadow map for a camera's pass: the opaque lit meshes its mask shows,
+// drawn for depth alone from the light, over a square of the world centred a little ahead of the
+// camera (where a scene's action is). Sets the view's shadow strength and matrix; when it drew
+// (true), the caller binds its own target again. Without a light that casts shadows, nothing is
+// drawn.
+constexpr int kShadowMapSize = 1024;
+constexpr float kShadowReach = 36;  // half the square's side, in world units
+
+bool DrawShadowMap(Scratch& w, const Camera& camera, WorldView& v) {
+  v.shadowStrength = 0;
+  const Light* light = Light::mainDirectional();
+  if (!light || light->shadowStrength() <= 0 || w.worldItems.empty()) return false;
+  GlState& g = Gl();
+  if (!g.shadowTried) {
+    g.shadowTried = true;
+    if (!BuildShadowProgram(g.shadow)) g.shadow.program = 0;
+    if (g.shadow.program) {
+      GLuint depth = 0, fbo = 0;
+      glGenTextures(1, &depth);
+      glBindTexture(GL_TEXTURE_2D, depth);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                   nullptr);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+      g.shadowDepth.Set(depth);
+      glGenFramebuffers(1, &fbo);
+      glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+      glDrawBuffer(GL_NONE);
+      glReadBuffer(GL_NONE);
+      if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Error("The shadow map's frame buffer is refused by the driver; no shadows");
+        g.shadow.program = 0;
+      }
+      g.shadowFramebuffer.Set(fbo);
+    }
+  }
+  if (!g.shadow.program) return false;
+
+  // The light looks along its forward axis at a point on the ground ahead of the camera, from
+  // far enough back that everything in the square stands in front of it.
+  const Quaternion turn = light->transform().rotation();
+  const Vector3 dir = (turn * Vector3::forward).normalized();
+  const Vector3 forward = camera.transform().forward();
+  Vector3 centre = v.eye + Vector3(forward.x, 0, forward.z).normalized() * (kShadowReach * 0.6f);
+  centre.y = 0;
+  // Whole texels only, so that the shadows' edges stand still while the camera moves.
+  const float texel = kShadowReach * 2 / static_cast<float>(kShadowMapSize);
+  const Matrix4x4 unturned = Matrix4x4::Rotate(turn).inverse();
+  Vector3 local = unturned.MultiplyPoint3x4(centre);
+  local.x = std::floor(local.x / texel) * texel;
+  local.y = std::floor(local.y / texel) * texel;
+  centre = Matrix4x4::Rotate(turn).MultiplyPoint3x4(local);
+  const Vector3 from = centre - dir * 120.0f;
+  const Matrix4x4 lightView = Matrix4x4::Scale(Vector3(1, 1, -1)) * Matrix4x4::TRS(from, turn, Vector3::one).inverse();
+  v.lightViewProjection = Matrix4x4::Ortho(-kShadowReach, kShadowReach, -kShadowReach, kShadowReach, 1, 240) * lightView;
+  v.shadowStrength = light->shadowStrength();
+
+  w.opaque.clear();
+  for (std::size_t i = 0; i < w.worldItems.size(); ++i) {
+    const WorldItem& item = w.worldItems[i];
+    if (item.kind != WorldKind::Mesh || !Visible(v.mask, item.renderer->gameObject())) continue;
+    const Material* m = item.renderer->sharedMaterial().get();
+    if (!LitMaterial(m) || (m && m->transparent())) continue;
+    if (OutsideView(v.lightViewProjection, item.world, item.mesh->bounds(), Vector4(-1, -1, 1, 1))) continue;
+    w.opaque.push_back({static_cast<int>(i), 0});
+  }
+  // By mesh, so that copies draw as one instanced call.
+  std::sort(w.opaque.begin(), w.opaque.end(), [&](const WorldDraw& a, const WorldDraw& b) {
+    return std::less<const Mesh*>()(w.worldItems[static_cast<std::size_t>(a.index)].mesh,
+                                    w.worldItems[static_cast<std::size_t>(b.index)].mesh);
+  });
+  w.instances.clear();
+  for (const WorldDraw& d : w.opaque) w.instances.push_back(InstanceOf(w.worldItems[static_cast<std::size_t>(d.index)].world));
+  if (!w.instances.empty()) Upload(g.instances, w.instances.data(), w.instances.size() * sizeof(InstanceData));
+
+  glBindFramebuffer(GL_FRAMEBUFFER, g.shadowFramebuffer.get());
+  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glClearDepth(1.0);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 2.0f);
+  glUseProgram(g.shadow.program);
+  glUniformMatrix4fv(g.shadow.lightViewProjection, 1, GL_FALSE, &v.lightViewProjection.m00);
+  for (std::size_t i = 0; i < w.opaque.size();) {
+    const Mesh* mesh = w.worldItems[static_cast<std::size_t>(w.opaque[i].index)].mesh;
+    std::size_t end = i + 1;
+    while (end < w.opaque.size() && w.worldItems[static_cast<std::size_t>(w.opaque[end].index)].mesh == mesh) ++end;
+    glBindVertexArray(MeshVertexArray(*mesh));
+    PointInstances(i);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh->triangles().size()), GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(end - i));
+    ++w.stats.drawCalls;
+    i = end;
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glUseProgram(0);
+  return true;
+}
+
 // Before a camera draws: every enabled mirror whose surface it sees draws the world mirrored across
 // its plane into the mirror's texture (cleared to transparent, so the water keeps its own colour
 // where nothing is reflected), without fog and without what lies below the plane. The surface
@@ -1440,8 +1567,10 @@ bool GlRenderer::DrawScreen() {
         DrawReflections(w, *pass.camera);
         glBindFramebuffer(GL_FRAMEBUFFER, Gl().screen.framebuffer.get());
       }
+      WorldView view = ViewOf(*pass.camera);
+      if (DrawShadowMap(w, *pass.camera, view)) glBindFramebuffer(GL_FRAMEBUFFER, direct ? 0 : Gl().screen.framebuffer.get());
       ClearCamera(*pass.camera, width, height);
-      DrawWorld(w, *pass.camera, ViewOf(*pass.camera), nullptr);
+      DrawWorld(w, *pass.camera, view, nullptr);
     }
     DrawUiCommands(w, pass, width, height, nullptr);
   }
@@ -1477,10 +1606,12 @@ bool GlRenderer::RenderCamera(const Camera& camera) {
   BeginFrame(w);
   BuildCameraUi(w, camera, width, height);
   if (!PlanarReflection::all().empty()) DrawReflections(w, camera);
+  WorldView view = ViewOf(camera);
+  DrawShadowMap(w, camera, view);
   target->BindForDrawing();
   UploadUi(w);
   ClearCamera(camera, width, height);
-  DrawWorld(w, camera, ViewOf(camera), target);
+  DrawWorld(w, camera, view, target);
   DrawUiCommands(w, w.passes.back(), width, height, target);
   glBindVertexArray(0);
   target->MarkDrawn();

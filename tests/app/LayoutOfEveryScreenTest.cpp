@@ -16,26 +16,10 @@
 
 namespace {
 
-// Screens that still fail the check, for the reasons given; their problems are printed, not
-// failed on. Every other screen must pass, and a screen leaves this list once it is mended.
-//   the skins of panels and buttons are small pictures drawn far larger (all popups);
-//   button labels are white on light green; three or four buttons overlap in the generic popups;
-//   the language popup's buttons pile up and their names overlap.
-const char* const kStillToMend[] = {
-    "PopupBasic", "PopupWithInsideImage", "PopupWithImageOnLeftTextOnRight", "PopUps/AgeVerification",
-    "PopUps/FullscreenLayoutBlockPopup", "PopUps/PopupActivityText", "PopUps/PopupChangeLanguage",
-    "PopUps/PopupCompleteGame", "PopUps/PopupDeleteConfirmation", "PopUps/PopupDownloadingAssetBundle",
-    "PopUps/PopupGameBenefits", "PopUps/PopupGoToParentsCorner", "PopUps/PopupOnBoardingText",
-    "PopUps/PopupPhotoPermissions", "PopUps/PopupStoryBookProgress", "PopUps/PopupTimeOut",
-    // The realm HUD's buttons and the play popup: small skins drawn large, a pale button label.
-    "PopUps/PopupPlay", "hub",
-};
-
-bool StillToMend(const std::string& screen) {
-  for (const char* name : kStillToMend)
-    if (screen == name) return true;
-  return false;
-}
+// What the screens still get wrong, printed rather than failed on: the skins of panels and
+// buttons are small pictures drawn far larger than their pixels. Every other rule holds on every
+// screen; this goes once the skins are drawn at the size they are shown.
+bool StillToMend(const engine::LayoutProblem& problem) { return problem.rule.rfind("picture drawn at", 0) == 0; }
 
 class LayoutOfEveryScreen : public AppFixture {
  protected:
@@ -44,20 +28,20 @@ class LayoutOfEveryScreen : public AppFixture {
     engine::Screen::Reset();
   }
 
-  // Runs the script lines, then the check; every problem as "where: what" (a screen still to mend
-  // goes to the list of known ones).
+  // Runs the script lines, then the check; every problem as "where: what" (one still to mend goes
+  // to the list of known ones).
   void Check(const std::string& at, const std::string& screen, const std::string& lines) {
     const std::string where = at + " " + screen;
-    std::vector<std::string>& found = StillToMend(screen) ? known_ : problems_;
     std::string error;
     auto script = zorbel::ParseScript(where, lines, &error);
     ASSERT_TRUE(script) << error;
     zorbel::ScriptRunner runner(*engine_);
     if (runner.Run(*script) != 0) {
-      found.push_back(where + ": " + runner.failure());
+      problems_.push_back(where + ": " + runner.failure());
       return;
     }
-    for (const engine::LayoutProblem& p : engine::CheckLayout()) found.push_back(where + ": " + p.Describe());
+    for (const engine::LayoutProblem& p : engine::CheckLayout())
+      (StillToMend(p) ? known_ : problems_).push_back(where + ": " + p.Describe());
   }
 
   // Closes every popup of the manager so that the next one is shown at once.
@@ -107,10 +91,17 @@ TEST_F(LayoutOfEveryScreen, EveryPopupAndScreenPassesInFiveLanguagesAtTwoSizes) 
         CloseAll();
       }
       Check(at, "hub", "context Hub\nwait 3\nexpect context Hub\n");
+      // The sticker games, once their intro has gone.
+      const std::pair<const char*, const char*> games[] = {
+          {"Sabrae", "StickersGame"}, {"Maxovars", "DressingUpGame"}, {"Sabrae", "CreateAToyGame"}};
+      for (auto [realm, game] : games)
+        Check(at, game,
+              std::string("context Realm ") + realm + "\nwait 3\ncontext Minigame " + game +
+                  "\nwait 2\ntap 500 300\nwait 6\nexpect scene " + game + "\n");
       input_.reset();
       engine_.reset();
     }
-  std::printf("%zu known problems of the screens still to mend\n", known_.size());
+  std::printf("%zu known problems still to mend\n", known_.size());
   std::string all;
   for (const std::string& p : problems_) all += p + "\n";
   EXPECT_TRUE(problems_.empty()) << problems_.size() << " problems:\n" << all;

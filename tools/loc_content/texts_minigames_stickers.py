@@ -13,7 +13,7 @@ TEXTS = {
     "CreateAToy_Category_Eyebrows": ["Eyebrows", "Sourcils", "Sopracciglia", "Augenbrauen", "Cejas", "Sobrancelhas", "Брови", "Wenkbrauwen", "眉毛", "眉毛", "まゆげ"],
     "CreateAToy_Category_Mouths": ["Mouths", "Bouches", "Bocche", "Münder", "Bocas", "Bocas", "Рты", "Monden", "嘴巴", "嘴巴", "くち"],
     "CreateAToy_Category_Hats": ["Hair", "Cheveux", "Capelli", "Haare", "Pelo", "Cabelo", "Волосы", "Haar", "头发", "頭髮", "かみのけ"],
-    "CreateAToy_Category_Items": ["Toys", "Objets", "Oggetti", "Sachen", "Cosas", "Coisas", "Вещи", "Spullen", "小物", "小物", "こもの"],
+    "CreateAToy_Category_Items": ["Toys", "Objets", "Oggetti", "Sachen", "Cosas", "Coisas", "Вещи", "Spullen", "小东西", "小東西", "こもの"],
     "CreateAToy_Category_Shoes": ["Feet", "Pieds", "Piedi", "Füße", "Pies", "Pés", "Ноги", "Voeten", "脚", "腳", "あし"],
     "CreateAToy_Category_Arms": ["Arms", "Bras", "Braccia", "Arme", "Brazos", "Braços", "Руки", "Armen", "手臂", "手臂", "うで"],
 }
