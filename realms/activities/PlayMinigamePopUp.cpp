@@ -38,7 +38,7 @@ void PlayMinigamePopUp::Initialize(GameContextId gameContextId, bool isMinigame,
   if (!loc || !_Text) return;
   const std::string_view tag = gameContextId == GameContextId::Storybook ? cReadLocTag : cPlayLocTag;
   // A localised label keeps the id, so that a font change shows the same text again.
-  if (auto* label = _Text->GetComponent<LocalizedLabelSkrivo>())
+  if (auto* label = _Text->GetComponent<LocalizedLabel>())
     label->SetText(tag);
   else
     _Text->SetText(loc->RequestText(tag));

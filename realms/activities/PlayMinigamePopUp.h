@@ -6,7 +6,7 @@
 
 #include "base/OmrikSingleton.h"
 #include "engine/anim/Animator.h"
-#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Text.h"
 #include "frame/contexts/IGameContext.h"
 #include "frame/popups/GenericOmrikPopup.h"
 
@@ -18,7 +18,7 @@ class PlayMinigamePopUp : public GenericOmrikPopup {
   static constexpr std::string_view cReadLocTag = "Activity_Read";
 
   engine::Animator* _PopUpAnimator = nullptr;
-  engine::RichTextLabel* _Text = nullptr;
+  engine::Text* _Text = nullptr;
   // What the animator's clips show and hide: on while shown.
   engine::GameObject* _Body = nullptr;
 
