@@ -19,7 +19,8 @@ class PlayMinigamePopUp : public GenericOmrikPopup {
 
   engine::Animator* _PopUpAnimator = nullptr;
   engine::Text* _Text = nullptr;
-  // What the animator's clips show and hide: on while shown.
+  // What the animator's clips show and hide: faded in while shown (by its canvas group, when it
+  // has one, else switched on).
   engine::GameObject* _Body = nullptr;
 
   void Show() override;
@@ -38,6 +39,7 @@ class PlayMinigamePopUp : public GenericOmrikPopup {
   GameContextId Target() const { return mGameContextId; }
 
  private:
+  void ShowBody(bool shown);
   GameContextId mGameContextId = GameContextId::Minigame;
   bool mIsMinigame = true;
   bool mIsInSceneMinigame = false;

@@ -18,6 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
@@ -435,6 +436,8 @@ void RegisterPlayerRoadTemplates() {
     face->SetColor(engine::Color(0.13f, 0.45f, 0.2f, 1));
     auto* play = playRect->gameObject().AddComponent<engine::Button>();
     play->SetTargetGraphic(face);
+    // No tint: the body's fade switches its group's interactivity, which must not grey the face.
+    play->SetTransition(engine::Selectable::Transition::None);
     engine::Handle<PlayMinigamePopUp> self(popup);
     play->onClick.AddPersistentListener([self] {
       if (auto* p = self.Get()) p->OnPressPlay();
@@ -444,7 +447,10 @@ void RegisterPlayerRoadTemplates() {
     label.SetColor(engine::Color::white);
     popup->_Text = &label;
     popup->_Body = &body->gameObject();
-    body->gameObject().SetActive(false);
+    auto* fade = body->gameObject().AddComponent<engine::CanvasGroup>();
+    fade->SetAlpha(0);
+    fade->SetInteractable(false);
+    fade->SetBlocksRaycasts(false);
   });
 }
 
