@@ -1,5 +1,6 @@
 #include "storybook/reader/StoryBookManager.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "base/DebugUtils.h"
@@ -9,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RichTextLabel.h"
+#include "frame/input/OmrikGestureSwipe.h"
+#include "frame/input/OmrikInputManager.h"
 #include "frame/save/UserSaveDataManager.h"
 #include "frame/skins/RealmUiLoader.h"
 #include "services/analytics/EventManagers.h"
@@ -17,7 +20,9 @@
 #include "services/localization/LocalizationManager.h"
 #include "storybook/data/StoryBookGlobalManager.h"
 #include "storybook/data/StoryBookPictures.h"
+#include "storybook/book/AutoFlip.h"
 #include "storybook/reader/StoryBookAudio.h"
+#include "storybook/reader/StoryBookBookmarkButton.h"
 
 namespace OmrikVault {
 
@@ -42,6 +47,48 @@ void StoryBookManager::Start() {
   if (_Camera) mCameraDefaultFOV = _Camera->fieldOfView();
   if (_ContinueText) _ContinueText->SetActive(false);
   mIsSkipingPage = false;
+}
+
+void StoryBookManager::OnEnable() {
+  OmrikInputManager* input = OmrikInputManager::Get();
+  if (!input || mSwipeToken) return;
+  mSwipeToken = input->GetOmrikInputController<OmrikGestureSwipe>()->SuccessfulSwipe.Add(
+      [this](OmrikInputGuestureBase* sender, const SwipeGestureEventArgs& e) { OnSwipe(sender, e); });
+}
+
+void StoryBookManager::OnDisable() {
+  if (!mSwipeToken) return;
+  if (OmrikInputManager* input = OmrikInputManager::Get())
+    input->GetOmrikInputController<OmrikGestureSwipe>()->SuccessfulSwipe.Remove(mSwipeToken);
+  mSwipeToken = 0;
+}
+
+void StoryBookManager::OnSwipe(OmrikInputGuestureBase*, const SwipeGestureEventArgs& e) {
+  if (BookMark && BookMark->State() != StoryBookBookmarkButton::BookmarkState::Closed) return;
+  if (!_Book) return;
+  const bool zoomed = _Camera && std::fabs(_Camera->fieldOfView() - mCameraDefaultFOV) > cFovTolerance;
+  // A scripted turn (a chapter jump, the way back to the contents) counts as a turn under way:
+  // a second one would take its corner over half way.
+  if (IsSwiping || !_Book->interactable || _Book->isDraggingPage || _Book->tweening || _Book->isPageReleasing ||
+      _Book->scriptedTurn || zoomed || mCameraZoomModifier == 1) {
+    _Book->isPageReleasing = false;
+    return;
+  }
+  const SwipeParameters swipe = e.SwipeParameters();
+  if (swipe.StartPosition == swipe.EndPosition) return;
+  // Set before the turn starts: a turn the book cannot make completes at once and clears it.
+  IsSwiping = true;
+  bool started = false;
+  const SwipeParameters::SwipeDirection direction = swipe.DirectionOfSwipe();
+  if (direction == SwipeParameters::SwipeDirection::Left && !_Book->IsLastPage())
+    started = _AutoFlip && _AutoFlip->FlipRightPage();
+  else if (direction == SwipeParameters::SwipeDirection::Right && !_Book->IsFirstPage())
+    started = _AutoFlip && _AutoFlip->FlipLeftPage();
+  if (!started) {
+    IsSwiping = false;
+    return;
+  }
+  if (Audio) Audio->PlayPageFlipStartClip();
 }
 
 int StoryBookManager::PageCount() const {
