@@ -319,8 +319,53 @@ void StoryBookManager::OnPageFlipped() {
   }
 }
 
+void StoryBookManager::DressPageSide(RectTransform& page, const engine::SpritePtr& sprite) {
+  bool pictured = false;
+  for (engine::Transform* child : page.transform().children()) {
+    GameObject& object = child->gameObject();
+    if (Contains(object.name(), cTextNameContains)) {
+      object.SetActive(false);
+      continue;
+    }
+    if (Contains(object.name(), "Shadow")) continue;
+    auto* image = object.GetComponent<engine::Image>();
+    if (!image) continue;
+    image->SetSprite(sprite);
+    pictured = true;
+    // A picture still waiting to be decoded must not come back over this one.
+    std::erase_if(mPending, [image](const PendingPicture& pending) { return pending.image.Get() == image; });
+  }
+  // A side without a picture of its own (past the book's last side) shows it on the page itself.
+  if (!pictured)
+    if (auto* own = page.gameObject().GetComponent<engine::Image>()) own->SetSprite(sprite);
+}
+
 void StoryBookManager::ShowContinuePage() {
-  if (!mIsUsingAssetBundle && _ContinueText) _ContinueText->SetActive(true);
+  if (mIsSkipingPage || mIsUsingAssetBundle || !_Book) return;
+  const int n = PageCount();
+  const int p = _Book->currentPaper;
+  if (p < 0 || p + 1 >= static_cast<int>(_Book->Pages.size())) return;
+  RectTransform& right = *_Book->Pages[static_cast<std::size_t>(p + 1)].Front;
+  if (p == n / 2 + 1) {
+    // The end page is placed once: a turn that fell back and starts again finds it there.
+    const std::string name = std::string(engine::EnumName(mRealmId)) + "_EndPage";
+    GameObject* endPage = nullptr;
+    for (engine::Transform* child : right.transform().children())
+      if (child->gameObject().name() == name) endPage = &child->gameObject();
+    if (!endPage)
+      if (engine::Engine* e = engine::Engine::Current()) {
+        endPage = e->Instantiate(_RightPageImagePrefab, &right.transform());
+        if (endPage) endPage->SetName(name);
+      }
+    if (endPage) {
+      if (auto* image = endPage->GetComponent<engine::Image>()) image->SetSprite(_GenericEndPage);
+      endPage->transform().SetAsFirstSibling();
+    }
+  } else {
+    if (_ContinueText) _ContinueText->SetActive(true);
+    DressPageSide(right, _GenericEndPage);
+  }
+  if (n % 2 == 0) DressPageSide(*_Book->Pages[static_cast<std::size_t>(p)].Back, _ContinueLeftPageSprite);
 }
 
 void StoryBookManager::HideContinueText() {

@@ -125,7 +125,10 @@ class StoryBookManager : public OmrikSingleton<StoryBookManager> {
   // its opened event; a downloadable one by its title).
   void OnPageFlipped();
 
-  // The end spread's texts (the book asks before turning from the last turnable paper).
+  // The end spread of a realm book, dressed when a turn starts from the last turnable paper
+  // (nothing during a chapter jump or the way back, nor for a downloadable book): the right
+  // side gets the generic end page (a picture named after the realm + "_EndPage", placed once),
+  // and for an even number of sides the left side the continue picture, its texts hidden.
   void ShowContinuePage();
   void HideContinueText();
 
@@ -147,6 +150,8 @@ class StoryBookManager : public OmrikSingleton<StoryBookManager> {
 
  private:
   const std::vector<StoryBookTextData>* TextRuns(int pageIndex) const;
+  // Every picture child of a page side shows `sprite` (the side itself without one); its texts hide.
+  void DressPageSide(engine::RectTransform& page, const engine::SpritePtr& sprite);
   std::map<std::string, engine::SpritePtr> mPictures;
   engine::EventToken mSwipeToken{};
   struct PendingPicture {
