@@ -31,7 +31,9 @@
 #include "base/SettingForms.h"
 #include "app/GlobalScenes.h"
 #include "app/MinigameAnswers.h"
+#include "app/MinigameScriptSteps.h"
 #include "app/PlaceholderScenes.h"
+#include "app/StoryBookScriptSteps.h"
 #include "app/ScriptRunner.h"
 #include "app/RealmScriptSteps.h"
 #include "app/ScriptSteps.h"
@@ -45,6 +47,7 @@
 #include "minigames/MinigameScenes.h"
 #include "realms/RealmWorld.h"
 #include "storybook/StoryBookPopups.h"
+#include "storybook/scene/StoryBookScene.h"
 #include "realms/world/SceneKit.h"
 #include "frame/localization/LocalizationHost.h"
 #include "services/localization/LocalizationManager.h"
@@ -74,9 +77,12 @@ void RegisterAppContent() {
   OmrikVault::RegisterRealmScenes();
   OmrikVault::RegisterMinigameScenes();
   InstallMinigameAnswers();
+  OmrikVault::StoryBookScene::Register();
   RegisterPlaceholderScenes();
   RegisterScriptSteps();
   RegisterRealmScriptSteps();
+  RegisterStoryBookScriptSteps();
+  RegisterMinigameScriptSteps();
   OmrikVault::RegisterLocalizationHost();
   OmrikVault::RegisterLanguagePopupTemplate();
 }

@@ -116,6 +116,12 @@ std::shared_ptr<const TemplateBuilder> TemplateCatalog::Find(std::string_view pa
   auto it = Templates().find(path);
   return it == Templates().end() ? nullptr : it->second;
 }
+std::vector<std::string> TemplateCatalog::Names() {
+  std::vector<std::string> names;
+  for (const auto& entry : Templates()) names.emplace_back(entry.first);
+  return names;
+}
+
 void TemplateCatalog::Clear() { Templates().clear(); }
 
 }  // namespace engine

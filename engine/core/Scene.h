@@ -99,6 +99,8 @@ class TemplateCatalog {
   static void Register(std::string_view path, TemplateBuilder builder);
   static bool Contains(std::string_view path);
   static std::shared_ptr<const TemplateBuilder> Find(std::string_view path);
+  // Every registered path, in order.
+  static std::vector<std::string> Names();
   static void Clear();
 };
 

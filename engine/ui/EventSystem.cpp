@@ -191,6 +191,10 @@ EventSystem::PointerSlot* EventSystem::AcquireSlot(int pointerId) {
 }
 
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
+  RaycastEveryModule(eventData, results);
+}
+
+void EventSystem::RaycastEveryModule(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
   results.clear();
   for (BaseRaycaster* r : BaseRaycaster::All())
     if (r->isActiveAndEnabled()) r->Raycast(eventData, results);

@@ -58,6 +58,8 @@ class EventSystem : public Component {
   // --- queries ---
   // Every hit under the pointer's position, topmost first.
   void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results);
+  // The same over every enabled raycaster, with or without an event system (checks, tools).
+  static void RaycastEveryModule(const PointerEventData& eventData, std::vector<RaycastResult>& results);
   // Whether the pointer (a finger id, or -1 for the mouse) is over an interface object: for a
   // pressed finger or the hovering mouse, whether its last sample hit anything.
   bool IsPointerOverGameObject(int pointerId = PointerEventData::kMouseId) const;

@@ -154,13 +154,11 @@ class Checker {
     }
   }
 
-  // The object a pointer at the point hits first, or null (also without an event system).
+  // The object a pointer at the point hits first, or null.
   GameObject* FirstHit(Vector2 point) {
-    EventSystem* events = EventSystem::current();
-    if (!events) return nullptr;
-    PointerEventData data(events);
+    PointerEventData data(EventSystem::current());
     data.position = point;
-    events->RaycastAll(data, hits_);
+    EventSystem::RaycastEveryModule(data, hits_);
     return hits_.empty() ? nullptr : hits_.front().gameObject;
   }
 
@@ -204,10 +202,12 @@ class Checker {
 
   // Where the label's text lies, as laid out, in its local units.
   static Rect InkBox(const Text& text) {
-    const Rect r = text.rectTransform().rect();
     const TextLayoutResult laid = text.Layout();
-    const int anchor = static_cast<int>(text.alignment());
-    const float w = laid.width, h = laid.height;
+    return InkBox(text.rectTransform().rect(), text.alignment(), laid.width, laid.height);
+  }
+  static Rect InkBox(const Rect& r, TextAnchor alignment, float width, float height) {
+    const int anchor = static_cast<int>(alignment);
+    const float w = std::min(width, r.width), h = height;
     const float x = r.xMin() + (r.width - w) * 0.5f * static_cast<float>(anchor % 3);
     const int row = anchor / 3;  // 0 upper, 1 middle, 2 lower
     const float y = row == 0 ? r.yMax() - h : row == 1 ? r.yMin() + (r.height - h) * 0.5f : r.yMin();
@@ -235,7 +235,11 @@ class Checker {
     for (RichTextLabel* l : rich_) {
       Element e = Make(l->gameObject());
       if (Covered(e)) continue;
-      labels.push_back({e, e.rect, l, 0});
+      const Rect box = l->rectTransform().rect();
+      const float unit = box.height > 0 ? e.rect.height / box.height : 1.0f;
+      labels.push_back({e, ScreenRectOfLocal(l->rectTransform(), InkBox(box, l->alignment(), l->preferredWidth(), l->preferredHeight()),
+                                             CameraOf(l->gameObject())),
+                        l, l->fontSize() * unit});
     }
     for (std::size_t i = 0; i < labels.size(); ++i)
       for (std::size_t j = i + 1; j < labels.size(); ++j) {
@@ -300,7 +304,7 @@ class Checker {
       if (!sprite || !sprite->texture()) continue;
       if (image->type() == Image::Type::Sliced || image->type() == Image::Type::Tiled) continue;
       const Rect own = sprite->rect();
-      if (own.width <= 0 || own.height <= 0) continue;
+      if (own.width <= 0 || own.height <= 0 || Flat(*sprite->texture())) continue;
       Element e = Make(image->gameObject());
       if (Covered(e)) continue;
       const float sx = e.rect.width / own.width, sy = e.rect.height / own.height;
@@ -314,7 +318,20 @@ class Checker {
     }
   }
 
+  // A picture of one colour looks the same at any size.
+  bool Flat(const Texture2D& texture) {
+    auto [it, added] = flat_.try_emplace(&texture, false);
+    if (added && texture.isReadable()) {
+      const auto& px = texture.pixels();
+      it->second = std::all_of(px.begin(), px.end(), [&](const Color32& c) {
+        return c.r == px[0].r && c.g == px[0].g && c.b == px[0].b && c.a == px[0].a;
+      });
+    }
+    return it->second;
+  }
+
   const LayoutCheckSettings& settings_;
+  std::unordered_map<const Texture2D*, bool> flat_;
   std::unordered_map<const GameObject*, int> sequence_;
   std::vector<Text*> texts_;
   std::vector<RichTextLabel*> rich_;

@@ -6,7 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/io/Resources.h"
-#include "engine/io/Utf8.h"
+#include "engine/text/Utf8.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/xml/XmlSerializer.h"
 #include "base/DebugUtils.h"
@@ -53,15 +53,15 @@ std::optional<LocalizedTextTable> Parse(const std::string& text, std::string_vie
   engine::XmlResult<LocalizedTextTable> table = engine::XmlDeserialize<LocalizedTextTable>(text);
   if (!table) return std::nullopt;
   bool allValid = true;
-  for (const auto& [key, value] : *table) allValid = allValid && engine::IsValidUtf8(key) && engine::IsValidUtf8(value);
+  for (const auto& [key, value] : *table) allValid = allValid && engine::utf8::IsWellFormed(key) && engine::utf8::IsWellFormed(value);
   if (allValid) return std::move(table).Value();
   LocalizedTextTable checked;
   for (const auto& [key, value] : *table) {
-    if (engine::IsValidUtf8(key) && engine::IsValidUtf8(value)) {
+    if (engine::utf8::IsWellFormed(key) && engine::utf8::IsWellFormed(value)) {
       checked.TryAdd(key, value);
     } else {
       DebugUtils::LogWarning("The text {0} of {1} is not UTF-8 and is left out",
-                             engine::IsValidUtf8(key) ? key : std::string("(an id that is not UTF-8)"), name);
+                             engine::utf8::IsWellFormed(key) ? key : std::string("(an id that is not UTF-8)"), name);
     }
   }
   return checked;
@@ -147,9 +147,7 @@ eLanguage LocalizationManager::GetAppLanguage() {
 void LocalizationManager::Initialize() { InitLocalisation(); }
 
 void LocalizationManager::InitLocalisation() {
-  const eLanguage language = GetAppLanguage();
-  DebugUtils::LogMessage(MessageFilter::System, "Localization: Set language to: {0}", LanguageName(language));
-  SetUpLanguage(language);
+  SetUpLanguage(GetAppLanguage());
 }
 
 LocalizedTextTable LocalizationManager::LoadLocalizationTextDictionary(std::string_view path,
@@ -183,6 +181,8 @@ LocalizedTextTable LocalizationManager::LoadLocalizationTextDictionary(std::stri
 }
 
 void LocalizationManager::SetUpLanguage(eLanguage language) {
+  // At start-up and at every change, so that a run's log says which language it shows.
+  DebugUtils::LogMessage(MessageFilter::System, "Localization: Set language to: {0}", LanguageName(language));
   mAppLanguage = language;
   if (host().saveLanguageChoice) host().saveLanguageChoice(language);
   mMainDictionary.Clear();

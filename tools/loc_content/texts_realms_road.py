@@ -3,5 +3,5 @@
 # Dutch, ChineseSimplified, ChineseTraditional, Japanese.
 TEXTS = {
     "Activity_Play": ["Play", "Jouer", "Gioca", "Spielen", "Jugar", "Jogar", "Играть", "Spelen", "开始玩", "開始玩", "あそぶ"],
-    "Activity_Read": ["Read", "Lire", "Leggi", "Lesen", "Leer", "Ler", "Читать", "Lezen", "阅读", "閱讀", "よむ"],
+    "Activity_Read": ["Read", "Lire", "Leggi", "Lesen", "Leer", "Ler", "Читать", "Lezen", "读故事", "讀故事", "よむ"],
 }

@@ -88,6 +88,7 @@ TEST_F(LayoutCheckTest, ControlsOffTheScreenOrOutsideTheirMaskFail) {
 
 TEST_F(LayoutCheckTest, APictureBlownUpPastOneAndAHalfTimesFails) {
   auto texture = std::make_shared<engine::Texture2D>(64, 32, engine::TextureFormat::RGBA32, false);
+  texture->SetPixel(3, 3, engine::Color32(255, 0, 0, 255));  // not one flat colour, which may stretch
   engine::Image* picture = left->gameObject().GetComponent<engine::Image>();
   picture->SetSprite(engine::Sprite::Create(texture, engine::Rect(0, 0, 64, 32), {0.5f, 0.5f}));
   engine.Step();
