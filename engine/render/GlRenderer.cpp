@@ -25,6 +25,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PlanarReflection.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextGlyphs.h"
 #include "engine/render/UiBatch.h"
@@ -233,6 +234,8 @@ struct Scratch {
   std::vector<WorldDraw> opaque, transparent;
   std::vector<GatherEntry> gather;
   std::vector<WalkEntry> walk;
+  std::vector<std::size_t> siblingSlots;
+  std::vector<WalkEntry> siblingEntries;
   std::vector<OrientedClip> oriented;
   std::vector<CameraEntry> cameras;
   std::vector<UiPass> passes;
@@ -349,8 +352,11 @@ GLuint TextureName(const Texture2D* t) {
   glBindTexture(GL_TEXTURE_2D, name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t->pixels().data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  const FilterMode filter = t->filterMode();
+  if (filter == FilterMode::Trilinear) glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  filter == FilterMode::Trilinear ? GL_LINEAR_MIPMAP_LINEAR : filter == FilterMode::Bilinear ? GL_LINEAR : GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   slot.SetVersion(t->version());
@@ -526,6 +532,100 @@ void AddGraphic(UiBatch& batch, const Projector& p, const Graphic& g, const Matr
     batch.AddGlyphs(m, colour, GlyphsOf(*label, rect, PixelsPerUnit(m)));
 }
 
+// Pixels on the target per world unit at a point, along the world's x axis: the width of a line
+// or a particle laid in the interface's plane.
+float PixelsPerWorldUnit(const Projector& p, const Vector3& at) {
+  Vector2 a, b;
+  if (!p.Project(at, a) || !p.Project(at + Vector3(1, 0, 0), b)) return 0;
+  return (b - a).magnitude();
+}
+
+// A line inside the interface: one strip through its projected points, each point's two corners
+// set off along the mean of its segments' normals, so the quads of neighbouring segments share
+// their edges and a see-through stroke does not darken itself at its joints.
+void AddLineToUi(UiBatch& batch, const Projector& p, const LineRenderer& line, const Matrix4x4& world) {
+  const auto& pts = line.positions();
+  const std::size_t n = pts.size();
+  if (n < 1) return;
+  const Color tint = line.sharedMaterial() ? line.sharedMaterial()->color() : Color::white;
+  auto at = [&](std::size_t i) { return line.useWorldSpace() ? pts[i % n] : world.MultiplyPoint3x4(pts[i % n]); };
+  const float scale = PixelsPerWorldUnit(p, at(0));
+  if (!(scale > 0)) return;
+  auto projected = [&](std::size_t i) {
+    Vector2 out;
+    p.Project(at(i), out);
+    return out;
+  };
+  auto normalOf = [](Vector2 d) {
+    const float len = d.magnitude();
+    return len > 1e-6f ? Vector2(-d.y / len, d.x / len) : Vector2(0, 0);
+  };
+  batch.SetTexture(nullptr);
+  const bool loop = line.loop() && n > 2;
+  const std::size_t segments = n == 1 ? 1 : (loop ? n : n - 1);
+  auto corner = [&](Vector2 c, const Color& colour) {
+    return UiVertex{c.x, c.y, 0, 0, 0, 0, 0, 0, ToColour32(colour * tint)};
+  };
+  // One point alone: a square dab as wide as the line, so that a tap shows.
+  if (n == 1) {
+    const Vector2 c = projected(0);
+    const float h = line.WidthAt(0) * scale * 0.5f;
+    const Color colour = line.startColor();
+    batch.Quad(corner(c + Vector2(-h, -h), colour), corner(c + Vector2(h, -h), colour), corner(c + Vector2(h, h), colour),
+               corner(c + Vector2(-h, h), colour));
+    return;
+  }
+  auto side = [&](std::size_t i, Vector2 here) {
+    const bool first = i == 0 && !loop, last = i == n - 1 && !loop;
+    const Vector2 prev = first ? here : projected(i == 0 ? n - 1 : i - 1);
+    const Vector2 next = last ? here : projected(i + 1);
+    Vector2 s = normalOf(here - prev) + normalOf(next - here);
+    const float len = s.magnitude();
+    if (len < 1e-6f) return normalOf(next - prev);
+    s = s / len;
+    // Set the corner off far enough that the strip keeps its width across a bend, up to twice it.
+    const Vector2 along = normalOf(next - here).sqrMagnitude() > 0 ? normalOf(next - here) : normalOf(here - prev);
+    const float cosine = std::max(0.5f, Vector2::Dot(s, along));
+    return s / cosine;
+  };
+  Vector2 a = projected(0);
+  Vector2 sa = side(0, a) * (line.WidthAt(0) * scale * 0.5f);
+  Color ca = line.startColor();
+  for (std::size_t i = 0; i < segments; ++i) {
+    const float f1 = static_cast<float>(i + 1) / static_cast<float>(segments);
+    const std::size_t j = (i + 1) % n;
+    const Vector2 b = projected(j);
+    const Vector2 sb = side(j, b) * (line.WidthAt(f1) * scale * 0.5f);
+    const Color cb = Color::Lerp(line.startColor(), line.endColor(), f1);
+    batch.Quad(corner(a - sa, ca), corner(b - sb, cb), corner(b + sb, cb), corner(a + sa, ca));
+    a = b;
+    sa = sb;
+    ca = cb;
+  }
+}
+
+// Particles inside the interface: squares in the interface's plane.
+void AddParticlesToUi(UiBatch& batch, const Projector& p, const ParticleSystem& ps) {
+  if (ps.particles().empty()) return;
+  const Color tint = ps.sharedMaterial() ? ps.sharedMaterial()->color() : Color::white;
+  batch.SetTexture(nullptr);
+  for (const Particle& particle : ps.particles()) {
+    Vector2 c;
+    if (!p.Project(particle.position, c)) continue;
+    const float h = particle.size * PixelsPerWorldUnit(p, particle.position) * 0.5f;
+    const Color32 colour = ToColour32(particle.color * tint);
+    if (colour.a == 0 || !(h > 0)) continue;
+    batch.Quad({c.x - h, c.y - h, 0, 0, 0, 0, 0, 0, colour}, {c.x + h, c.y - h, 0, 0, 0, 0, 0, 0, colour},
+               {c.x + h, c.y + h, 0, 0, 0, 0, 0, 0, colour}, {c.x - h, c.y + h, 0, 0, 0, 0, 0, 0, colour});
+  }
+}
+
+// The key that orders sibling world renderers inside a canvas: sorting layer, then order.
+struct SiblingKey {
+  int layer = 0;
+  int order = 0;
+};
+
 // ---------------------------------------------------------------------------------------------
 // Walks
 
@@ -604,6 +704,36 @@ void Gather(Scratch& w) {
   walkScene(engine->persistentScene());
 }
 
+// Siblings that carry a line or particles draw among themselves by sorting layer, then order
+// (ties keep the hierarchy's order); the interface's own siblings keep their places, so a
+// picture before the strokes stays below them and one after stays above. The children were
+// pushed in reverse from `first` on.
+const Renderer* SiblingRenderer(const Transform& node) {
+  for (auto& c : node.gameObject().components())
+    if (auto* r = dynamic_cast<const Renderer*>(c.get()))
+      if (dynamic_cast<const LineRenderer*>(r) || dynamic_cast<const ParticleSystem*>(r)) return r;
+  return nullptr;
+}
+
+void SortSiblingRenderers(Scratch& w, std::size_t first) {
+  w.siblingSlots.clear();
+  for (std::size_t i = first; i < w.walk.size(); ++i)
+    if (SiblingRenderer(*w.walk[i].node)) w.siblingSlots.push_back(i);
+  if (w.siblingSlots.size() < 2) return;
+  w.siblingEntries.clear();
+  for (std::size_t slot : w.siblingSlots) w.siblingEntries.push_back(w.walk[slot]);
+  // Reverse order on the stack: the one drawn last comes first.
+  auto key = [](const WalkEntry& e) {
+    const Renderer* r = SiblingRenderer(*e.node);
+    return SiblingKey{SortingLayers::IndexOf(r->sortingLayerName()), r->sortingOrder()};
+  };
+  std::stable_sort(w.siblingEntries.rbegin(), w.siblingEntries.rend(), [&](const WalkEntry& a, const WalkEntry& b) {
+    const SiblingKey ka = key(a), kb = key(b);
+    return ka.layer != kb.layer ? ka.layer < kb.layer : ka.order < kb.order;
+  });
+  for (std::size_t k = 0; k < w.siblingSlots.size(); ++k) w.walk[w.siblingSlots[k]] = w.siblingEntries[k];
+}
+
 void BuildBatch(UiBatch& batch, const UiClip& clip, const Projector& p, const Batch& b) {
   Scratch& w = Work();
   w.walk.clear();
@@ -617,9 +747,16 @@ void BuildBatch(UiBatch& batch, const UiClip& clip, const Projector& p, const Ba
     if (!go.activeInHierarchy() || go.IsDestroyed()) continue;
     RectTransform* rt = nullptr;
     Graphic* graphic = nullptr;
+    Renderer* worldRenderer = nullptr;
     bool skip = false, masks = false, showGraphic = true;
     for (auto& c : go.components()) {
       Component* comp = c.get();
+      if (!worldRenderer)
+        if (auto* r = dynamic_cast<Renderer*>(comp); r && r->enabled() && !r->IsDestroyed() &&
+                                                        (dynamic_cast<LineRenderer*>(r) || dynamic_cast<ParticleSystem*>(r))) {
+          worldRenderer = r;
+          continue;
+        }
       if (!rt)
         if (auto* r = dynamic_cast<RectTransform*>(comp)) {
           rt = r;
@@ -668,11 +805,17 @@ void BuildBatch(UiBatch& batch, const UiClip& clip, const Projector& p, const Ba
     batch.SetOrientedClip(e.oriented >= 0 ? &w.oriented[static_cast<std::size_t>(e.oriented)] : nullptr);
     if (graphic && rt && showGraphic && graphic->isActiveAndEnabled() && !graphic->IsDestroyed())
       AddGraphic(batch, p, *graphic, world, rect);
+    if (worldRenderer) {
+      if (auto* line = dynamic_cast<LineRenderer*>(worldRenderer)) AddLineToUi(batch, p, *line, world);
+      else AddParticlesToUi(batch, p, static_cast<const ParticleSystem&>(*worldRenderer));
+    }
     batch.SetOrientedClip(nullptr);
     if (childClip.empty()) continue;  // nothing below can show
     const auto& kids = e.node->children();
+    const std::size_t firstChild = w.walk.size();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
       w.walk.push_back({*it, world, rect.size(), childClip, childOriented});
+    SortSiblingRenderers(w, firstChild);
   }
 }
 
@@ -1368,10 +1511,13 @@ bool DrawShadowMap(Scratch& w, const Camera& camera, WorldView& v) {
     if (OutsideView(v.lightViewProjection, item.world, item.mesh->bounds(), Vector4(-1, -1, 1, 1))) continue;
     w.opaque.push_back({static_cast<int>(i), 0});
   }
-  // By mesh, so that copies draw as one instanced call.
+  // By mesh, so that copies draw as one instanced call (and by winding: a closed mesh's back
+  // faces are left out here too).
   std::sort(w.opaque.begin(), w.opaque.end(), [&](const WorldDraw& a, const WorldDraw& b) {
-    return std::less<const Mesh*>()(w.worldItems[static_cast<std::size_t>(a.index)].mesh,
-                                    w.worldItems[static_cast<std::size_t>(b.index)].mesh);
+    const WorldItem& ia = w.worldItems[static_cast<std::size_t>(a.index)];
+    const WorldItem& ib = w.worldItems[static_cast<std::size_t>(b.index)];
+    if (ia.mesh != ib.mesh) return std::less<const Mesh*>()(ia.mesh, ib.mesh);
+    return !ia.turned && ib.turned;
   });
   w.instances.clear();
   for (const WorldDraw& d : w.opaque) w.instances.push_back(InstanceOf(w.worldItems[static_cast<std::size_t>(d.index)].world));
@@ -1382,6 +1528,7 @@ bool DrawShadowMap(Scratch& w, const Camera& camera, WorldView& v) {
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
+  CullState culling;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
@@ -1392,9 +1539,13 @@ bool DrawShadowMap(Scratch& w, const Camera& camera, WorldView& v) {
   glUseProgram(g.shadow.program);
   glUniformMatrix4fv(g.shadow.lightViewProjection, 1, GL_FALSE, &v.lightViewProjection.m00);
   for (std::size_t i = 0; i < w.opaque.size();) {
-    const Mesh* mesh = w.worldItems[static_cast<std::size_t>(w.opaque[i].index)].mesh;
+    const WorldItem& first = w.worldItems[static_cast<std::size_t>(w.opaque[i].index)];
+    const Mesh* mesh = first.mesh;
     std::size_t end = i + 1;
-    while (end < w.opaque.size() && w.worldItems[static_cast<std::size_t>(w.opaque[end].index)].mesh == mesh) ++end;
+    while (end < w.opaque.size() && w.worldItems[static_cast<std::size_t>(w.opaque[end].index)].mesh == mesh &&
+           w.worldItems[static_cast<std::size_t>(w.opaque[end].index)].turned == first.turned)
+      ++end;
+    SetCulling(nullptr, mesh, first.turned, culling);
     glBindVertexArray(MeshVertexArray(*mesh));
     PointInstances(i);
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh->triangles().size()), GL_UNSIGNED_INT, nullptr,
@@ -1403,6 +1554,7 @@ bool DrawShadowMap(Scratch& w, const Camera& camera, WorldView& v) {
     i = end;
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_CULL_FACE);
   glUseProgram(0);
   return true;
 }
