@@ -35,6 +35,7 @@
 #include "frame/review/OmrikReviewManager.h"
 #include "services/email/EmailManager.h"
 #include "services/email/OmrikClient.h"
+#include "storybook/data/StoryBookGlobalManager.h"
 
 namespace zorbel {
 
@@ -52,6 +53,7 @@ void RegisterGlobalScenes() {
     s.CreateObject("AnalyticsManager")->AddComponent<OmrikAnalaticsManager>();
     s.CreateObject("EventsManager")->AddComponent<EventsManager>()->CreateSubManagers();
     s.CreateObject("ActivityManager")->AddComponent<ActivityManager>();
+    s.CreateObject("StoryBookGlobalManager")->AddComponent<StoryBookGlobalManager>();
     s.CreateObject("InputManager")->AddComponent<OmrikInputManager>();
     s.CreateObject("ScreenShotManager")->AddComponent<ScreenShotManager>();
     s.CreateObject("UIAnimator")->AddComponent<OmrikUIAnimator>();

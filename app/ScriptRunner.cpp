@@ -76,6 +76,13 @@ std::string Validate(const ScriptStep& step) {
     if (a.empty() || a.size() > 2) return "context takes a context name and an optional realm or activity";
     auto id = engine::EnumParse<GameContextId>(a[0]);
     if (!id) return "unknown context \"" + a[0] + "\"";
+    // A context with a step of its own ("context-<Name>") takes its second argument there.
+    if (a.size() == 2 && ExtraSteps().count("context-" + a[0])) {
+      ScriptStep own = step;
+      own.verb = "context-" + a[0];
+      own.args.erase(own.args.begin());
+      return ScriptRunner::ValidateExtraStep(own);
+    }
     if (a.size() == 2) {
       if (*id == GameContextId::Realm && !engine::EnumParse<RealmID>(a[1])) return "unknown realm \"" + a[1] + "\"";
       if (*id == GameContextId::Minigame && !engine::EnumParse<ActivityID>(a[1]))
@@ -178,6 +185,13 @@ std::string ScriptRunner::RunStep(const ScriptStep& step) {
       return {};
     }
     GameContextId id = *engine::EnumParse<GameContextId>(a[0]);
+    if (a.size() == 2)
+      if (auto own = ExtraSteps().find("context-" + a[0]); own != ExtraSteps().end()) {
+        ScriptStep forwarded = step;
+        forwarded.verb = own->first;
+        forwarded.args.erase(forwarded.args.begin());
+        return own->second.run(forwarded);
+      }
     if (a.size() == 2 && id == GameContextId::Realm)
       if (auto* realms = OmrikVault::RealmManager::Get()) realms->SetCurrentRealm(*engine::EnumParse<RealmID>(a[1]));
     if (a.size() == 2 && id == GameContextId::Minigame)

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <new>
 #include <string>
 
@@ -43,7 +44,9 @@
 #include "frame/popups/PopupChooser.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupWithImageOnLeftTextOnRightPrefab.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/AnalyticsService.h"
 #include "services/downloads/AssetBundleDownloader.h"
 #include "services/network/InternetMonitor.h"
 
@@ -193,13 +196,19 @@ std::string WriteScreenshot(const std::string& file) {
 }
 
 // Steps frames until the condition holds; between frames it waits briefly for network activity
-// rather than spinning. False when it still does not hold after that many frames.
+// or a worker's job (a download being checked) rather than spinning. False when it still does not
+// hold after that many frames.
 template <class F>
 bool StepUntilNetwork(F&& done, int maxFrames) {
   engine::Engine* e = engine::Engine::Current();
   for (int i = 0; e && i < maxFrames && !done(); ++i) {
     e->Step();
-    if (auto* http = engine::HttpClient::Current(); http && http->inFlight() && !done()) http->Pump(10);
+    if (done()) break;
+    if (auto* http = engine::HttpClient::Current(); http && http->inFlight()) {
+      http->Pump(10);
+    } else if (auto* workers = engine::WorkerPool::Current(); workers && workers->pending() > 0) {
+      workers->Pump(10);
+    }
   }
   return done();
 }
@@ -680,6 +689,22 @@ void RegisterScriptSteps() {
         std::string found = std::to_string(problems.size()) + " layout problem" + (problems.size() == 1 ? "" : "s") + ":";
         for (const engine::LayoutProblem& p : problems) found += "\n  " + p.Describe();
         return found;
+      });
+  // The analytics file holds the event (and, when given, a parameter of that value).
+  ScriptRunner::RegisterStep(
+      "expect-analytics",
+      [](const ScriptStep& s) -> std::string {
+        return s.args.size() == 1 || s.args.size() == 2 ? "" : "expect analytics takes an event name and an optional parameter value";
+      },
+      [](const ScriptStep& s) -> std::string {
+        engine::AnalyticsService* analytics = engine::AnalyticsService::Current();
+        if (!analytics) return "no analytics service is running";
+        std::ifstream in(analytics->path());
+        const std::string event = "\"event\":\"" + s.args[0] + "\"";
+        const std::string value = s.args.size() == 2 ? ":\"" + s.args[1] + "\"" : std::string();
+        for (std::string line; std::getline(in, line);)
+          if (line.find(event) != std::string::npos && (value.empty() || line.find(value) != std::string::npos)) return {};
+        return "expected the analytics event " + s.args[0] + (value.empty() ? "" : " with " + s.args[1]) + ", found none";
       });
 }
 

@@ -31,8 +31,11 @@
 #include "base/SettingForms.h"
 #include "app/GlobalScenes.h"
 #include "app/MinigameAnswers.h"
+#include "app/MinigameScriptSteps.h"
 #include "app/PlaceholderScenes.h"
+#include "app/StoryBookScriptSteps.h"
 #include "app/ScriptRunner.h"
+#include "app/RealmScriptSteps.h"
 #include "app/ScriptSteps.h"
 #include "base/DebugUtils.h"
 #include "frame/save/UserSaveDataManager.h"
@@ -44,6 +47,7 @@
 #include "minigames/MinigameScenes.h"
 #include "realms/RealmWorld.h"
 #include "storybook/StoryBookPopups.h"
+#include "storybook/scene/StoryBookScene.h"
 #include "realms/world/SceneKit.h"
 #include "frame/localization/LocalizationHost.h"
 #include "services/localization/LocalizationManager.h"
@@ -73,8 +77,12 @@ void RegisterAppContent() {
   OmrikVault::RegisterRealmScenes();
   OmrikVault::RegisterMinigameScenes();
   InstallMinigameAnswers();
+  OmrikVault::StoryBookScene::Register();
   RegisterPlaceholderScenes();
   RegisterScriptSteps();
+  RegisterRealmScriptSteps();
+  RegisterStoryBookScriptSteps();
+  RegisterMinigameScriptSteps();
   OmrikVault::RegisterLocalizationHost();
   OmrikVault::RegisterLanguagePopupTemplate();
 }

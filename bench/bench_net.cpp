@@ -1,5 +1,6 @@
 // The game thread while a storybook bundle downloads, is checked and is cached: the worst frame
-// (time spent inside Engine::Step) and the resident memory above idle, for a 20 MiB bundle and
+// (the game thread's CPU time inside Engine::Step, and its wall time beside it) and the resident
+// memory above idle, for a 20 MiB bundle and
 // for a zip bomb (a 200 KB archive whose entry inflates to 200 MiB and fails its manifest's
 // hash, so the whole entry must be inflated before it is refused). The store is a cpp-httplib
 // server on loopback and the identity service the content server's stand-in.
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <ctime>
 #include <thread>
 
 #include <httplib.h>
@@ -40,6 +42,14 @@ long ResidentBytes() {
   long pages = 0, resident = 0;
   std::ifstream("/proc/self/statm") >> pages >> resident;
   return resident * ::sysconf(_SC_PAGESIZE);
+}
+
+// The game thread's own CPU time: what a frame costs it, whatever else the machine is doing (a
+// frame's wall time also holds the time the thread waited to be scheduled).
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 std::string BigBundle() {
@@ -77,8 +87,12 @@ void Download(benchmark::State& state, const std::string& body, bool expectSucce
   identity.pools = {kPool};
   identity.Start();
   httplib::Server store;
+  // Served straight from the one copy of the bytes, so the store adds no memory of its own.
   store.Get("/.*", [&](const httplib::Request&, httplib::Response& res) {
-    res.set_content(body.data(), body.size(), "application/octet-stream");
+    res.set_content_provider(body.size(), "application/octet-stream",
+                             [&](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                               return sink.write(body.data() + offset, std::min<std::size_t>(length, 1u << 16));
+                             });
   });
   const int port = store.bind_to_any_port("127.0.0.1");
   std::thread serving([&] { store.listen_after_bind(); });
@@ -91,7 +105,7 @@ void Download(benchmark::State& state, const std::string& body, bool expectSucce
   engine::Settings::Set("cloud.bucket_prod", "zorbel-books");
   engine::Settings::Set("cloud.identity_endpoint", identity.Url("/"));
   engine::Settings::Set("cloud.storage_endpoint", "http://127.0.0.1:" + std::to_string(port));
-  double worstMs = 0, peakMiB = 0;
+  double worstMs = 0, worstWallMs = 0, peakMiB = 0;
   bool succeeded = false;
   for (auto _ : state) {
     fs::remove_all(data);
@@ -119,20 +133,24 @@ void Download(benchmark::State& state, const std::string& body, bool expectSucce
     });
     std::optional<AssetBundleDownloader::Response> result;
     downloader->DownloadAssetBundle(kBook, [&](const AssetBundleDownloader::Response& r) { result = r; });
-    double worst = 0;
+    double worst = 0, worstWall = 0;
     while (!result) {
       const auto start = std::chrono::steady_clock::now();
+      const double cpuStart = ThreadCpuMs();
       engine.Step();
-      worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      worst = std::max(worst, ThreadCpuMs() - cpuStart);
+      worstWall = std::max(worstWall, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
       std::this_thread::sleep_for(std::chrono::milliseconds(2));  // the rest of a frame's time
     }
     sampling = false;
     sampler.join();
     worstMs = std::max(worstMs, worst);
+    worstWallMs = std::max(worstWallMs, worstWall);
     peakMiB = std::max(peakMiB, static_cast<double>(peak - idle) / (1 << 20));
     succeeded = result->Data;
   }
   state.counters["worst_frame_ms"] = worstMs;
+  state.counters["worst_frame_wall_ms"] = worstWallMs;
   state.counters["rss_above_idle_MiB"] = peakMiB;
   if (succeeded != expectSuccess) state.SkipWithError(expectSuccess ? "the download failed" : "the bomb was accepted");
   store.stop();

@@ -3,8 +3,11 @@
 //    group, some filled radially) and 40 text labels: the game thread's time to build and submit
 //    a frame, the time to a finished frame (glFinish), and a frame read back into memory;
 //  - 200 lit meshes (50,000 triangles) seen by one camera, plus one camera drawing the same world
-//    into a render texture, to a finished frame: both sides of every triangle drawn (0), and the
-//    back faces of the closed spheres left out by their material's "_Cull" (1);
+//    into a render texture, to a finished frame: both sides of every triangle drawn, as a
+//    material's "_Cull" 0 asks (0), and as drawn by default, the closed spheres' back faces left
+//    out (1);
+//  - a realm with water (its mirror on) and 200 extra lit meshes about the player, seen by the
+//    realm's own camera at 1024 x 768, to a finished frame;
 //  - encoding the screen, and a headless frame once the screen has been read, which only marks
 //    the picture out of date.
 // "allocs/iter" counts heap allocations per iteration once warmed up: a draw should need none.
@@ -33,6 +36,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Text.h"
+#include "realms/world/SceneKit.h"
 
 namespace {
 std::atomic<long> gAllocations{0};
@@ -173,7 +177,7 @@ struct LitWorld {
     mirror->transform().SetRotation(Quaternion::Euler(30, 0, 0));
     MeshPtr sphere = Mesh::CreateSphere(16, 8);  // 250 triangles
     auto material = Material::Create("Lit");
-    if (cullBackFaces) material->SetFloat("_Cull", 2);
+    if (!cullBackFaces) material->SetFloat("_Cull", 0);
     for (int i = 0; i < 200; ++i) {
       GameObject* go = GameObject::Create("Ball");
       go->transform().SetPosition(Vector3(static_cast<float>(i % 20) * 2.0f - 19.0f, static_cast<float>(i / 20) * 2.0f - 9.0f, 10));
@@ -202,6 +206,44 @@ void BM_LitMeshesAndARenderTexturePass(benchmark::State& state) {
   state.SetLabel(state.range(0) ? "back faces culled" : "both sides");
 }
 BENCHMARK(BM_LitMeshesAndARenderTexturePass)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+struct RealmWorld {
+  Engine engine;
+  int triangles = 0;
+  RealmWorld() {
+    Screen::SetResolution(1024, 768);
+    SceneCatalog::Clear();
+    OmrikVault::RegisterRealmScenes();
+    engine.LoadSceneNow("Orvessa");
+    MeshPtr sphere = Mesh::CreateSphere(16, 8);
+    auto material = Material::Create("Extra");
+    for (int i = 0; i < 200; ++i) {
+      GameObject* go = GameObject::Create("Extra");
+      go->transform().SetPosition(Vector3(static_cast<float>(i % 20) * 2.5f - 24.0f, 0.6f + static_cast<float>(i / 100),
+                                          static_cast<float>((i / 20) % 5) * 2.5f - 6.0f));
+      go->AddComponent<MeshFilter>()->SetSharedMesh(sphere);
+      go->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+    }
+    engine.StepFrames(120);  // the camera settles behind the player
+  }
+  ~RealmWorld() { SceneCatalog::Clear(); }
+};
+
+void BM_RealmWithWaterAndTwoHundredMeshes(benchmark::State& state) {
+  RealmWorld world;
+  GlRenderer::DrawScreen();
+  GlRenderer::Finish();
+  int triangles = 0, meshes = 0;
+  for (auto _ : state) {
+    GlRenderer::DrawScreen();
+    GlRenderer::Finish();
+    triangles = GlRenderer::lastStats().triangles;
+    meshes = GlRenderer::lastStats().meshes;
+  }
+  state.counters["triangles"] = triangles;
+  state.counters["meshes"] = meshes;
+}
+BENCHMARK(BM_RealmWithWaterAndTwoHundredMeshes)->Unit(benchmark::kMillisecond);
 
 void BM_HeadlessFrameAfterARead(benchmark::State& state) {
   RenderScreen screen;

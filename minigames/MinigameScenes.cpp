@@ -1,9 +1,15 @@
 #include "minigames/MinigameScenes.h"
 
+#include "minigames/creative/createatoy/CreateAToyGameScene.h"
+#include "minigames/creative/dressingup/DressingUpGameScene.h"
 #include "minigames/creative/stickers/StickersGameScene.h"
 
 namespace OmrikVault {
 
-void RegisterMinigameScenes() { RegisterStickersGameScene(); }
+void RegisterMinigameScenes() {
+  RegisterStickersGameScene();
+  RegisterDressingUpGameScene();
+  RegisterCreateAToyGameScene();
+}
 
 }  // namespace OmrikVault

@@ -102,6 +102,14 @@ void Animator::Bind() {
       s.definition = &def;
       s.transitions.resize(def.transitions.size());
       for (std::size_t t = 0; t < def.transitions.size(); ++t) BindTransition(def.transitions[t], def.name, s.transitions[t]);
+      if (!def.timeParameter.empty()) {
+        const int p = c.FindParameter(def.timeParameter);
+        if (p >= 0 && c.parameters()[static_cast<std::size_t>(p)].type == AnimatorControllerParameterType::Float)
+          s.timeParameter = p;
+        else
+          Log::Warning("State '" + def.name + "' takes its time from '" + def.timeParameter +
+                       "', which is not a float parameter of its controller");
+      }
       for (const auto& factory : def.behaviours)
         if (auto b = factory ? factory() : nullptr) s.behaviours.push_back(std::move(b));
       s.eventOrder.resize(def.events.size());
@@ -483,7 +491,15 @@ void Animator::Advance(float deltaTime) {
     p.windowStart = p.time;
     p.startInclusive = p.fresh;
     p.fresh = false;
-    p.time += dt * StateSpeed(p.state);
+    const int driver = p.state >= 0 ? states_[static_cast<std::size_t>(p.state)].timeParameter : -1;
+    if (driver >= 0) {
+      // Stands where the parameter says; events fire only when it moves forwards.
+      const double to = static_cast<double>(values_[static_cast<std::size_t>(driver)].f) * Length(p.state);
+      if (to < p.time) p.windowStart = to;
+      p.time = to;
+    } else {
+      p.time += dt * StateSpeed(p.state);
+    }
   };
   advance(current_);
   if (inTransition_) {

@@ -119,6 +119,7 @@ class Animator : public Component {
     std::vector<BoundTransition> transitions;
     std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours;
     std::vector<int> eventOrder;  // indices of the definition's events by time
+    int timeParameter = -1;       // the float parameter that sets its normalised time
   };
   struct Value {
     float f = 0;

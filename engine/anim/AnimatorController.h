@@ -88,6 +88,10 @@ struct AnimatorState {
   float length = 0;  // seconds of the clip; 0 for a state without a clip
   float speed = 1;   // negative speeds are taken as 0: clips do not play backwards here
   bool loop = false;
+  // A float parameter that sets the state's normalised time instead of the clock (empty: the
+  // clock plays it): each step the state stands at that fraction of its clip, so a script can
+  // scrub it. Its events fire for the stretch of clip passed, forwards only.
+  std::string timeParameter;
   std::vector<AnimationEvent> events;
   std::deque<AnimatorStateTransition> transitions;
   std::vector<BehaviourFactory> behaviours;

@@ -126,6 +126,7 @@ void AudioMixer::ReleaseVoice(int voice) {
 std::uint32_t AudioMixer::Play(int voice, const PlayRequest& r) {
   if (voice < 0 || voice >= kMaxVoices || !r.clip) return 0;
   const AudioClip& clip = *r.clip;
+  clip.EnsureDecoded();  // an effect is decoded when first played
   Command c;
   c.op = Op::Play;
   c.voice = static_cast<std::uint16_t>(voice);
@@ -243,6 +244,12 @@ void AudioMixer::RetainUntilProcessed(std::shared_ptr<const AudioClip> clip) {
 void AudioMixer::CollectRetained() {
   const std::uint64_t done = processed_.load(std::memory_order_acquire);
   std::erase_if(retained_, [done](const Retained& r) { return r.serial <= done; });
+}
+
+void AudioMixer::ReportStreamFailures() {
+  for (auto& s : streams_)
+    if (std::string file = s->TakeDecodeFailure(); !file.empty())
+      Log::Warning("The sound " + file + " is damaged: it stops where it could not be decoded");
 }
 
 void AudioMixer::PumpStreams() {

@@ -90,6 +90,8 @@ class AudioMixer {
   // Commands the queue could not take since the start (a mixer that has stalled).
   std::uint64_t droppedCommands() const { return dropped_; }
 
+  // One warning per stream whose file failed to decode since the last call (game thread).
+  void ReportStreamFailures();
   // Refills the rings of the streams that play and closes the ones let go. One thread at a time.
   void PumpStreams();
 

@@ -2,6 +2,8 @@
 
 #include <sndfile.h>
 
+#include "engine/audio/SoundFileLength.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -20,11 +22,15 @@ bool AudioStream::Open(const std::string& file, std::int64_t startFrame, bool lo
     return false;
   }
   file_ = sf;
+  fileName_ = file;
+  decodeFailed_.store(false, std::memory_order_relaxed);
   channels_ = info.channels;
   sampleRate_ = info.samplerate;
   fileFrames_ = info.frames;
+  statedFrames_ = StatedSoundFrames(file, info.frames);
   startFrame_ = std::clamp<std::int64_t>(startFrame, 0, std::max<std::int64_t>(0, fileFrames_ - 1));
   if (startFrame_ > 0) sf_seek(file_, startFrame_, SEEK_SET);
+  filePosition_ = startFrame_;
   loop_.store(loop, std::memory_order_relaxed);
   released_.store(false, std::memory_order_relaxed);
   written_.store(0, std::memory_order_relaxed);
@@ -55,10 +61,18 @@ void AudioStream::Fill() {
     const sf_count_t want = static_cast<sf_count_t>(std::min<std::uint64_t>(space, kChunk));
     const sf_count_t got = sf_readf_float(file_, chunk_.data(), want);
     if (got <= 0) {
+      // Decoding stopped short of the file's own length: the file is damaged there. The sound
+      // ends at that point (a loop of its first part would click at every turn).
+      if (filePosition_ < statedFrames_) {
+        endAt_.store(static_cast<std::int64_t>(written), std::memory_order_release);
+        decodeFailed_.store(true, std::memory_order_release);
+        break;
+      }
       // The end of the file: wrap to its start when looping (once per fill, so an empty file
       // cannot spin), else mark where the sound ends.
       if (loop_.load(std::memory_order_relaxed) && !rewound && fileFrames_ > 0) {
         sf_seek(file_, 0, SEEK_SET);
+        filePosition_ = 0;
         rewound = true;
         continue;
       }
@@ -66,6 +80,7 @@ void AudioStream::Fill() {
       break;
     }
     rewound = false;
+    filePosition_ += got;
     for (sf_count_t i = 0; i < got; ++i) {
       float* dst = &ring_[((written + static_cast<std::uint64_t>(i)) % kCapacity) * 2];
       if (channels_ == 1) {
@@ -78,6 +93,10 @@ void AudioStream::Fill() {
     written += static_cast<std::uint64_t>(got);
     written_.store(written, std::memory_order_release);
   }
+}
+
+std::string AudioStream::TakeDecodeFailure() {
+  return decodeFailed_.exchange(false, std::memory_order_acq_rel) ? fileName_ : std::string();
 }
 
 void AudioStream::Close() {

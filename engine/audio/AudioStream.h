@@ -6,7 +6,9 @@
 //   mixes) refills the ring and closes the file once the mixer has let the stream go;
 //   the mixer reads frames and lets the stream go when its voice stops.
 // The ring holds frames counted from the start of the stream; a looping stream wraps to the start
-// of the file at its end, so the counts keep growing across loops.
+// of the file at its end, so the counts keep growing across loops. A file whose decoding stops
+// before the length it states (a damaged page) ends the sound there, looping or not, rather than
+// wrapping early; the game thread reports it once (TakeDecodeFailure).
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -32,6 +34,8 @@ class AudioStream {
   // cannot be read (the stream stays free).
   bool Open(const std::string& file, std::int64_t startFrame, bool loop);
   void SetLoop(bool loop) { loop_.store(loop, std::memory_order_relaxed); }
+  // The file of a stream whose decoding failed since the last call, once; else empty.
+  std::string TakeDecodeFailure();
   // Gives up a stream whose play command never reached the mixer.
   void Abandon() { released_.store(true, std::memory_order_release); }
 
@@ -64,10 +68,14 @@ class AudioStream {
   std::atomic<std::uint64_t> written_{0};
   std::atomic<std::uint64_t> read_{0};
   std::atomic<std::int64_t> endAt_{-1};
+  std::atomic<bool> decodeFailed_{false};
+  std::string fileName_;        // game thread only
+  std::int64_t filePosition_ = 0;  // pump only: the next frame the decoder gives
   sf_private_tag* file_ = nullptr;
   int channels_ = 2;
   int sampleRate_ = 48000;
-  std::int64_t fileFrames_ = 0;
+  std::int64_t fileFrames_ = 0;    // what the decoder can give
+  std::int64_t statedFrames_ = 0;  // what the file says it holds
   std::int64_t startFrame_ = 0;
   std::vector<float> ring_;
   std::vector<float> chunk_;

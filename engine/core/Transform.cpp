@@ -103,6 +103,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     scene->RemoveRoot(*this);
   }
   parent_ = parent;
+  Touch();
   if (parent) {
     parent->children_.PushBack(*this);
     Scene* target = parent->gameObject().scene();
@@ -116,6 +117,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetRotation(worldRot);
     Vector3 parentScale = parent ? parent->lossyScale() : Vector3(1, 1, 1);
     localScale_ = Div(worldScale, parentScale);
+    Touch();
   }
   owner_->RefreshActive(parent ? parent->gameObject().activeInHierarchy() : true);
 }
@@ -137,10 +139,12 @@ Vector3 Transform::lossyScale() const {
 
 void Transform::SetPosition(const Vector3& world) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+  Touch();
 }
 
 void Transform::SetRotation(const Quaternion& world) {
   localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world;
+  Touch();
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
@@ -157,6 +161,7 @@ Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
 
 void Transform::Rotate(const Vector3& eulerDegrees) {
   localRotation_ = localRotation_ * Quaternion::Euler(eulerDegrees.x, eulerDegrees.y, eulerDegrees.z);
+  Touch();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Placement of a GameObject in its hierarchy: local position, rotation and scale relative to the
 // parent, and the world placement composed from the parents. Every object has exactly one.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -39,11 +40,22 @@ class Transform {
   const Vector3& localPosition() const { return localPosition_; }
   const Quaternion& localRotation() const { return localRotation_; }
   const Vector3& localScale() const { return localScale_; }
-  void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
-  void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
-  void SetLocalScale(const Vector3& s) { localScale_ = s; }
+  void SetLocalPosition(const Vector3& p) { localPosition_ = p; Touch(); }
+  void SetLocalRotation(const Quaternion& q) { localRotation_ = q; Touch(); }
+  void SetLocalScale(const Vector3& s) { localScale_ = s; Touch(); }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e.x, e.y, e.z); }
+  void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e.x, e.y, e.z); Touch(); }
+
+  // Change stamps: every change of a transform's local placement or parent takes the next tick
+  // of one engine-wide clock. The latest stamp up the hierarchy tells whether the world placement
+  // may have changed since a tick, without working the placement out (what lets the physics step
+  // leave still colliders alone).
+  static std::uint64_t changeClock() { return clock_; }
+  std::uint64_t hierarchyChangeStamp() const {
+    std::uint64_t latest = stamp_;
+    for (const Transform* t = parent_; t; t = t->parent_) latest = latest > t->stamp_ ? latest : t->stamp_;
+    return latest;
+  }
 
   Vector3 position() const;
   Quaternion rotation() const;
@@ -74,6 +86,9 @@ class Transform {
   SiblingList& Siblings() const;
 
   static void MoveToScene(GameObject& go, Scene& target);
+  void Touch() { stamp_ = ++clock_; }
+  static inline std::uint64_t clock_ = 0;
+  std::uint64_t stamp_ = 0;
 
   GameObject* owner_;
   Transform* parent_ = nullptr;

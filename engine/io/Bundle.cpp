@@ -249,12 +249,36 @@ void Bundle::UnregisterDecoder(std::string_view kind) {
 
 BundleResult<std::shared_ptr<Bundle>> Bundle::Open(const std::string& path, const BundleLimits& limits,
                                                    std::string_view expectedName) {
+  if (!expectedName.empty() && FindLoaded(expectedName))
+    return OpenResult::Fail(BundleErrorCode::AlreadyLoaded,
+                            "cannot load bundle " + path + ": another bundle with the same name is already loaded (\"" +
+                                std::string(expectedName) + "\")");
+  auto read = Read(path, limits, expectedName);
+  if (!read) return read;
+  return Adopt(std::move(read.value));
+}
+
+BundleResult<std::shared_ptr<Bundle>> Bundle::ReadUnregistered(const std::string& path, const BundleLimits& limits) {
+  return Read(path, limits, {});
+}
+
+BundleResult<std::shared_ptr<Bundle>> Bundle::Adopt(std::shared_ptr<Bundle> bundle) {
+  if (!bundle || bundle->adopted_)
+    return OpenResult::Fail(BundleErrorCode::Unloaded, "cannot register a bundle twice or none at all");
+  if (FindLoaded(bundle->name_))
+    return OpenResult::Fail(BundleErrorCode::AlreadyLoaded, "cannot load bundle " + bundle->path_ +
+                                                                ": another bundle with the same name is already loaded (\"" +
+                                                                bundle->name_ + "\")");
+  bundle->adopted_ = true;
+  bundle->loaded_ = true;
+  Loaded().push_back(bundle);
+  return {std::move(bundle)};
+}
+
+BundleResult<std::shared_ptr<Bundle>> Bundle::Read(const std::string& path, const BundleLimits& limits,
+                                                   std::string_view expectedName) {
   const std::string prefix = "cannot load bundle " + path + ": ";
   auto fail = [&](BundleErrorCode code, const std::string& why) { return OpenResult::Fail(code, prefix + why); };
-
-  if (!expectedName.empty() && FindLoaded(expectedName))
-    return fail(BundleErrorCode::AlreadyLoaded,
-                "another bundle with the same name is already loaded (\"" + std::string(expectedName) + "\")");
   if (!FileExists(path)) return fail(BundleErrorCode::CannotOpen, "no such file");
 
   Archive archive;
@@ -267,10 +291,6 @@ BundleResult<std::shared_ptr<Bundle>> Bundle::Open(const std::string& path, cons
   if (!expectedName.empty() && name != expectedName)
     return fail(BundleErrorCode::NameMismatch, "it holds the bundle \"" + name + "\", not \"" +
                                                    std::string(expectedName) + "\"");
-  if (FindLoaded(name))
-    return fail(BundleErrorCode::AlreadyLoaded,
-                "another bundle with the same name is already loaded (\"" + name + "\")");
-
   std::shared_ptr<Bundle> bundle(new Bundle());
   bundle->name_ = name;
   bundle->path_ = path;
@@ -315,8 +335,6 @@ BundleResult<std::shared_ptr<Bundle>> Bundle::Open(const std::string& path, cons
     bundle->index_.emplace(asset->name, bundle->assets_.size());
     bundle->assets_.push_back(std::move(asset));
   }
-  bundle->loaded_ = true;
-  Loaded().push_back(bundle);
   return {bundle};
 }
 

@@ -66,6 +66,12 @@ class Bundle {
   // Opens the bundle file at a path with the default limits (or the given ones).
   static BundleResult<std::shared_ptr<Bundle>> LoadFromFile(const std::string& path);
   static BundleResult<std::shared_ptr<Bundle>> LoadFromFile(const std::string& path, const BundleLimits& limits);
+  // Reads and checks a bundle file as LoadFromFile does, without registering it, so that any
+  // thread may call it (a worker, to keep the inflating off the frame). The bundle is of no use
+  // (its loads fail with Unloaded) until Adopt has registered it on the main thread.
+  static BundleResult<std::shared_ptr<Bundle>> ReadUnregistered(const std::string& path, const BundleLimits& limits);
+  // Registers a bundle that ReadUnregistered made; AlreadyLoaded when one of its name is loaded.
+  static BundleResult<std::shared_ptr<Bundle>> Adopt(std::shared_ptr<Bundle> bundle);
   // Checks a bundle file as opening it would (archive, names, limits, sizes, manifest, every
   // SHA-256), and that its manifest names `expectedName` when one is given, without opening it:
   // each entry is inflated piece by piece into its digest and never held, so the check costs a
@@ -136,6 +142,8 @@ class Bundle {
   Bundle() = default;
   static BundleResult<std::shared_ptr<Bundle>> Open(const std::string& path, const BundleLimits& limits,
                                                    std::string_view expectedName);
+  static BundleResult<std::shared_ptr<Bundle>> Read(const std::string& path, const BundleLimits& limits,
+                                                   std::string_view expectedName);
   static std::map<std::string, Decoder, std::less<>>& Decoders();
   static void RegisterDecoderOf(std::string kind, Decoder decoder);
   BundleResult<std::shared_ptr<void>> LoadDecoded(std::string_view name, std::type_index type);
@@ -144,6 +152,7 @@ class Bundle {
   std::string name_;
   std::string path_;
   bool loaded_ = false;
+  bool adopted_ = false;  // registered once; an unloaded bundle is never registered again
   std::vector<std::shared_ptr<BundleAsset>> assets_;  // manifest order
   std::map<std::string, std::size_t, std::less<>> index_;
   std::map<std::string, Decoded, std::less<>> decoded_;

@@ -305,6 +305,7 @@ FileResult ReplaceWithFile(const std::string& source, const std::string& target)
     (void)FsyncCall(dfd);
     ::close(dfd);
   }
+  ClearStaleTemporaries(dir, fs::path(target));
   return {};
 }
 

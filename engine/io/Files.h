@@ -51,8 +51,9 @@ FileResult WriteFileAtomic(const std::string& path, std::string_view bytes);
 // piece by piece (a download) that ReplaceWithFile later puts in place.
 std::string TemporaryPathFor(const std::string& path);
 // Flushes the finished file `source` and renames it over `target` (the rename made durable), with
-// WriteFileAtomic's rules: only a regular file or a new name is replaced. On failure `source` is
-// removed and the target left as it was.
+// WriteFileAtomic's rules: only a regular file or a new name is replaced, and the temporaries of
+// the target left by processes that are gone are cleared. On failure `source` is removed and the
+// target left as it was.
 FileResult ReplaceWithFile(const std::string& source, const std::string& target);
 FileResult EnsureDirectory(const std::string& path);
 bool FileExists(const std::string& path);

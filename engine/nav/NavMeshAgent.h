@@ -160,6 +160,8 @@ class NavSystem {
   void Unregister(NavMeshAgent& agent);
   void Step(float deltaTime);
   std::size_t count() const { return agents_.size() - holes_; }
+  // The registered agents; the slot of one that left during a step is null until the step ends.
+  const std::vector<NavMeshAgent*>& agents() const { return agents_; }
 
  private:
   void Compact();

@@ -45,10 +45,12 @@ struct PhysicsWorld::Impl {
   struct Entry {
     Collider* collider = nullptr;
     ObjectId id;
-    int layer = 0;
+    const Transform* transform = nullptr;
     bool trigger = false;
     bool hasBody = false;    // a rigid body on its object or a parent
     bool dynamic = false;    // driven by the simulation (its own object's non-kinematic body)
+    ObjectId bodyId;         // that rigid body, kept from the build (a body's change rebuilds)
+    std::uint64_t synced = 0;  // the transforms' change clock when it last followed them
     Vector3 scale{1, 1, 1};  // the scale the shape was built for
     Vector3 center{0, 0, 0};
     bool shapeDirty = true;
@@ -70,10 +72,10 @@ struct PhysicsWorld::Impl {
       const Entry* eb = static_cast<const Entry*>(b->getUserPointer());
       if (!ea || !eb) return false;
       if (!ea->hasBody && !eb->hasBody) return false;
-      if (ea->collider && eb->collider && ea->collider->attachedRigidbody() &&
-          ea->collider->attachedRigidbody() == eb->collider->attachedRigidbody())
-        return false;  // parts of one body
-      return LayersCollide(ea->layer, eb->layer);
+      // Solid pairs matter only where the simulation pushes a body; the rest are trigger pairs.
+      if (!ea->trigger && !eb->trigger && !ea->dynamic && !eb->dynamic) return false;
+      if (ea->hasBody && eb->hasBody && ea->bodyId == eb->bodyId) return false;  // parts of one body
+      return LayersCollide(LayerOf(*ea), LayerOf(*eb));
     }
   };
 
@@ -107,10 +109,17 @@ struct PhysicsWorld::Impl {
   std::vector<Handle<Component>> receivers;
   std::vector<ObjectId> departed;
   std::int64_t syncedFrame = -1;
+  std::vector<Entry*> movers, statics;
+  bool listsDirty = true;
+  static int LayerOf(const Entry& e) { return e.collider->gameObject().layer(); }
+  int dynamicBodies = 0;  // entries the simulation drives
   bool delivering = false;
 
   Impl() {
     world.getPairCache()->setOverlapFilterCallback(&filter);
+    // Only objects that move have their boxes recomputed in a step; a static collider's box is
+    // updated when its transform changes.
+    world.setForceUpdateAllAabbs(false);
     world.setGravity(Bt(Physics::gravity));
   }
 
@@ -127,6 +136,8 @@ struct PhysicsWorld::Impl {
   }
 
   void Detach(Entry& e) {
+    listsDirty = true;
+    if (e.inWorld && e.dynamic) --dynamicBodies;
     if (e.inWorld) {
       if (auto* body = btRigidBody::upcast(e.object.get()))
         world.removeRigidBody(body);
@@ -206,10 +217,13 @@ struct PhysicsWorld::Impl {
     const Transform& t = c.transform();
     e.scale = t.lossyScale();
     e.center = CenterOf(c);
-    e.layer = c.gameObject().layer();
+    e.transform = &c.transform();
+    listsDirty = true;
     e.trigger = c.isTrigger();
     Rigidbody* body = c.attachedRigidbody();
     e.hasBody = body && body->isActiveAndEnabled();
+    e.bodyId = e.hasBody ? body->Id() : ObjectId{};
+    e.synced = Transform::changeClock();
     e.dynamic = e.hasBody && &body->gameObject() == &c.gameObject() && !body->isKinematic() && !e.trigger &&
                 body->GetComponent<Collider>() == &c;
     e.shape = MakeShape(e, e.scale);
@@ -233,7 +247,9 @@ struct PhysicsWorld::Impl {
     }
     if (e.trigger)
       e.object->setCollisionFlags(e.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-    e.object->setActivationState(DISABLE_DEACTIVATION);
+    // Bodies stay awake; static colliders sleep, so that the step neither moves nor pairs them
+    // among themselves.
+    e.object->setActivationState(e.hasBody ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     e.object->setUserPointer(&e);
     e.written = place;
     const int group = btBroadphaseProxy::DefaultFilter;
@@ -241,6 +257,7 @@ struct PhysicsWorld::Impl {
     if (auto* rb = btRigidBody::upcast(e.object.get())) {
       world.addRigidBody(rb, group, mask);
       if (!e.dynamic) rb->setGravity(btVector3(0, 0, 0));
+      if (e.dynamic) ++dynamicBodies;
     } else {
       world.addCollisionObject(e.object.get(), group, mask);
     }
@@ -249,10 +266,13 @@ struct PhysicsWorld::Impl {
 
   void Sync(Entry& e) {
     const Collider& c = *e.collider;
-    if (e.shapeDirty || e.layer != c.gameObject().layer() || e.trigger != c.isTrigger()) {
+    if (e.shapeDirty || e.trigger != c.isTrigger()) {
       Build(e);
       return;
     }
+    // Nothing up its hierarchy changed since it last followed: it stands where it stood.
+    if (c.transform().hierarchyChangeStamp() <= e.synced) return;
+    e.synced = Transform::changeClock();
     const Vector3 scale = c.transform().lossyScale();
     if (!(scale == e.scale)) {
       Build(e);
@@ -274,12 +294,29 @@ struct PhysicsWorld::Impl {
     btTransform place = TransformOf(e);
     e.object->setWorldTransform(place);
     if (e.motion) e.motion->setWorldTransform(place);
+    if (!e.hasBody && e.inWorld) world.updateSingleAabb(e.object.get());
   }
 
+  // Colliders on bodies follow their transforms every sync; static ones only when something up
+  // their hierarchy changed (one look at the change stamps), and their boxes are updated then.
   void SyncAll() {
-    for (auto& e : entries)
-      if (e && e->collider) Sync(*e);
-    world.updateAabbs();
+    if (listsDirty) {
+      movers.clear();
+      statics.clear();
+      for (auto& e : entries)
+        if (e && e->collider) (e->hasBody ? movers : statics).push_back(e.get());
+      listsDirty = false;
+    }
+    for (std::size_t i = 0; i < movers.size(); ++i) {
+      Entry& e = *movers[i];
+      Sync(e);
+      if (e.object && e.inWorld) world.updateSingleAabb(e.object.get());
+    }
+    for (std::size_t i = 0; i < statics.size(); ++i) {
+      Entry& e = *statics[i];
+      if (e.shapeDirty || e.transform->hierarchyChangeStamp() > e.synced) Sync(e);
+    }
+    // A sync may have rebuilt an entry as a body (or back): the lists follow in the next one.
   }
 
   void WriteBack() {
@@ -292,6 +329,7 @@ struct PhysicsWorld::Impl {
       t.SetRotation(r);
       t.SetPosition(FromBt(place.getOrigin()) - r * Vector3::Scale(e->center, t.lossyScale()));
       e->written = TransformOf(*e);
+      e->synced = Transform::changeClock();
     }
   }
 
@@ -311,7 +349,7 @@ struct PhysicsWorld::Impl {
       if (!ea || !eb || !ea->collider || !eb->collider) continue;
       if (!ea->trigger && !eb->trigger) continue;
       // The matrix may have changed since the broadphase paired them.
-      if (!LayersCollide(ea->layer, eb->layer)) continue;
+      if (!LayersCollide(LayerOf(*ea), LayerOf(*eb))) continue;
       if (!Overlapping(*m)) continue;
       Pair p{ea->id, eb->id};
       if (p.b.index < p.a.index) std::swap(p.a, p.b);
@@ -327,7 +365,8 @@ struct PhysicsWorld::Impl {
 
   // Live means not freed, not marked for destruction, and its object not marked either.
   static Collider* Live(ObjectId id) {
-    auto* c = dynamic_cast<Collider*>(Object::Resolve(id));
+    // The id was a collider's: while it resolves, it is that collider.
+    auto* c = static_cast<Collider*>(Object::Resolve(id));
     if (!c || c->IsDestroyed() || c->gameObject().IsDestroyed()) return nullptr;
     return c;
   }
@@ -359,7 +398,9 @@ struct PhysicsWorld::Impl {
     // Kept as handles in a list reused from step to step (delivery does not nest).
     receivers.clear();
     for (auto& comp : me->gameObject().components()) receivers.emplace_back(comp.get());
-    if (Rigidbody* body = me->attachedRigidbody(); body && &body->gameObject() != &me->gameObject())
+    const Entry* entry = EntryOf(*me);
+    Object* bodyObject = entry && entry->hasBody ? Object::Resolve(entry->bodyId) : nullptr;
+    if (auto* body = static_cast<Rigidbody*>(bodyObject); body && &body->gameObject() != &me->gameObject())
       for (auto& comp : body->gameObject().components()) receivers.emplace_back(comp.get());
     for (std::size_t i = 0; i < receivers.size(); ++i) {
       Component* c = receivers[i].Get();
@@ -527,7 +568,13 @@ void PhysicsWorld::Step(float deltaTime) {
   if (impl_->delivering) return;
   impl_->world.setGravity(Bt(Physics::gravity));
   impl_->SyncAll();
-  impl_->world.stepSimulation(deltaTime, 0, deltaTime);
+  // Without a body to simulate, the step is the collision detection alone (no islands, no solver).
+  if (impl_->dynamicBodies > 0) {
+    impl_->world.stepSimulation(deltaTime, 0, deltaTime);
+  } else {
+    impl_->world.computeOverlappingPairs();
+    impl_->dispatcher.dispatchAllCollisionPairs(impl_->world.getPairCache(), impl_->world.getDispatchInfo(), &impl_->dispatcher);
+  }
   impl_->WriteBack();
   if (Engine* e = Engine::Current()) impl_->syncedFrame = e->time().frameCount;
   impl_->CollectPairs();
@@ -552,7 +599,7 @@ bool Accepts(const btCollisionObject* o, int layerMask, bool triggers) {
   if (!e || !e->collider) return false;
   if (e->trigger && !triggers) return false;
   if (e->collider->IsDestroyed() || e->collider->gameObject().IsDestroyed()) return false;
-  return (static_cast<std::uint32_t>(layerMask) & (1u << (e->layer & 31))) != 0;
+  return (static_cast<std::uint32_t>(layerMask) & (1u << (PhysicsWorld::Impl::LayerOf(*e) & 31))) != 0;
 }
 
 struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {

@@ -25,6 +25,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PlanarReflection.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextGlyphs.h"
 #include "engine/render/UiBatch.h"
@@ -124,6 +125,7 @@ struct WorldItem {
   Renderer* renderer = nullptr;
   const Mesh* mesh = nullptr;
   Matrix4x4 world;
+  bool turned = false;  // a negative scale turns its triangles' windings round
 };
 
 struct DrawItem {
@@ -150,6 +152,7 @@ struct WalkEntry {
   Matrix4x4 parentWorld;
   Vector2 parentSize;
   UiClip clip;
+  int oriented;  // index into Scratch::oriented of the turned masks above; -1: none
 };
 
 struct CameraEntry {
@@ -216,6 +219,11 @@ struct GlState {
   GpuName white{GraphicsDevice::Kind::Texture};
   std::vector<GpuName> glyphPages;
   Target screen;
+  // The directional light's shadow map: depth seen from the light, compared when sampled.
+  ShadowProgram shadow;
+  bool shadowTried = false;
+  GpuName shadowDepth{GraphicsDevice::Kind::Texture};
+  GpuName shadowFramebuffer{GraphicsDevice::Kind::Framebuffer};
 };
 
 struct Scratch {
@@ -226,6 +234,9 @@ struct Scratch {
   std::vector<WorldDraw> opaque, transparent;
   std::vector<GatherEntry> gather;
   std::vector<WalkEntry> walk;
+  std::vector<std::size_t> siblingSlots;
+  std::vector<WalkEntry> siblingEntries;
+  std::vector<OrientedClip> oriented;
   std::vector<CameraEntry> cameras;
   std::vector<UiPass> passes;
   std::vector<WorldVertex> dynamic;
@@ -521,6 +532,100 @@ void AddGraphic(UiBatch& batch, const Projector& p, const Graphic& g, const Matr
     batch.AddGlyphs(m, colour, GlyphsOf(*label, rect, PixelsPerUnit(m)));
 }
 
+// Pixels on the target per world unit at a point, along the world's x axis: the width of a line
+// or a particle laid in the interface's plane.
+float PixelsPerWorldUnit(const Projector& p, const Vector3& at) {
+  Vector2 a, b;
+  if (!p.Project(at, a) || !p.Project(at + Vector3(1, 0, 0), b)) return 0;
+  return (b - a).magnitude();
+}
+
+// A line inside the interface: one strip through its projected points, each point's two corners
+// set off along the mean of its segments' normals, so the quads of neighbouring segments share
+// their edges and a see-through stroke does not darken itself at its joints.
+void AddLineToUi(UiBatch& batch, const Projector& p, const LineRenderer& line, const Matrix4x4& world) {
+  const auto& pts = line.positions();
+  const std::size_t n = pts.size();
+  if (n < 1) return;
+  const Color tint = line.sharedMaterial() ? line.sharedMaterial()->color() : Color::white;
+  auto at = [&](std::size_t i) { return line.useWorldSpace() ? pts[i % n] : world.MultiplyPoint3x4(pts[i % n]); };
+  const float scale = PixelsPerWorldUnit(p, at(0));
+  if (!(scale > 0)) return;
+  auto projected = [&](std::size_t i) {
+    Vector2 out;
+    p.Project(at(i), out);
+    return out;
+  };
+  auto normalOf = [](Vector2 d) {
+    const float len = d.magnitude();
+    return len > 1e-6f ? Vector2(-d.y / len, d.x / len) : Vector2(0, 0);
+  };
+  batch.SetTexture(nullptr);
+  const bool loop = line.loop() && n > 2;
+  const std::size_t segments = n == 1 ? 1 : (loop ? n : n - 1);
+  auto corner = [&](Vector2 c, const Color& colour) {
+    return UiVertex{c.x, c.y, 0, 0, 0, 0, 0, 0, ToColour32(colour * tint)};
+  };
+  // One point alone: a square dab as wide as the line, so that a tap shows.
+  if (n == 1) {
+    const Vector2 c = projected(0);
+    const float h = line.WidthAt(0) * scale * 0.5f;
+    const Color colour = line.startColor();
+    batch.Quad(corner(c + Vector2(-h, -h), colour), corner(c + Vector2(h, -h), colour), corner(c + Vector2(h, h), colour),
+               corner(c + Vector2(-h, h), colour));
+    return;
+  }
+  auto side = [&](std::size_t i, Vector2 here) {
+    const bool first = i == 0 && !loop, last = i == n - 1 && !loop;
+    const Vector2 prev = first ? here : projected(i == 0 ? n - 1 : i - 1);
+    const Vector2 next = last ? here : projected(i + 1);
+    Vector2 s = normalOf(here - prev) + normalOf(next - here);
+    const float len = s.magnitude();
+    if (len < 1e-6f) return normalOf(next - prev);
+    s = s / len;
+    // Set the corner off far enough that the strip keeps its width across a bend, up to twice it.
+    const Vector2 along = normalOf(next - here).sqrMagnitude() > 0 ? normalOf(next - here) : normalOf(here - prev);
+    const float cosine = std::max(0.5f, Vector2::Dot(s, along));
+    return s / cosine;
+  };
+  Vector2 a = projected(0);
+  Vector2 sa = side(0, a) * (line.WidthAt(0) * scale * 0.5f);
+  Color ca = line.startColor();
+  for (std::size_t i = 0; i < segments; ++i) {
+    const float f1 = static_cast<float>(i + 1) / static_cast<float>(segments);
+    const std::size_t j = (i + 1) % n;
+    const Vector2 b = projected(j);
+    const Vector2 sb = side(j, b) * (line.WidthAt(f1) * scale * 0.5f);
+    const Color cb = Color::Lerp(line.startColor(), line.endColor(), f1);
+    batch.Quad(corner(a - sa, ca), corner(b - sb, cb), corner(b + sb, cb), corner(a + sa, ca));
+    a = b;
+    sa = sb;
+    ca = cb;
+  }
+}
+
+// Particles inside the interface: squares in the interface's plane.
+void AddParticlesToUi(UiBatch& batch, const Projector& p, const ParticleSystem& ps) {
+  if (ps.particles().empty()) return;
+  const Color tint = ps.sharedMaterial() ? ps.sharedMaterial()->color() : Color::white;
+  batch.SetTexture(nullptr);
+  for (const Particle& particle : ps.particles()) {
+    Vector2 c;
+    if (!p.Project(particle.position, c)) continue;
+    const float h = particle.size * PixelsPerWorldUnit(p, particle.position) * 0.5f;
+    const Color32 colour = ToColour32(particle.color * tint);
+    if (colour.a == 0 || !(h > 0)) continue;
+    batch.Quad({c.x - h, c.y - h, 0, 0, 0, 0, 0, 0, colour}, {c.x + h, c.y - h, 0, 0, 0, 0, 0, 0, colour},
+               {c.x + h, c.y + h, 0, 0, 0, 0, 0, 0, colour}, {c.x - h, c.y + h, 0, 0, 0, 0, 0, 0, colour});
+  }
+}
+
+// The key that orders sibling world renderers inside a canvas: sorting layer, then order.
+struct SiblingKey {
+  int layer = 0;
+  int order = 0;
+};
+
 // ---------------------------------------------------------------------------------------------
 // Walks
 
@@ -582,7 +687,7 @@ void Gather(Scratch& w) {
             if (sr->sprite()) w.sprites.push_back({sr, world, sequence++});
           } else if (auto* mr = dynamic_cast<MeshRenderer*>(comp)) {
             if (filter && filter->sharedMesh() && filter->sharedMesh()->triangleCount() > 0)
-              w.worldItems.push_back({WorldKind::Mesh, mr, filter->sharedMesh().get(), world});
+              w.worldItems.push_back({WorldKind::Mesh, mr, filter->sharedMesh().get(), world, world.determinant() < 0});
           } else if (auto* lr = dynamic_cast<LineRenderer*>(comp)) {
             if (lr->positionCount() >= 2) w.worldItems.push_back({WorldKind::Line, lr, nullptr, world});
           } else if (auto* ps = dynamic_cast<ParticleSystem*>(comp)) {
@@ -599,11 +704,42 @@ void Gather(Scratch& w) {
   walkScene(engine->persistentScene());
 }
 
+// Siblings that carry a line or particles draw among themselves by sorting layer, then order
+// (ties keep the hierarchy's order); the interface's own siblings keep their places, so a
+// picture before the strokes stays below them and one after stays above. The children were
+// pushed in reverse from `first` on.
+const Renderer* SiblingRenderer(const Transform& node) {
+  for (auto& c : node.gameObject().components())
+    if (auto* r = dynamic_cast<const Renderer*>(c.get()))
+      if (dynamic_cast<const LineRenderer*>(r) || dynamic_cast<const ParticleSystem*>(r)) return r;
+  return nullptr;
+}
+
+void SortSiblingRenderers(Scratch& w, std::size_t first) {
+  w.siblingSlots.clear();
+  for (std::size_t i = first; i < w.walk.size(); ++i)
+    if (SiblingRenderer(*w.walk[i].node)) w.siblingSlots.push_back(i);
+  if (w.siblingSlots.size() < 2) return;
+  w.siblingEntries.clear();
+  for (std::size_t slot : w.siblingSlots) w.siblingEntries.push_back(w.walk[slot]);
+  // Reverse order on the stack: the one drawn last comes first.
+  auto key = [](const WalkEntry& e) {
+    const Renderer* r = SiblingRenderer(*e.node);
+    return SiblingKey{SortingLayers::IndexOf(r->sortingLayerName()), r->sortingOrder()};
+  };
+  std::stable_sort(w.siblingEntries.rbegin(), w.siblingEntries.rend(), [&](const WalkEntry& a, const WalkEntry& b) {
+    const SiblingKey ka = key(a), kb = key(b);
+    return ka.layer != kb.layer ? ka.layer < kb.layer : ka.order < kb.order;
+  });
+  for (std::size_t k = 0; k < w.siblingSlots.size(); ++k) w.walk[w.siblingSlots[k]] = w.siblingEntries[k];
+}
+
 void BuildBatch(UiBatch& batch, const UiClip& clip, const Projector& p, const Batch& b) {
   Scratch& w = Work();
   w.walk.clear();
+  w.oriented.clear();
   Transform* root = &b.canvas->transform();
-  w.walk.push_back({root, b.parentWorld, b.parentSize, clip});
+  w.walk.push_back({root, b.parentWorld, b.parentSize, clip, -1});
   while (!w.walk.empty()) {
     WalkEntry e = w.walk.back();
     w.walk.pop_back();
@@ -611,9 +747,16 @@ void BuildBatch(UiBatch& batch, const UiClip& clip, const Projector& p, const Ba
     if (!go.activeInHierarchy() || go.IsDestroyed()) continue;
     RectTransform* rt = nullptr;
     Graphic* graphic = nullptr;
+    Renderer* worldRenderer = nullptr;
     bool skip = false, masks = false, showGraphic = true;
     for (auto& c : go.components()) {
       Component* comp = c.get();
+      if (!worldRenderer)
+        if (auto* r = dynamic_cast<Renderer*>(comp); r && r->enabled() && !r->IsDestroyed() &&
+                                                        (dynamic_cast<LineRenderer*>(r) || dynamic_cast<ParticleSystem*>(r))) {
+          worldRenderer = r;
+          continue;
+        }
       if (!rt)
         if (auto* r = dynamic_cast<RectTransform*>(comp)) {
           rt = r;
@@ -643,16 +786,36 @@ void BuildBatch(UiBatch& batch, const UiClip& clip, const Projector& p, const Ba
     const Matrix4x4 world = e.parentWorld * LocalMatrix(*e.node);
     const Rect rect = rt ? rt->RectInParentOfSize(e.parentSize) : Rect();
     UiClip childClip = e.clip;
+    int childOriented = e.oriented;
     if (masks && rt) {
       UiAffine m;
       childClip = MakeAffine(p, world, rect, m) ? e.clip.Intersect(ClipOf(m, rect)) : UiClip();
+      // A turned mask clips to its rectangle itself: its edges join those of the masks above.
+      if (!childClip.empty() && OrientedClip::Turned(m.ax, m.ay)) {
+        OrientedClip region = e.oriented >= 0 ? w.oriented[static_cast<std::size_t>(e.oriented)] : OrientedClip{};
+        const Vector2 corners[4] = {m.At(rect.xMin(), rect.yMin()), m.At(rect.xMax(), rect.yMin()),
+                                    m.At(rect.xMax(), rect.yMax()), m.At(rect.xMin(), rect.yMax())};
+        region.AddQuad(corners);
+        w.oriented.push_back(region);
+        childOriented = static_cast<int>(w.oriented.size()) - 1;
+      }
     }
     batch.SetClip(childClip);
+    // The mask's own picture is clipped by the masks above it, not by itself.
+    batch.SetOrientedClip(e.oriented >= 0 ? &w.oriented[static_cast<std::size_t>(e.oriented)] : nullptr);
     if (graphic && rt && showGraphic && graphic->isActiveAndEnabled() && !graphic->IsDestroyed())
       AddGraphic(batch, p, *graphic, world, rect);
+    if (worldRenderer) {
+      if (auto* line = dynamic_cast<LineRenderer*>(worldRenderer)) AddLineToUi(batch, p, *line, world);
+      else AddParticlesToUi(batch, p, static_cast<const ParticleSystem&>(*worldRenderer));
+    }
+    batch.SetOrientedClip(nullptr);
     if (childClip.empty()) continue;  // nothing below can show
     const auto& kids = e.node->children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) w.walk.push_back({*it, world, rect.size(), childClip});
+    const std::size_t firstChild = w.walk.size();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+      w.walk.push_back({*it, world, rect.size(), childClip, childOriented});
+    SortSiblingRenderers(w, firstChild);
   }
 }
 
@@ -857,6 +1020,12 @@ struct WorldView {
   bool fog = true;
   Vector4 clipPlane{0, 0, 0, 1};  // kept: n . x + d >= 0 (used when clip distance 0 is on)
   bool mirrored = false;          // the view turns the screen's windings round
+  // The part of the screen that the pass is for, in normalised device coordinates (x0, y0, x1,
+  // y1): what lies outside it is left out. A mirror is only ever shown where its surface is.
+  Vector4 screenPart{-1, -1, 1, 1};
+  // The directional light's shadows in this pass (cameras' own passes; mirrors go without).
+  float shadowStrength = 0;
+  Matrix4x4 lightViewProjection;
 };
 
 WorldView ViewOf(const Camera& camera) {
@@ -911,6 +1080,15 @@ const WorldProgram* UseWorldProgram(WorldPass& pass, bool lit) {
       }
       glUniform3f(p.lightDirection, dir.x, dir.y, dir.z);
       glUniform3f(p.lightColour, light.r, light.g, light.b);
+      // Unit 2 always holds the shadow map's depth (or none is sampled: strength 0).
+      glUniform1i(p.shadowMap, 2);
+      glUniform1f(p.shadowStrength, g.shadowDepth.get() ? pass.view->shadowStrength : 0.0f);
+      glUniformMatrix4fv(p.lightViewProjection, 1, GL_FALSE, &pass.view->lightViewProjection.m00);
+      if (g.shadowDepth.get()) {
+        glActiveTexture(GL_TEXTURE2);
+        glBindTexture(GL_TEXTURE_2D, g.shadowDepth.get());
+        glActiveTexture(GL_TEXTURE0);
+      }
       const Color& a = RenderSettings::ambientLight;
       glUniform3f(p.ambient, a.r, a.g, a.b);
     }
@@ -938,21 +1116,38 @@ void SetMaterial(const WorldProgram& p, const Material* m, const RenderTexture* 
 
 bool LitMaterial(const Material* m) { return !m || m->lit(); }
 
-// Which faces a material leaves out ("_Cull": 0 none, 1 the front, 2 the back), as GL's face
-// culling wants it; the front is the side whose corners turn anticlockwise on the screen, as
-// the built-in shapes are made (clockwise in a mirrored view).
-void SetCulling(const Material* m, int& current, bool mirrored) {
-  const float v = m ? m->GetFloat("_Cull") : 0.0f;
-  const int mode = v > 1.5f ? 2 : v > 0.5f ? 1 : 0;
-  if (mode == current) return;
-  current = mode;
-  if (mode == 0) {
-    glDisable(GL_CULL_FACE);
-    return;
+// Which faces a draw leaves out, as GL's face culling wants it: what the material's "_Cull" says
+// (0 none, 1 the front, 2 the back), else the back of a closed mesh, else none. The front is the
+// side whose corners turn anticlockwise on the screen, as the built-in shapes are made; a
+// mirrored view or a negative scale turns that round, both together turn it back.
+struct CullState {
+  int mode = 0;
+  GLenum front = 0;
+};
+
+void SetCulling(const Material* m, const Mesh* mesh, bool turned, CullState& current) {
+  int mode = 0;
+  if (m && m->HasProperty("_Cull")) {
+    const float v = m->GetFloat("_Cull");
+    mode = v > 1.5f ? 2 : v > 0.5f ? 1 : 0;
+  } else if (mesh && mesh->closed()) {
+    mode = 2;
   }
-  glEnable(GL_CULL_FACE);
-  glFrontFace(mirrored ? GL_CW : GL_CCW);
-  glCullFace(mode == 1 ? GL_FRONT : GL_BACK);
+  if (mode != current.mode) {
+    current.mode = mode;
+    if (mode == 0) {
+      glDisable(GL_CULL_FACE);
+      return;
+    }
+    glEnable(GL_CULL_FACE);
+    glCullFace(mode == 1 ? GL_FRONT : GL_BACK);
+  }
+  if (mode == 0) return;
+  const GLenum front = turned ? GL_CW : GL_CCW;
+  if (front != current.front) {
+    current.front = front;
+    glFrontFace(front);
+  }
 }
 
 InstanceData InstanceOf(const Matrix4x4& model) {
@@ -995,7 +1190,10 @@ void IdentityInstance() {
 
 // Whether a box, placed by `model`, lies wholly outside one side of the view (then it cannot
 // show). Corners are tested in clip space.
-bool OutsideView(const Matrix4x4& viewProjection, const Matrix4x4& model, const Bounds& box) {
+// Whether a box (in model space) lies wholly outside the view, or outside the part of the screen
+// (x0, y0, x1, y1 in normalised device coordinates) that the view is drawn for.
+bool OutsideView(const Matrix4x4& viewProjection, const Matrix4x4& model, const Bounds& box,
+                 const Vector4& part = Vector4(-1, -1, 1, 1)) {
   const Matrix4x4 m = viewProjection * model;
   const Vector3 lo = box.min(), hi = box.max();
   int outside[6] = {0, 0, 0, 0, 0, 0};
@@ -1005,16 +1203,47 @@ bool OutsideView(const Matrix4x4& viewProjection, const Matrix4x4& model, const 
     const float y = m.m10 * p.x + m.m11 * p.y + m.m12 * p.z + m.m13;
     const float z = m.m20 * p.x + m.m21 * p.y + m.m22 * p.z + m.m23;
     const float cw = m.m30 * p.x + m.m31 * p.y + m.m32 * p.z + m.m33;
-    outside[0] += x < -cw;
-    outside[1] += x > cw;
-    outside[2] += y < -cw;
-    outside[3] += y > cw;
+    outside[0] += x < part.x * cw;
+    outside[1] += x > part.z * cw;
+    outside[2] += y < part.y * cw;
+    outside[3] += y > part.w * cw;
     outside[4] += z < -cw;
     outside[5] += z > cw;
   }
   for (int n : outside)
     if (n == 8) return true;
   return false;
+}
+
+// Whether a box (in model space) lies wholly on the discarded side of a plane (n . x + d < 0).
+bool BelowPlane(const Matrix4x4& model, const Bounds& box, const Vector4& plane) {
+  const Vector3 lo = box.min(), hi = box.max();
+  for (int k = 0; k < 8; ++k) {
+    const Vector3 p = model.MultiplyPoint3x4(Vector3((k & 1) ? hi.x : lo.x, (k & 2) ? hi.y : lo.y, (k & 4) ? hi.z : lo.z));
+    if (plane.x * p.x + plane.y * p.y + plane.z * p.z + plane.w >= 0) return false;
+  }
+  return true;
+}
+
+// The part of the screen (normalised device coordinates) that a box covers, clamped to the
+// screen; the whole screen when a corner lies behind the eye. False when it covers none.
+bool ScreenPartOf(const Matrix4x4& viewProjection, const Matrix4x4& model, const Bounds& box, Vector4& part) {
+  const Matrix4x4 m = viewProjection * model;
+  const Vector3 lo = box.min(), hi = box.max();
+  float x0 = 1, y0 = 1, x1 = -1, y1 = -1;
+  for (int k = 0; k < 8; ++k) {
+    const Vector4 c = m * Vector4((k & 1) ? hi.x : lo.x, (k & 2) ? hi.y : lo.y, (k & 4) ? hi.z : lo.z, 1);
+    if (c.w <= 1e-6f) {
+      part = Vector4(-1, -1, 1, 1);
+      return true;
+    }
+    x0 = std::min(x0, c.x / c.w);
+    x1 = std::max(x1, c.x / c.w);
+    y0 = std::min(y0, c.y / c.w);
+    y1 = std::max(y1, c.y / c.w);
+  }
+  part = Vector4(std::max(x0, -1.0f), std::max(y0, -1.0f), std::min(x1, 1.0f), std::min(y1, 1.0f));
+  return part.x < part.z && part.y < part.w;
 }
 
 void PushQuad(std::vector<WorldVertex>& out, const Vector3 (&c)[4], const Color& colour) {
@@ -1080,7 +1309,11 @@ void DrawWorld(Scratch& w, const Camera& camera, const WorldView& v, const Rende
   for (std::size_t i = 0; i < w.worldItems.size(); ++i) {
     const WorldItem& item = w.worldItems[i];
     if (!Visible(mask, item.renderer->gameObject())) continue;
-    if (item.kind == WorldKind::Mesh && OutsideView(pass.viewProjection, item.world, item.mesh->bounds())) continue;
+    if (item.kind == WorldKind::Mesh) {
+      if (OutsideView(pass.viewProjection, item.world, item.mesh->bounds(), v.screenPart)) continue;
+      // Below a mirror's plane, wholly: clipped away, so not even its corners are worth working out.
+      if (v.mirrored && BelowPlane(item.world, item.mesh->bounds(), v.clipPlane)) continue;
+    }
     const float d = ViewDistance(view, item.world.GetPosition());
     const Material* m = item.renderer->sharedMaterial().get();
     const bool blended = item.kind != WorldKind::Mesh || (m && m->transparent());
@@ -1096,6 +1329,7 @@ void DrawWorld(Scratch& w, const Camera& camera, const WorldView& v, const Rende
     const Material* mb = ib.renderer->sharedMaterial().get();
     if (ma != mb) return std::less<const Material*>()(ma, mb);
     if (ia.mesh != ib.mesh) return std::less<const Mesh*>()(ia.mesh, ib.mesh);
+    if (ia.turned != ib.turned) return ib.turned;
     return a.distance < b.distance;
   });
   std::sort(w.transparent.begin(), w.transparent.end(),
@@ -1117,7 +1351,7 @@ void DrawWorld(Scratch& w, const Camera& camera, const WorldView& v, const Rende
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);
-  int culling = 0;
+  CullState culling;
 
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
@@ -1128,13 +1362,13 @@ void DrawWorld(Scratch& w, const Camera& camera, const WorldView& v, const Rende
     std::size_t end = i + 1;
     while (end < w.opaque.size()) {
       const WorldItem& next = w.worldItems[static_cast<std::size_t>(w.opaque[end].index)];
-      if (next.mesh != item.mesh || next.renderer->sharedMaterial().get() != m) break;
+      if (next.mesh != item.mesh || next.renderer->sharedMaterial().get() != m || next.turned != item.turned) break;
       ++end;
     }
     const GLsizei count = static_cast<GLsizei>(end - i);
     if (const WorldProgram* p = UseWorldProgram(pass, LitMaterial(m))) {
       SetMaterial(*p, m, drawingInto, true);
-      SetCulling(m, culling, v.mirrored);
+      SetCulling(m, item.mesh, v.mirrored != item.turned, culling);
       glBindVertexArray(MeshVertexArray(*item.mesh));
       PointInstances(instance);
       glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->triangles().size()), GL_UNSIGNED_INT, nullptr, count);
@@ -1173,7 +1407,7 @@ void DrawWorld(Scratch& w, const Camera& camera, const WorldView& v, const Rende
     if (item.kind == WorldKind::Mesh) {
       if (p) {
         SetMaterial(*p, m, drawingInto, true);
-        SetCulling(m, culling, v.mirrored);
+        SetCulling(m, item.mesh, v.mirrored != item.turned, culling);
         glBindVertexArray(MeshVertexArray(*item.mesh));
         PointInstances(instance);
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->triangles().size()), GL_UNSIGNED_INT, nullptr, 1);
@@ -1192,7 +1426,7 @@ void DrawWorld(Scratch& w, const Camera& camera, const WorldView& v, const Rende
       }
       if (p) {
         SetMaterial(*p, m, drawingInto, false);
-        SetCulling(nullptr, culling, v.mirrored);  // ribbons and sprites show both sides
+        SetCulling(nullptr, nullptr, false, culling);  // ribbons and sprites show both sides
         glBindVertexArray(g.dynamic.vao[g.dynamic.current]);
         IdentityInstance();
         glDrawArrays(GL_TRIANGLES, offset, count);
@@ -1206,21 +1440,166 @@ void DrawWorld(Scratch& w, const Camera& camera, const WorldView& v, const Rende
   glDisable(GL_CULL_FACE);
 }
 
+// The directional light's shadow map for a camera's pass: the opaque lit meshes its mask shows,
+// drawn for depth alone from the light, over a square of the world centred a little ahead of the
+// camera (where a scene's action is). Sets the view's shadow strength and matrix; when it drew
+// (true), the caller binds its own target again. Without a light that casts shadows, nothing is
+// drawn.
+constexpr int kShadowMapSize = 1024;
+constexpr float kShadowReach = 36;  // half the square's side, in world units
+
+bool DrawShadowMap(Scratch& w, const Camera& camera, WorldView& v) {
+  v.shadowStrength = 0;
+  const Light* light = Light::mainDirectional();
+  if (!light || light->shadowStrength() <= 0 || w.worldItems.empty()) return false;
+  GlState& g = Gl();
+  if (!g.shadowTried) {
+    g.shadowTried = true;
+    if (!BuildShadowProgram(g.shadow)) g.shadow.program = 0;
+    if (g.shadow.program) {
+      GLuint depth = 0, fbo = 0;
+      glGenTextures(1, &depth);
+      glBindTexture(GL_TEXTURE_2D, depth);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                   nullptr);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+      g.shadowDepth.Set(depth);
+      glGenFramebuffers(1, &fbo);
+      glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+      glDrawBuffer(GL_NONE);
+      glReadBuffer(GL_NONE);
+      if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Error("The shadow map's frame buffer is refused by the driver; no shadows");
+        g.shadow.program = 0;
+      }
+      g.shadowFramebuffer.Set(fbo);
+    }
+  }
+  if (!g.shadow.program) return false;
+
+  // The light looks along its forward axis at a point on the ground ahead of the camera, from
+  // far enough back that everything in the square stands in front of it.
+  const Quaternion turn = light->transform().rotation();
+  const Vector3 dir = (turn * Vector3::forward).normalized();
+  const Vector3 forward = camera.transform().forward();
+  Vector3 centre = v.eye + Vector3(forward.x, 0, forward.z).normalized() * (kShadowReach * 0.6f);
+  centre.y = 0;
+  // Whole texels only, so that the shadows' edges stand still while the camera moves.
+  const float texel = kShadowReach * 2 / static_cast<float>(kShadowMapSize);
+  const Matrix4x4 unturned = Matrix4x4::Rotate(turn).inverse();
+  Vector3 local = unturned.MultiplyPoint3x4(centre);
+  local.x = std::floor(local.x / texel) * texel;
+  local.y = std::floor(local.y / texel) * texel;
+  centre = Matrix4x4::Rotate(turn).MultiplyPoint3x4(local);
+  const Vector3 from = centre - dir * 120.0f;
+  const Matrix4x4 lightView = Matrix4x4::Scale(Vector3(1, 1, -1)) * Matrix4x4::TRS(from, turn, Vector3::one).inverse();
+  v.lightViewProjection = Matrix4x4::Ortho(-kShadowReach, kShadowReach, -kShadowReach, kShadowReach, 1, 240) * lightView;
+  v.shadowStrength = light->shadowStrength();
+
+  w.opaque.clear();
+  for (std::size_t i = 0; i < w.worldItems.size(); ++i) {
+    const WorldItem& item = w.worldItems[i];
+    if (item.kind != WorldKind::Mesh || !Visible(v.mask, item.renderer->gameObject())) continue;
+    const Material* m = item.renderer->sharedMaterial().get();
+    if (!LitMaterial(m) || (m && m->transparent())) continue;
+    if (OutsideView(v.lightViewProjection, item.world, item.mesh->bounds(), Vector4(-1, -1, 1, 1))) continue;
+    w.opaque.push_back({static_cast<int>(i), 0});
+  }
+  // By mesh, so that copies draw as one instanced call (and by winding: a closed mesh's back
+  // faces are left out here too).
+  std::sort(w.opaque.begin(), w.opaque.end(), [&](const WorldDraw& a, const WorldDraw& b) {
+    const WorldItem& ia = w.worldItems[static_cast<std::size_t>(a.index)];
+    const WorldItem& ib = w.worldItems[static_cast<std::size_t>(b.index)];
+    if (ia.mesh != ib.mesh) return std::less<const Mesh*>()(ia.mesh, ib.mesh);
+    return !ia.turned && ib.turned;
+  });
+  w.instances.clear();
+  for (const WorldDraw& d : w.opaque) w.instances.push_back(InstanceOf(w.worldItems[static_cast<std::size_t>(d.index)].world));
+  if (!w.instances.empty()) Upload(g.instances, w.instances.data(), w.instances.size() * sizeof(InstanceData));
+
+  glBindFramebuffer(GL_FRAMEBUFFER, g.shadowFramebuffer.get());
+  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  CullState culling;
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glClearDepth(1.0);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 2.0f);
+  glUseProgram(g.shadow.program);
+  glUniformMatrix4fv(g.shadow.lightViewProjection, 1, GL_FALSE, &v.lightViewProjection.m00);
+  for (std::size_t i = 0; i < w.opaque.size();) {
+    const WorldItem& first = w.worldItems[static_cast<std::size_t>(w.opaque[i].index)];
+    const Mesh* mesh = first.mesh;
+    std::size_t end = i + 1;
+    while (end < w.opaque.size() && w.worldItems[static_cast<std::size_t>(w.opaque[end].index)].mesh == mesh &&
+           w.worldItems[static_cast<std::size_t>(w.opaque[end].index)].turned == first.turned)
+      ++end;
+    SetCulling(nullptr, mesh, first.turned, culling);
+    glBindVertexArray(MeshVertexArray(*mesh));
+    PointInstances(i);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh->triangles().size()), GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(end - i));
+    ++w.stats.drawCalls;
+    i = end;
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_CULL_FACE);
+  glUseProgram(0);
+  return true;
+}
+
 // Before a camera draws: every enabled mirror whose surface it sees draws the world mirrored across
 // its plane into the mirror's texture (cleared to transparent, so the water keeps its own colour
-// where nothing is reflected), without fog and without what lies below the plane. The caller binds
-// its own target again afterwards.
+// where nothing is reflected), without fog and without what lies below the plane. The surface
+// shows the texture at its own screen position only, so the pass draws only the part of the
+// screen that the surface covers, and not at all when the surface is out of sight or seen from
+// below its plane. The caller binds its own target again afterwards.
 void DrawReflections(Scratch& w, const Camera& camera) {
   const auto& mirrors = PlanarReflection::all();
+  const WorldView seen = ViewOf(camera);
+  const Matrix4x4 viewProjection = seen.projection * seen.view;
   for (std::size_t i = 0; i < mirrors.size(); ++i) {
     PlanarReflection* mirror = mirrors[i];
     if (!mirror->isActiveAndEnabled() || mirror->IsDestroyed()) continue;
     if (mirror->target && !Visible(camera.cullingMask(), *mirror->target)) continue;
+    const Vector4 plane = mirror->Plane();
+    if (Vector3::Dot(Vector3(plane.x, plane.y, plane.z), seen.eye) + plane.w <= 0) continue;  // seen from below
+    Vector4 part(-1, -1, 1, 1);
+    if (mirror->target) {
+      // The surface: the meshes of the target and below it that this camera draws.
+      bool any = false;
+      float x0 = 1, y0 = 1, x1 = -1, y1 = -1;
+      for (const WorldItem& item : w.worldItems) {
+        if (item.kind != WorldKind::Mesh || !Visible(seen.mask, item.renderer->gameObject())) continue;
+        if (!item.renderer->transform().IsChildOf(mirror->target->transform())) continue;
+        Vector4 p;
+        if (OutsideView(viewProjection, item.world, item.mesh->bounds()) ||
+            !ScreenPartOf(viewProjection, item.world, item.mesh->bounds(), p))
+          continue;
+        any = true;
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.z);
+        y1 = std::max(y1, p.w);
+      }
+      if (any) part = Vector4(x0, y0, x1, y1);
+      else if (mirror->target->GetComponentInChildren<Renderer>()) continue;  // out of sight
+    }
     RenderTexture* tex = mirror->TextureFor(camera.pixelWidth(), camera.pixelHeight());
     if (!tex->BindForDrawing()) continue;
-    const Vector4 plane = mirror->Plane();
     const Matrix4x4 reflect = PlanarReflection::ReflectionMatrix(plane);
-    WorldView v = ViewOf(camera);
+    WorldView v = seen;
     v.view = v.view * reflect;
     v.eye = reflect.MultiplyPoint3x4(v.eye);
     v.mask &= mirror->mask();
@@ -1228,15 +1607,25 @@ void DrawReflections(Scratch& w, const Camera& camera) {
     v.fog = false;
     v.mirrored = true;
     v.clipPlane = Vector4(plane.x, plane.y, plane.z, plane.w + mirror->clipPlaneOffset);
+    v.screenPart = part;
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, tex->width(), tex->height());
     glClearColor(0, 0, 0, 0);
     glDepthMask(GL_TRUE);
     glClearDepth(1.0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Pixels outside the surface's part are never looked at.
+    const float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
+    const int sx0 = static_cast<int>(std::floor((part.x * 0.5f + 0.5f) * tw));
+    const int sy0 = static_cast<int>(std::floor((part.y * 0.5f + 0.5f) * th));
+    const int sx1 = static_cast<int>(std::ceil((part.z * 0.5f + 0.5f) * tw));
+    const int sy1 = static_cast<int>(std::ceil((part.w * 0.5f + 0.5f) * th));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(sx0, sy0, std::max(sx1 - sx0, 0), std::max(sy1 - sy0, 0));
     glEnable(GL_CLIP_DISTANCE0);
     DrawWorld(w, camera, v, tex);
     glDisable(GL_CLIP_DISTANCE0);
+    glDisable(GL_SCISSOR_TEST);
     tex->MarkDrawn();
   }
 }
@@ -1330,8 +1719,10 @@ bool GlRenderer::DrawScreen() {
         DrawReflections(w, *pass.camera);
         glBindFramebuffer(GL_FRAMEBUFFER, Gl().screen.framebuffer.get());
       }
+      WorldView view = ViewOf(*pass.camera);
+      if (DrawShadowMap(w, *pass.camera, view)) glBindFramebuffer(GL_FRAMEBUFFER, direct ? 0 : Gl().screen.framebuffer.get());
       ClearCamera(*pass.camera, width, height);
-      DrawWorld(w, *pass.camera, ViewOf(*pass.camera), nullptr);
+      DrawWorld(w, *pass.camera, view, nullptr);
     }
     DrawUiCommands(w, pass, width, height, nullptr);
   }
@@ -1367,10 +1758,12 @@ bool GlRenderer::RenderCamera(const Camera& camera) {
   BeginFrame(w);
   BuildCameraUi(w, camera, width, height);
   if (!PlanarReflection::all().empty()) DrawReflections(w, camera);
+  WorldView view = ViewOf(camera);
+  DrawShadowMap(w, camera, view);
   target->BindForDrawing();
   UploadUi(w);
   ClearCamera(camera, width, height);
-  DrawWorld(w, camera, ViewOf(camera), target);
+  DrawWorld(w, camera, view, target);
   DrawUiCommands(w, w.passes.back(), width, height, target);
   glBindVertexArray(0);
   target->MarkDrawn();

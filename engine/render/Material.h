@@ -9,9 +9,10 @@
 // published under that name, else white). Shaders whose name starts with "Unlit" are drawn as
 // that colour; all others are lit by the main directional light and the ambient colour, with
 // fog. A render queue above 2500 (transparent) draws after the opaque queue, far to near,
-// blended over what is there and without writing depth. Both sides of a surface are drawn
-// unless the float "_Cull" says to leave one out: 1 the front, 2 the back (the side facing away
-// from the viewer, which a closed mesh never shows: half its triangles less to draw).
+// blended over what is there and without writing depth. The float "_Cull" says which faces
+// are left out: 0 none, 1 the front, 2 the back (the side facing away from the viewer). Without
+// it, the back faces of a closed mesh (Mesh::closed) are left out, as they never show, and both
+// sides of any other surface are drawn.
 #include <map>
 #include <memory>
 #include <string>

@@ -50,6 +50,11 @@ class Mesh {
   // Smooth normals from the triangles.
   void RecalculateNormals();
   Bounds bounds() const;
+  // Whether the triangles enclose a volume: with corners at the same place taken as one, every
+  // edge is shared by exactly two triangles that run it in opposite directions. The back faces
+  // of such a mesh never show from outside it, so the renderer leaves them out unless the
+  // material says otherwise.
+  bool closed() const;
   void Clear();
 
   // Unit-sized shapes centred on the origin: a sphere of diameter 1, a cube of side 1, a plane of
@@ -57,6 +62,15 @@ class Mesh {
   static MeshPtr CreatePrimitive(PrimitiveType type);
   // A sphere with that many segments around and rings from pole to pole (at least 3 and 2).
   static MeshPtr CreateSphere(int segments, int rings);
+  // More unit shapes centred on the origin, smooth where round, for toy-like scenery built from
+  // parts: a cylinder and a cone of diameter 1 and height 1 (the cone's base at y = -0.5), a
+  // capsule of diameter 1 and height 2, and a cube of side 1 whose edges are rounded with that
+  // radius (0 to 0.5).
+  static MeshPtr CreateCylinder(int segments);
+  static MeshPtr CreateCone(int segments);
+  static MeshPtr CreateCapsule(int segments, int rings);
+  static MeshPtr CreateRoundedBox(float radius, int segments);
+
   // Reads an OBJ text: "v", "vt", "vn" and "f" lines (polygons are fanned, negative indices count
   // from the end); other lines are skipped. Nothing, with `error` set, on a malformed line.
   static std::optional<MeshPtr> ParseObj(std::string_view text, std::string* error = nullptr);
@@ -79,6 +93,8 @@ class Mesh {
   std::uint64_t version_ = 0;
   mutable std::uint64_t boundsVersion_ = ~0ull;  // the box below is of that version
   mutable Bounds bounds_;
+  mutable std::uint64_t closedVersion_ = ~0ull;
+  mutable bool closed_ = false;
   GpuName vao_{GraphicsDevice::Kind::VertexArray};
   GpuName vbo_{GraphicsDevice::Kind::Buffer};
   GpuName ibo_{GraphicsDevice::Kind::Buffer};

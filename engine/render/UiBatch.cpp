@@ -124,6 +124,7 @@ UiClip UiClip::Intersect(const UiClip& o) const {
 void UiBatch::Clear() {
   vertices_.clear();
   commands_.clear();
+  oriented_ = nullptr;
   texture_ = nullptr;
   renderTexture_ = nullptr;
   glyphPage_ = -1;
@@ -167,8 +168,70 @@ UiCommand& UiBatch::Current(bool tiled, bool opaqueColours) {
   return commands_.back();
 }
 
+namespace {
+
+UiVertex Between(const UiVertex& p, const UiVertex& q, float t) {
+  auto mix = [t](float x, float y) { return x + (y - x) * t; };
+  auto mix8 = [t](std::uint8_t x, std::uint8_t y) {
+    return static_cast<std::uint8_t>(std::clamp(std::lround(x + (y - x) * t), 0L, 255L));
+  };
+  UiVertex v;
+  v.x = mix(p.x, q.x);
+  v.y = mix(p.y, q.y);
+  v.u = mix(p.u, q.u);
+  v.v = mix(p.v, q.v);
+  v.tx = p.tx;
+  v.ty = p.ty;
+  v.tw = p.tw;
+  v.th = p.th;
+  v.colour = Color32(mix8(p.colour.r, q.colour.r), mix8(p.colour.g, q.colour.g), mix8(p.colour.b, q.colour.b),
+                     mix8(p.colour.a, q.colour.a));
+  return v;
+}
+
+}  // namespace
+
+void UiBatch::AddClipped(const UiVertex* corners, int n) {
+  // Every cut of a convex polygon by a line adds at most one corner.
+  constexpr int kMax = 4 + OrientedClip::kMaxEdges;
+  UiVertex bufA[kMax], bufB[kMax];
+  UiVertex* in = bufA;
+  UiVertex* out = bufB;
+  for (int i = 0; i < n; ++i) in[i] = corners[i];
+  const OrientedClip& region = *oriented_;
+  for (int e = 0; e < region.count && n > 0; ++e) {
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+      const UiVertex& p = in[i];
+      const UiVertex& q = in[(i + 1) % n];
+      const float sp = region.Side(e, p.x, p.y), sq = region.Side(e, q.x, q.y);
+      if (sp >= 0) out[m++] = p;
+      if ((sp >= 0) != (sq >= 0) && m < kMax) out[m++] = Between(p, q, sp / (sp - sq));
+    }
+    std::swap(in, out);
+    n = m;
+  }
+  if (n < 3) return;
+  UiCommand& cmd = Current(in[0].tw > 0, [&] {
+    for (int i = 0; i < n; ++i)
+      if (in[i].colour.a != 255) return false;
+    return true;
+  }());
+  // A fan from the first corner, two triangles a quad: (0, k, k+1) and (0, k+1, k+2).
+  for (int k = 1; k + 1 < n; k += 2) {
+    const UiVertex& last = k + 2 < n ? in[k + 2] : in[k + 1];
+    vertices_.insert(vertices_.end(), {in[0], in[k], in[k + 1], last});
+    cmd.count += 4;
+  }
+}
+
 void UiBatch::Triangle(const UiVertex& a, const UiVertex& b, const UiVertex& c) {
   if (clip_.empty()) return;
+  if (oriented_) {
+    const UiVertex corners[3] = {a, b, c};
+    AddClipped(corners, 3);
+    return;
+  }
   UiCommand& cmd = Current(a.tw > 0, a.colour.a == 255 && b.colour.a == 255 && c.colour.a == 255);
   // A quad whose last corner repeats the third: its second triangle has no area and draws nothing.
   vertices_.insert(vertices_.end(), {a, b, c, c});
@@ -177,6 +240,11 @@ void UiBatch::Triangle(const UiVertex& a, const UiVertex& b, const UiVertex& c) 
 
 void UiBatch::Quad(const UiVertex& a, const UiVertex& b, const UiVertex& c, const UiVertex& d) {
   if (clip_.empty()) return;
+  if (oriented_) {
+    const UiVertex corners[4] = {a, b, c, d};
+    AddClipped(corners, 4);
+    return;
+  }
   UiCommand& cmd = Current(a.tw > 0, a.colour.a == 255 && b.colour.a == 255 && c.colour.a == 255 && d.colour.a == 255);
   vertices_.insert(vertices_.end(), {a, b, c, d});
   cmd.count += 4;

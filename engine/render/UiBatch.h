@@ -12,6 +12,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/TextGlyphs.h"
+#include "engine/ui/OrientedClip.h"
 
 namespace engine {
 
@@ -68,6 +69,9 @@ class UiBatch {
   void Clear();
   void SetClip(const UiClip& clip) { clip_ = clip; }
   const UiClip& clip() const { return clip_; }
+  // Turned masks above what is added next: shapes are cut along their edges before they are
+  // stored (null: none). The region must stay alive while shapes are added.
+  void SetOrientedClip(const OrientedClip* region) { oriented_ = region && !region->empty() ? region : nullptr; }
 
   // --- what the interface draws, in a rectangle's local coordinates ---
   void AddImage(const UiAffine& m, const Rect& rect, Color32 colour, const Image& image);
@@ -90,6 +94,8 @@ class UiBatch {
 
  private:
   UiCommand& Current(bool tiled, bool opaqueColours);
+  // Cuts the convex polygon along the turned masks' edges and stores what is left as a fan.
+  void AddClipped(const UiVertex* corners, int n);
   // A textured part of the rectangle: local (x0..x1, y0..y1) showing uv (u0..u1, v0..v1).
   void LocalQuad(const UiAffine& m, float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
                  Color32 colour, const float* tile = nullptr);
@@ -98,6 +104,7 @@ class UiBatch {
   std::vector<UiVertex> vertices_;
   std::vector<UiCommand> commands_;
   UiClip clip_;
+  const OrientedClip* oriented_ = nullptr;
   const Texture2D* texture_ = nullptr;
   const RenderTexture* renderTexture_ = nullptr;
   int glyphPage_ = -1;

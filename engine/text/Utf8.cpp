@@ -43,6 +43,15 @@ bool IsLowSurrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 }  // namespace
 
+bool IsWellFormed(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const Decoded d = Raw(text, at);
+    if (d.length == 0 || IsHighSurrogate(d.codePoint) || IsLowSurrogate(d.codePoint)) return false;
+    at += d.length;
+  }
+  return true;
+}
+
 Decoded Decode(std::string_view text, std::size_t at) {
   if (at >= text.size()) return {0, 0};
   Decoded d = Raw(text, at);

@@ -24,6 +24,10 @@ struct Decoded {
 Decoded Decode(std::string_view text, std::size_t at);
 // Appends the UTF-8 form of a code point (U+FFFD for a surrogate or one past U+10FFFF).
 void Append(std::string& out, char32_t codePoint);
+// Whether the text is plain well-formed UTF-8: no stray or truncated sequence, no overlong form,
+// no surrogate (not even a pair, which Decode lets through), nothing past U+10FFFF. Text from
+// outside must be, before it reaches anything that expects UTF-8 (JSON, the desktop's services).
+bool IsWellFormed(std::string_view text);
 // Number of characters as Decode counts them.
 std::size_t Count(std::string_view text);
 // The byte offset where character `index` begins (text.size() past the end).

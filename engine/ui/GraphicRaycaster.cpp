@@ -36,7 +36,10 @@ void BaseRaycaster::Unregister() {
 
 const std::vector<BaseRaycaster*>& BaseRaycaster::All() { return Registry(); }
 
-void GraphicRaycaster::Awake() { stack_.reserve(64); }
+void GraphicRaycaster::Awake() {
+  stack_.reserve(64);
+  oriented_.reserve(8);
+}
 
 const ICanvasCamera* GraphicRaycaster::eventCamera() const {
   Canvas* canvas = GetComponent<Canvas>();
@@ -79,10 +82,11 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
 
   int depth = 0;
   stack_.clear();
+  oriented_.clear();
   {
     RectTransform* parentRt = RectTransform::Of(transform().parent());
     stack_.push_back({&transform(), WorldMatrix(transform().parent()), parentRt ? parentRt->rect().size() : Vector2::zero,
-                      CanvasGroup::AllowsRaycasts(gameObject()), canvas->sortingOrder(), ScreenBox{}});
+                      CanvasGroup::AllowsRaycasts(gameObject()), canvas->sortingOrder(), ScreenBox{}, -1});
   }
   const Vector3 cameraForward = camera ? camera->CameraRotation() * Vector3(0, 0, 1) : Vector3(0, 0, 1);
   while (!stack_.empty()) {
@@ -115,23 +119,34 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
 
     const Matrix4x4 world = e.parentWorld * LocalMatrix(*e.node);
     const Rect rect = rt ? rt->RectInParentOfSize(e.parentSize) : Rect();
-    // A mask clips its own picture and everything below it to the box around its rectangle on
-    // the screen, as the renderer clips them.
+    // A mask clips its own picture and everything below it to its rectangle on the screen, as
+    // the renderer clips them: the box around it, and its own edges when it is turned.
     ScreenBox clip = e.clip;
+    int oriented = e.oriented;
     if (masks) {
       const Vector3 corners[4] = {Vector3(rect.xMin(), rect.yMin(), 0), Vector3(rect.xMax(), rect.yMin(), 0),
-                                  Vector3(rect.xMin(), rect.yMax(), 0), Vector3(rect.xMax(), rect.yMax(), 0)};
+                                  Vector3(rect.xMax(), rect.yMax(), 0), Vector3(rect.xMin(), rect.yMax(), 0)};
       ScreenBox box{1e30f, 1e30f, -1e30f, -1e30f};
-      for (const Vector3& c : corners) {
-        const Vector3 w = world.MultiplyPoint3x4(c);
+      Vector2 screen[4];
+      for (int i = 0; i < 4; ++i) {
+        const Vector3 w = world.MultiplyPoint3x4(corners[i]);
         const Vector2 s = camera ? camera->WorldToScreenPoint(w) : Vector2(w.x, w.y);
+        screen[i] = s;
         box.x0 = std::min(box.x0, s.x);
         box.y0 = std::min(box.y0, s.y);
         box.x1 = std::max(box.x1, s.x);
         box.y1 = std::max(box.y1, s.y);
       }
       clip = {std::max(clip.x0, box.x0), std::max(clip.y0, box.y0), std::min(clip.x1, box.x1), std::min(clip.y1, box.y1)};
+      if (OrientedClip::Turned(screen[1] - screen[0], screen[3] - screen[0])) {
+        OrientedClip region = e.oriented >= 0 ? oriented_[static_cast<std::size_t>(e.oriented)] : OrientedClip{};
+        region.AddQuad(screen);
+        oriented_.push_back(region);
+        oriented = static_cast<int>(oriented_.size()) - 1;
+      }
     }
+    const bool insideMasks =
+        clip.Contains(point) && (oriented < 0 || oriented_[static_cast<std::size_t>(oriented)].Contains(point));
 
     if (graphic) {
       int myDepth = depth++;
@@ -139,7 +154,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         bool facing = true;
         if (ignoreReversed_) facing = Vector3::Dot(world.MultiplyVector(Vector3(0, 0, 1)), cameraForward) > 0;
         bool inside = false;
-        if (facing && clip.Contains(point)) {
+        if (facing && insideMasks) {
           if (!camera) {
             Vector3 o = world.MultiplyPoint3x4(Vector3(rect.xMin(), rect.yMin(), 0));
             Vector3 right = world.MultiplyPoint3x4(Vector3(rect.xMax(), rect.yMin(), 0));
@@ -174,7 +189,8 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
       }
     }
     const auto& kids = e.node->children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack_.push_back({*it, world, rect.size(), allowed, order, clip});
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+      stack_.push_back({*it, world, rect.size(), allowed, order, clip, oriented});
   }
 }
 

@@ -3,11 +3,13 @@
 // before children, siblings in order, so the later one draws on top); every active raycast
 // target that contains the point and accepts it (an image's alpha test) is a hit, unless a canvas
 // group above it stops raycasts. A nested canvas with a raycaster of its own is left to that one.
-// Rect masks clip hits as they clip drawing: a point outside a mask's box on the screen reaches
-// nothing below the mask (the hidden part of a scroll view's content).
+// Masks clip hits as they clip drawing: a point outside a mask's rectangle on the screen reaches
+// nothing below the mask (the hidden part of a scroll view's content); a turned mask clips to its
+// turned rectangle, not to the box around it.
 #include <vector>
 
 #include "engine/math/Matrix4x4.h"
+#include "engine/ui/OrientedClip.h"
 #include "engine/ui/BaseRaycaster.h"
 
 namespace engine {
@@ -39,8 +41,10 @@ class GraphicRaycaster : public BaseRaycaster {
     bool raycastsAllowed;
     int sortingOrder;
     ScreenBox clip;
+    int oriented;  // index into oriented_ of the turned masks above; -1: none
   };
   std::vector<WalkEntry> stack_;
+  std::vector<OrientedClip> oriented_;
   bool ignoreReversed_ = true;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 // Where content sits inside a rectangle: texts align by it, layout groups place their children
 // by it.
+#include "engine/core/EnumNames.h"
+
 namespace engine {
 
 enum class TextAnchor {
@@ -21,3 +23,15 @@ inline float HorizontalFraction(TextAnchor a) { return static_cast<float>(static
 inline float VerticalFraction(TextAnchor a) { return static_cast<float>(static_cast<int>(a) / 3) * 0.5f; }
 
 }  // namespace engine
+
+// Written into design data by member name.
+template <>
+struct engine::EnumTraits<engine::TextAnchor> {
+  static constexpr engine::EnumEntry<engine::TextAnchor> kEntries[] = {
+      ENGINE_ENUM_ENTRY(engine::TextAnchor, UpperLeft),    ENGINE_ENUM_ENTRY(engine::TextAnchor, UpperCenter),
+      ENGINE_ENUM_ENTRY(engine::TextAnchor, UpperRight),   ENGINE_ENUM_ENTRY(engine::TextAnchor, MiddleLeft),
+      ENGINE_ENUM_ENTRY(engine::TextAnchor, MiddleCenter), ENGINE_ENUM_ENTRY(engine::TextAnchor, MiddleRight),
+      ENGINE_ENUM_ENTRY(engine::TextAnchor, LowerLeft),    ENGINE_ENUM_ENTRY(engine::TextAnchor, LowerCenter),
+      ENGINE_ENUM_ENTRY(engine::TextAnchor, LowerRight),
+  };
+};

@@ -55,6 +55,11 @@ class GenericOmrikPopup : public engine::Component {
  protected:
   // The base hide has run since the last Show (or the popup was never shown and was hidden).
   bool HideCompleted() const { return mHideCompleted; }
+  // For popups that show and hide themselves by their own animator, without the base steps.
+  void MarkOpen(bool open) {
+    mIsOpen = open;
+    if (open) mHasBeenShown = true;
+  }
 
  private:
   bool mIsOpen = false;

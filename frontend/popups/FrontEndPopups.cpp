@@ -9,11 +9,51 @@
 #include "frontend/popups/TimeOutPopUp.h"
 
 namespace OmrikVault {
+namespace {
+
+using namespace PopupTemplates;
+
+// The gate: a heading for the child, a line for the grown-up, the stars and a keypad of three
+// columns, 1 to 9 and then Delete, 0, Exit.
+void RegisterAgeVerificationTemplate() {
+  engine::TemplateCatalog::Register("PopUps/AgeVerification", [](engine::GameObject& root) {
+    constexpr engine::Vector2 kSize{1000, 720};
+    constexpr engine::Vector2 kKey{170, 84};
+    auto* gate = root.AddComponent<AgeVerification>();
+    engine::RectTransform& body = BuildAnimatedShell(root, *gate, kSize);
+    AddText(body, "Heading", "AgeVerification_Title", 40, {0, 300}, {kSize.x - 100, 70});
+    AddText(body, "Instructions", "AgeVerification_Instructions", 30, {0, 232}, {kSize.x - 100, 60});
+    engine::Text& stars = AddText(body, "PINStars", "", 64, {0, 160}, {420, 70});
+    gate->PINStarsUgui = &stars;
+    engine::Handle<AgeVerification> self(gate);
+    auto key = [&](std::string_view name, std::string_view label, engine::Vector2 at, std::function<void(AgeVerification&)> press,
+                   std::string_view method) {
+      engine::Button& b = AddButton(body, name, label, at, [self, press] {
+        if (AgeVerification* g = self.Get()) press(*g);
+      }, method);
+      b.gameObject().GetComponent<engine::RectTransform>()->SetSizeDelta(kKey);
+      b.transform().Find("Label")->gameObject().GetComponent<engine::RectTransform>()->SetSizeDelta(kKey);
+      return &b;
+    };
+    for (int digit = 0; digit <= 9; ++digit) {
+      const int row = digit == 0 ? 3 : (digit - 1) / 3;
+      const int column = digit == 0 ? 1 : (digit - 1) % 3;
+      const std::string name = "Button_" + std::to_string(digit);
+      engine::Button* b = key(name, "", {(column - 1) * 210.0f, 70.0f - row * 100.0f},
+                              [digit](AgeVerification& g) { g.PressDigit(digit); }, name);
+      b->transform().Find("Label")->gameObject().GetComponent<engine::Text>()->SetText(std::to_string(digit));
+      b->transform().Find("Label")->gameObject().GetComponent<engine::Text>()->SetFontSize(44);
+    }
+    key("Button_Del", "AgeVerification_Delete", {-210, -230}, [](AgeVerification& g) { g.OnPressDelete(); }, "Button_Del");
+    key("Button_X", "Popup_Close", {210, -230}, [](AgeVerification& g) { g.OnPressExit(); }, "Button_X");
+  });
+}
+
+}  // namespace
 
 void RegisterFrontEndPopupTemplates() {
   using namespace PopupTemplates;
-  RegisterSimplePopup<AgeVerification>("AgeVerification", "AgeVerification_Title", "Popup_Close",
-                                       [](AgeVerification& p) { p.OnPressExit(); });
+  RegisterAgeVerificationTemplate();
   RegisterSimplePopup<TimeOutPopUp>("PopupTimeOut", "TimeOut_Title", "Popup_OK");
   RegisterSimplePopup<PhotoPermissionsPopUp>("PopupPhotoPermissions", "PhotoPermissions_Title", "Popup_OK");
   RegisterSimplePopup<GoToParentsCornerPopUp>("PopupGoToParentsCorner", "GoToParentsCorner_Title", "Popup_OK");

@@ -12,5 +12,6 @@ inline constexpr std::string_view kArtChangeButton = "MinigameKit/ChangeButton";
 inline constexpr std::string_view kArtPalettePanel = "MinigameKit/PalettePanel";
 inline constexpr std::string_view kArtRotateHandle = "MinigameKit/RotateHandle";
 inline constexpr std::string_view kArtTab = "MinigameKit/Tab";
+inline constexpr std::string_view kArtSwapButton = "MinigameKit/SwapButton";
 
 }  // namespace OmrikVault

@@ -52,16 +52,21 @@ engine::Routine RealmSpecificActivityHandler::Load(std::string key, std::functio
     if (onFail) onFail();
   };
   const std::string path = CachePathOf(key);
+  using Read = engine::BundleResult<std::shared_ptr<engine::Bundle>>;
+  const engine::BundleLimits limits = engine::Bundle::DefaultLimits();
+  engine::AsyncValuePtr<Read> read;
+  bool downloaded = false;
   if (engine::FileExists(path)) {
     DebugUtils::LogMessage(MessageFilter::Network, "{0} exists already, skipping download", path);
+    read = engine::WorkerPool::Run<Read>([path, limits] { return engine::Bundle::ReadUnregistered(path, limits); });
   } else {
     DebugUtils::LogMessage(MessageFilter::Network, "{0} doesnt exist, downloading ", path);
-    // The body streams into a temporary file beside the cache file, and is proven and put in
-    // place on a worker: only a whole bundle takes the cache file's name.
+    // The body streams into a temporary file beside the cache file; on a worker it is read and
+    // checked whole, and only then takes the cache file's name.
     const std::string temporary = engine::TemporaryPathFor(path);
     engine::HttpRequest get{.url = engine::Settings::Get("content.activity_endpoint") + key};
     get.bodyFile = temporary;
-    get.maxResponseBytes = static_cast<std::size_t>(engine::Bundle::DefaultLimits().maxArchiveBytes);
+    get.maxResponseBytes = static_cast<std::size_t>(limits.maxArchiveBytes);
     auto request = engine::HttpClient::SendCurrent(std::move(get));
     co_await engine::Await(request);
     const engine::HttpResponse& r = request->response();
@@ -72,31 +77,31 @@ engine::Routine RealmSpecificActivityHandler::Load(std::string key, std::functio
       fail();
       co_return;
     }
-    auto installed = engine::WorkerPool::Run<std::string>([temporary, path, limits = engine::Bundle::DefaultLimits()] {
-      const engine::BundleError proof = engine::Bundle::Verify(temporary, limits);
-      if (proof.code != engine::BundleErrorCode::None) {
+    downloaded = true;
+    read = engine::WorkerPool::Run<Read>([temporary, path, limits] {
+      Read result = engine::Bundle::ReadUnregistered(temporary, limits);
+      if (!result) {
         engine::RemoveFile(temporary);
-        return proof.message;
+        return result;
       }
-      auto placed = engine::ReplaceWithFile(temporary, path);
-      return placed ? std::string() : placed.error;
+      if (auto placed = engine::ReplaceWithFile(temporary, path); !placed)
+        return Read::Fail(engine::BundleErrorCode::CannotWrite, placed.error);
+      return result;
     });
-    co_await engine::Await(installed);
-    const std::string why = installed->failed() ? installed->failure() : installed->value();
-    if (!why.empty()) {
-      engine::RemoveFile(temporary);
-      DebugUtils::LogMessage(MessageFilter::Network, "Error loading assets: {0}", why);
-      fail();
-      co_return;
-    }
   }
+  co_await engine::Await(read);
 
   if (LoadedAssetBundle) LoadedAssetBundle->Unload(true);
   LoadedAssetBundle.reset();
-  auto opened = engine::Bundle::LoadFromFile(path);
+  Read opened = read->failed() ? Read::Fail(engine::BundleErrorCode::CannotOpen, read->failure()) : std::move(read->value());
+  if (opened) opened = engine::Bundle::Adopt(std::move(opened.value));
   if (!opened) {
-    if (opened.Code() != engine::BundleErrorCode::AlreadyLoaded && opened.Code() != engine::BundleErrorCode::CannotOpen)
+    if (downloaded) {
+      DebugUtils::LogMessage(MessageFilter::Network, "Error loading assets: {0}", opened.Message());
+    } else if (opened.Code() != engine::BundleErrorCode::AlreadyLoaded &&
+               opened.Code() != engine::BundleErrorCode::CannotOpen) {
       engine::RemoveFile(path);  // of no use: the next request fetches it again
+    }
     DebugUtils::LogMessage(MessageFilter::Network, "Activity prefabs are null or empty: {0}", opened.Message());
     fail();
     co_return;

@@ -6,7 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/io/Resources.h"
-#include "engine/io/Utf8.h"
+#include "engine/text/Utf8.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/xml/XmlSerializer.h"
 #include "base/DebugUtils.h"
@@ -53,15 +53,15 @@ std::optional<LocalizedTextTable> Parse(const std::string& text, std::string_vie
   engine::XmlResult<LocalizedTextTable> table = engine::XmlDeserialize<LocalizedTextTable>(text);
   if (!table) return std::nullopt;
   bool allValid = true;
-  for (const auto& [key, value] : *table) allValid = allValid && engine::IsValidUtf8(key) && engine::IsValidUtf8(value);
+  for (const auto& [key, value] : *table) allValid = allValid && engine::utf8::IsWellFormed(key) && engine::utf8::IsWellFormed(value);
   if (allValid) return std::move(table).Value();
   LocalizedTextTable checked;
   for (const auto& [key, value] : *table) {
-    if (engine::IsValidUtf8(key) && engine::IsValidUtf8(value)) {
+    if (engine::utf8::IsWellFormed(key) && engine::utf8::IsWellFormed(value)) {
       checked.TryAdd(key, value);
     } else {
       DebugUtils::LogWarning("The text {0} of {1} is not UTF-8 and is left out",
-                             engine::IsValidUtf8(key) ? key : std::string("(an id that is not UTF-8)"), name);
+                             engine::utf8::IsWellFormed(key) ? key : std::string("(an id that is not UTF-8)"), name);
     }
   }
   return checked;

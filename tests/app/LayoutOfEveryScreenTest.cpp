@@ -82,6 +82,13 @@ TEST_F(LayoutOfEveryScreen, EveryPopupAndScreenPassesInFiveLanguagesAtTwoSizes) 
         CloseAll();
       }
       Check(at, "hub", "context Hub\nwait 3\nexpect context Hub\n");
+      // The sticker games, once their intro has gone.
+      const std::pair<const char*, const char*> games[] = {
+          {"Sabrae", "StickersGame"}, {"Maxovars", "DressingUpGame"}, {"Sabrae", "CreateAToyGame"}};
+      for (auto [realm, game] : games)
+        Check(at, game,
+              std::string("context Realm ") + realm + "\nwait 3\ncontext Minigame " + game +
+                  "\nwait 2\ntap 500 300\nwait 6\nexpect scene " + game + "\n");
       input_.reset();
       engine_.reset();
     }

@@ -2,11 +2,14 @@
 // at any time: a short looping tune per realm (each with its own key, tempo and instruments),
 // the interface effects (clicks, pops, chimes, swishes) and footsteps for every surface.
 //
-//   audio_gen DATA_DIR        writes DATA_DIR/Audio/{Music,SFX,Footsteps}/*.ogg
+//   audio_gen DATA_DIR        writes DATA_DIR/Audio/{Music,SFX,Footsteps}/*.ogg and the storybook's
+//                             page-turn pairs DATA_DIR/Audio/SFX/StoryBook/PageFlip{Start,End}_<k>.ogg
 //
 // Everything is drawn from a fixed-seed generator, so a run gives the same sounds every time.
 // Sounds are kept soft and bright for young ears: major and pentatonic scales, gentle attacks,
 // no harsh noise, peaks well below full scale.
+#include "tools/audio_gen/AudioGen.h"
+
 #include <sndfile.h>
 
 #include <algorithm>
@@ -20,7 +23,7 @@
 
 namespace {
 
-constexpr int kRate = 48000;
+constexpr int kRate = audio_gen::kRate;
 constexpr double kPi = 3.14159265358979323846;
 
 // --- randomness and small signal helpers ---
@@ -112,14 +115,21 @@ void Normalise(Stereo& x, float peak) {
 
 // --- instruments ---
 
+// The level of a partial at f: overtones high above the voice fade away (-8 dB at 4 kHz, -16 dB
+// at 5.6 kHz), so that the tunes sound bright but never shrill and the band above 5 kHz stays as
+// even as the rhythm: a melody that climbs does not bring a wash of sharp overtones with it.
+double HighPartialLevel(double f) { return 1.0 / (1.0 + std::pow(f / 3000.0, 6)); }
+
 // Partials (ratio, level, decay seconds) with a soft attack.
 Mono Partials(double freq, double seconds, std::initializer_list<std::array<double, 3>> partials, double attack = 0.004) {
   const int n = Samples(seconds);
   Mono out(static_cast<std::size_t>(n));
   for (const auto& p : partials) {
-    if (freq * p[0] > kRate * 0.45) continue;
-    const double w = 2 * kPi * freq * p[0] / kRate;
-    for (int i = 0; i < n; ++i) out[static_cast<std::size_t>(i)] += static_cast<float>(p[1] * std::sin(w * i)) * Envelope(i, n, attack, p[2]);
+    const double f = freq * p[0];
+    if (f > kRate * 0.45) continue;
+    const double level = p[1] * HighPartialLevel(f);
+    const double w = 2 * kPi * f / kRate;
+    for (int i = 0; i < n; ++i) out[static_cast<std::size_t>(i)] += static_cast<float>(level * std::sin(w * i)) * Envelope(i, n, attack, p[2]);
   }
   return out;
 }
@@ -155,6 +165,8 @@ Mono Flute(double f, double seconds, Rng& rng) {
   double phase = 0;
   Mono breath = Noise(rng, seconds);
   LowPass(breath, 2500);
+  LowPass(breath, 2500);
+  const double second = 0.18 * HighPartialLevel(2 * f), third = 0.05 * HighPartialLevel(3 * f);
   for (int i = 0; i < n; ++i) {
     const double t = static_cast<double>(i) / kRate;
     const double vib = 1.0 + 0.004 * std::sin(2 * kPi * 5.0 * t) * std::min(1.0, t * 3);
@@ -162,7 +174,7 @@ Mono Flute(double f, double seconds, Rng& rng) {
     double env = std::min(1.0, t / 0.06) * std::min(1.0, (seconds - t) / 0.08);
     env = std::max(0.0, env);
     out[static_cast<std::size_t>(i)] =
-        static_cast<float>(env * (std::sin(phase) + 0.18 * std::sin(2 * phase) + 0.05 * std::sin(3 * phase)) + env * 0.04 * breath[static_cast<std::size_t>(i)]);
+        static_cast<float>(env * (std::sin(phase) + second * std::sin(2 * phase) + third * std::sin(3 * phase)) + env * 0.04 * breath[static_cast<std::size_t>(i)]);
   }
   return out;
 }
@@ -304,7 +316,13 @@ Stereo MakeTune(const Tune& tune) {
   };
   std::vector<int> a = makePhrase(0), b = makePhrase(4);
   std::vector<int> a2 = a, a3 = a;
-  for (int i = 8; i < 16; ++i) a2[static_cast<std::size_t>(i)] = a[static_cast<std::size_t>(i)] + (rng.Unit() < 0.5 ? 1 : -1) * (i % 4 == 0 ? 0 : 1);
+  // The varied answer moves notes a step; a rest stays a rest (moved, its marker would become a
+  // note far below hearing, which a pluck plays as a burst of its noise excitation).
+  for (int i = 8; i < 16; ++i) {
+    const int d = a[static_cast<std::size_t>(i)];
+    const int step = (rng.Unit() < 0.5 ? 1 : -1) * (i % 4 == 0 ? 0 : 1);
+    if (d != -100) a2[static_cast<std::size_t>(i)] = d + step;
+  }
   a3[14] = -100;
   a3[15] = -100;
   a3[12] = 0;
@@ -522,7 +540,24 @@ bool WriteMono(const std::string& path, Mono m, float peak) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace audio_gen {
+
+std::vector<std::string> TuneNames() {
+  std::vector<std::string> names;
+  for (const Tune& tune : Tunes()) names.push_back(tune.name);
+  return names;
+}
+
+StereoTrack MakeTuneNamed(const std::string& name) {
+  for (const Tune& tune : Tunes())
+    if (tune.name == name) {
+      Stereo s = MakeTune(tune);
+      return {std::move(s.l), std::move(s.r)};
+    }
+  return {};
+}
+
+int Main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: audio_gen DATA_DIR\n");
     return 2;
@@ -551,5 +586,22 @@ int main(int argc, char** argv) {
     for (int i = 1; i <= 4; ++i)
       ok &= WriteMono((root / "Footsteps" / (std::string(surface) + "_" + std::to_string(i) + ".ogg")).string(), Footstep(surface, rng), 0.5f);
   }
+  // The storybook's page turns: three pairs, a lift (a rising swish) and a landing (a falling
+  // swish with a soft paper tap), each pair of one paper's colour. Seeds of their own, so that
+  // the sounds above keep theirs.
+  fs::create_directories(root / "SFX" / "StoryBook", ec);
+  const double lifts[3][2] = {{900, 3800}, {1100, 4400}, {700, 3200}};
+  for (int k = 0; k < 3; ++k) {
+    Rng rng(static_cast<std::uint64_t>(2000 + k));
+    const double from = lifts[k][0], to = lifts[k][1];
+    ok &= WriteMono((root / "SFX" / "StoryBook" / ("PageFlipStart_" + std::to_string(k) + ".ogg")).string(),
+                    Swish(rng, 0.28 + 0.04 * k, from, to, 0.7), 0.6f);
+    ok &= WriteMono((root / "SFX" / "StoryBook" / ("PageFlipEnd_" + std::to_string(k) + ".ogg")).string(),
+                    Concat({{Swish(rng, 0.22 + 0.03 * k, to, from, 0.25), 0}, {WoodBlock(260 + 40 * k), 0.18 + 0.02 * k}},
+                           0.42 + 0.04 * k),
+                    0.5f);
+  }
   return ok ? 0 : 1;
 }
+
+}  // namespace audio_gen

@@ -83,9 +83,12 @@ class S3rverProcess {
     return port_;
   }
 
-  void Stop() {
+  // Ends the store at once, as a crash would (no orderly close of its connections).
+  void Kill() { Stop(SIGKILL); }
+
+  void Stop(int signal = SIGTERM) {
     if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
+      ::kill(pid_, signal);
       ::waitpid(pid_, nullptr, 0);
       pid_ = -1;
     }

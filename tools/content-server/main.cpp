@@ -1,10 +1,11 @@
-// content_server [--work DIR] [--settings-out FILE] [-- COMMAND ARGS...]
+// content_server [--work DIR] [--settings-out FILE] [--store-dies-after BYTES] [-- COMMAND ARGS...]
 //
 // Starts the local object store (s3rver) and the identity and public-content stand-in on
 // loopback, packs the sample storybook and activity bundles under samples/ (with the bundle
 // packer that bundle_pack runs), seeds them, and prints the settings file that points the app at
 // them. With a command it runs the command while the servers live and exits with its code;
-// otherwise it serves until interrupted.
+// otherwise it serves until interrupted. With --store-dies-after the app reaches the store
+// through a relay that kills the store once that many bytes of an object have passed.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,6 +23,7 @@
 #include "engine/net/HttpClient.h"
 #include "tools/content-server/IdentityStandIn.h"
 #include "tools/content-server/S3rverProcess.h"
+#include "tools/content-server/StoreRelay.h"
 
 namespace fs = std::filesystem;
 
@@ -40,6 +42,9 @@ int main(int argc, char** argv) {
   std::vector<std::string> command;
   app.add_option("--work", work, "folder for the store's files and the packed bundles");
   app.add_option("--settings-out", settingsOut, "also write the settings file here");
+  long long storeDiesAfter = -1;
+  app.add_option("--store-dies-after", storeDiesAfter,
+                 "kill the object store once this many bytes of an object's body have reached the app");
   app.add_option("command", command, "a command to run while the servers live (after --)");
   CLI11_PARSE(app, argc, argv);
 
@@ -92,6 +97,17 @@ int main(int argc, char** argv) {
       }
   }
 
+  contentserver::StoreRelay relay;
+  std::string storeUrl = store.Url();
+  if (storeDiesAfter >= 0) {
+    relay.onDeath = [&store] { store.Kill(); };
+    if (relay.Start(store.port(), static_cast<std::uint64_t>(storeDiesAfter)) <= 0) {
+      std::fprintf(stderr, "cannot start the store relay\n");
+      return 1;
+    }
+    storeUrl = relay.Url();
+  }
+
   nlohmann::ordered_json values = {
       {"app.is_prod", true},
       {"cloud.region_prod", "us-east-1"},
@@ -99,7 +115,7 @@ int main(int argc, char** argv) {
       {"cloud.bucket_prod", kBucket},
       {"cloud.bucket", std::string(kBucket) + "-dev"},
       {"cloud.identity_endpoint", identity.Url("/")},
-      {"cloud.storage_endpoint", store.Url()},
+      {"cloud.storage_endpoint", storeUrl},
       {"content.activity_endpoint", identity.Url("/public/")},
       {"internet_monitor.probe_address", "127.0.0.1"},
       {"net.loopback_counts_as_network", true},

@@ -4,6 +4,8 @@
   MinigameKit/                       buttons, glow, palette panel shared by the games
   StickersGame/Backgrounds/<Realm>/  the stickers game's backgrounds, 1024 x 768
   StickersGame/Stickers/<Realm>/     one sticker per id of the stickers table, 160 x 160
+  DressingUpGame/Backgrounds/<Realm>/, DressingUpGame/Stickers/<Realm>/<Set>/, DressingUpGame/Characters/
+  CreateAToyGame/<Category>/          the toy parts, and the workshop behind them
 
 Each realm's pictures use its interface palette (tools/uiset_gen) and its own scenery; a
 sticker's creature (shape, markings, colours) follows from a hash of its id, so the output is
@@ -53,6 +55,9 @@ STICKERS = {
 }
 
 CLEAR = (0, 0, 0, 0)
+# Drawing coordinates are multiplied by this: pictures shown larger on big screens are drawn at
+# twice their layout size, so that they are never blown up on the screen.
+SCALE = 1
 WHITE = (255, 255, 255, 255)
 INK = (40, 32, 36, 255)
 
@@ -72,6 +77,7 @@ def canvas(w, h, fill=CLEAR):
 
 
 def disc(rows, cx, cy, r, colour, ring=0, ring_colour=INK):
+    cx, cy, r, ring = cx * SCALE, cy * SCALE, r * SCALE, ring * SCALE
     h, w = len(rows), len(rows[0])
     for y in range(max(0, int(cy - r - 1)), min(h, int(cy + r + 2))):
         row = rows[y]
@@ -82,6 +88,7 @@ def disc(rows, cx, cy, r, colour, ring=0, ring_colour=INK):
 
 
 def ellipse(rows, cx, cy, rx, ry, colour, ring=0, ring_colour=INK):
+    cx, cy, rx, ry, ring = cx * SCALE, cy * SCALE, rx * SCALE, ry * SCALE, ring * SCALE
     h, w = len(rows), len(rows[0])
     for y in range(max(0, int(cy - ry - 1)), min(h, int(cy + ry + 2))):
         row = rows[y]
@@ -93,13 +100,14 @@ def ellipse(rows, cx, cy, rx, ry, colour, ring=0, ring_colour=INK):
 
 
 def rect(rows, x0, y0, x1, y1, colour):
+    x0, y0, x1, y1 = int(x0 * SCALE), int(y0 * SCALE), int(x1 * SCALE), int(y1 * SCALE)
     for y in range(max(0, y0), min(len(rows), y1)):
         for x in range(max(0, x0), min(len(rows[0]), x1)):
             rows[y][x] = colour
 
 
 def line(rows, x0, y0, x1, y1, width, colour):
-    steps = int(max(abs(x1 - x0), abs(y1 - y0))) + 1
+    steps = int(max(abs(x1 - x0), abs(y1 - y0)) * SCALE) + 1
     for i in range(steps + 1):
         t = i / steps
         disc(rows, x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, width / 2, colour)
@@ -118,17 +126,23 @@ def kit(folder):
                 rows[y][x] = (255, 226, 90, max(a, 0))
     write(os.path.join(folder, "Glow.png"), size, size, rows)
 
-    rows = canvas(40, 40)
+    global SCALE
+    SCALE = 2
+    rows = canvas(80, 80)
     disc(rows, 19.5, 19.5, 19, (220, 60, 60, 255), ring=3, ring_colour=(140, 20, 20, 255))
     line(rows, 12, 12, 27, 27, 5, WHITE)
     line(rows, 27, 12, 12, 27, 5, WHITE)
-    write(os.path.join(folder, "RemoveButton.png"), 40, 40, rows)
+    SCALE = 1
+    write(os.path.join(folder, "RemoveButton.png"), 80, 80, rows)
 
     def round_button(name, draw):
-        rows = canvas(88, 88)
+        global SCALE
+        SCALE = 2
+        rows = canvas(176, 176)
         disc(rows, 43.5, 43.5, 43, (255, 250, 240, 255), ring=5, ring_colour=(70, 110, 170, 255))
         draw(rows)
-        write(os.path.join(folder, name + ".png"), 88, 88, rows)
+        SCALE = 1
+        write(os.path.join(folder, name + ".png"), 176, 176, rows)
 
     def back(rows):
         line(rows, 58, 44, 28, 44, 9, (70, 110, 170, 255))
@@ -153,7 +167,15 @@ def kit(folder):
     round_button("CameraButton", camera)
     round_button("ChangeButton", change)
 
-    w, h = 112, 160
+    def swap(rows):
+        line(rows, 24, 36, 64, 36, 7, (200, 80, 120, 255))
+        line(rows, 64, 36, 54, 26, 7, (200, 80, 120, 255))
+        line(rows, 64, 52, 24, 52, 7, (80, 100, 200, 255))
+        line(rows, 24, 52, 34, 62, 7, (80, 100, 200, 255))
+
+    round_button("SwapButton", swap)
+
+    w, h = 112, 160  # drawn sliced: 16-pixel corners, the middle stretched
     rows = canvas(w, h)
     for y in range(h):
         for x in range(w):
@@ -163,21 +185,23 @@ def kit(folder):
                 rows[y][x] = (90, 120, 170, 255) if d > 12 else (250, 248, 240, 235)
     write(os.path.join(folder, "PalettePanel.png"), w, h, rows)
 
-    rows = canvas(48, 48)
+    SCALE = 2
+    rows = canvas(96, 96)
     disc(rows, 23.5, 23.5, 23, (255, 200, 60, 255), ring=4, ring_colour=(180, 110, 20, 255))
     for a in range(30, 330, 4):
         t = math.radians(a)
         disc(rows, 23.5 + 12 * math.cos(t), 23.5 + 12 * math.sin(t), 2.5, (120, 70, 10, 255))
-    write(os.path.join(folder, "RotateHandle.png"), 48, 48, rows)
+    SCALE = 1
+    write(os.path.join(folder, "RotateHandle.png"), 96, 96, rows)
 
-    rows = canvas(96, 64)
-    for y in range(64):
-        for x in range(96):
-            cx, cy = min(max(x, 14), 81), min(max(y, 14), 49)
+    rows = canvas(192, 128)
+    for y in range(128):
+        for x in range(192):
+            cx, cy = min(max(x, 28), 163), min(max(y, 28), 99)
             d = math.hypot(x - cx, y - cy)
-            if d <= 14:
-                rows[y][x] = (70, 110, 170, 255) if d > 10 else (255, 255, 255, 255)
-    write(os.path.join(folder, "Tab.png"), 96, 64, rows)
+            if d <= 28:
+                rows[y][x] = (70, 110, 170, 255) if d > 21 else (255, 255, 255, 255)
+    write(os.path.join(folder, "Tab.png"), 192, 128, rows)
 
 
 # --- backgrounds ---
@@ -247,33 +271,48 @@ def background(realm, name, index, w=1024, h=768):
 
 # --- stickers ---
 
+# Stickers land on the canvas at up to 7 times their palette size: they are drawn large enough
+# (448 pixels, their 160-unit drawing times 2.8) not to be blown up on a big screen.
+STICKER_SCALE = 2.8
+
+
 def sticker(realm, name, size=160):
+    global SCALE
+    SCALE = STICKER_SCALE
+    try:
+        return sticker_drawing(realm, name, size)
+    finally:
+        SCALE = 1
+
+
+def sticker_drawing(realm, name, size):
     main, light, dark, _, _ = PALETTES[REALM_PALETTE[realm]]
     seed = seed_of(name)
-    rows = canvas(size, size)
+    px = int(size * SCALE)
+    rows = canvas(px, px)
     body = mix(main, (seed % 200, (seed >> 8) % 200, (seed >> 16) % 200), 0.45) + (255,)
     belly = mix(light, (255, 255, 255), 0.4) + (255,)
     c = size / 2
     shape = seed % 3
     if "Umbrella" in name:
-        for y in range(size):
-            for x in range(size):
-                dx, dy = x - c, y - 62
+        for y in range(px):
+            for x in range(px):
+                dx, dy = x / SCALE - c, y / SCALE - 62
                 if dy <= 0 and math.hypot(dx, dy * 1.3) <= 66:
                     rows[y][x] = body if int((math.atan2(dy, dx) + 4) * 3) % 2 else belly
         line(rows, c, 62, c, 138, 7, INK)
         line(rows, c, 138, c - 16, 146, 7, INK)
-        return size, size, rows
+        return px, px, rows
     if "brush" in name:
         line(rows, 30, 130, 110, 50, 14, (160, 110, 60, 255))
         ellipse(rows, 122, 38, 22, 14, body, ring=4)
-        return size, size, rows
+        return px, px, rows
     if "armchair" in name:
         rect(rows, 30, 60, 130, 130, body)
         rect(rows, 20, 80, 40, 140, mix(body[:3], dark, 0.3) + (255,))
         rect(rows, 120, 80, 140, 140, mix(body[:3], dark, 0.3) + (255,))
         rect(rows, 40, 100, 120, 120, belly)
-        return size, size, rows
+        return px, px, rows
     # a creature: body, belly, ears or spikes, eyes and a smile
     group = "And" in name or any(w in name for w in ("Crew", "Band", "Family", "Herd", "Caravan", "Pups"))
     count = 2 if group else 1
@@ -309,7 +348,283 @@ def sticker(realm, name, size=160):
     if "Arm" in name:
         line(rows, 20, 90, 45, 100, 12, body)
         line(rows, 140, 90, 115, 100, 12, body)
-    return size, size, rows
+    return px, px, rows
+
+
+# --- dressing-up ---
+
+DRESSING_UP = {
+    "Maxovars": [["MR_Suit_Red", "MR_Suit_Blue", "MR_Logo_Star", "MRS_Logo_Bolt", "Cape_Red", "Cape_Gold", "Hat_Mask"],
+                 ["MR_Suit_Green", "MR_Suit_Night", "MR_Logo_Moon", "MRS_Logo_Heart", "Cape_Silver", "Cape_Violet",
+                  "Shoe_Boots"]],
+    "Sabrae": [["Dress_Leaf", "Hat_Acorn", "Shoe_Boots", "Hand_Mittens", "Scarf_Moss"],
+               ["Dress_Petal", "Hat_Flower", "Shoe_Sandals", "Hand_Gloves", "Basket_Berries"],
+               ["Dress_Snow", "Hat_Wool", "Shoe_Fur", "Hand_Warm", "Lantern_Glow"]],
+    "Zintobo2": [["Dress_Heart", "Hat_Bow", "Shoe_Pink", "Hand_Lace", "Balloon_Heart"],
+                 ["Dress_Party", "Hat_Crown", "Shoe_Shiny", "Hand_Ribbon", "Cake_Slice"]],
+}
+DRESSING_UP_BACKGROUNDS = {
+    "Maxovars": ["Maxovars_City", "Maxovars_Rooftop"],
+    "Sabrae": ["Sabrae_Glade", "Sabrae_Garden", "Sabrae_Winter"],
+    "Zintobo2": ["Zintobo2_Fair", "Zintobo2_Party"],
+}
+NAMED_COLOURS = {"Red": (220, 50, 50), "Blue": (50, 90, 210), "Green": (60, 170, 80), "Night": (40, 40, 90),
+                 "Gold": (240, 190, 40), "Silver": (190, 195, 205), "Violet": (150, 80, 200), "Pink": (245, 140, 190)}
+
+
+def dressing_background(realm, name, index, w=1024, h=768):
+    main, light, dark, _, pattern = PALETTES[REALM_PALETTE[realm]]
+    seed = seed_of(name)
+    floor = int(h * 0.72)
+    rows = []
+    wall_a = mix(light, main, 0.15 + 0.1 * index) + (255,)
+    wall_b = mix(light, main, 0.3 + 0.1 * index) + (255,)
+    ground = mix(dark, main, 0.5) + (255,)
+    for y in range(h):
+        if y >= floor:
+            rows.append([ground] * w)
+        else:
+            rows.append([wall_b if (x // 64 + y // 64) % 2 == 0 and pattern != "stars" else wall_a for x in range(w)])
+    if realm == "Maxovars":
+        for k in range(9):
+            bx = k * 118 + (seed >> k) % 30
+            bh = 180 + (seed >> (k * 2)) % 260
+            rect(rows, bx, floor - bh, bx + 90, floor, mix(dark, (20, 20, 40), 0.3 * (k % 2)) + (255,))
+            for wy in range(floor - bh + 20, floor - 20, 36):
+                for wx in range(bx + 14, bx + 80, 28):
+                    rect(rows, wx, wy, wx + 14, wy + 18, (255, 230, 120, 255))
+    else:
+        for k in range(6):
+            cx = 90 + k * 170 + (seed >> k) % 40
+            disc(rows, cx, floor - 60, 40 + (seed >> (k + 3)) % 30, mix(main, dark, 0.3) + (255,))
+    # a spotlight where the character stands
+    ellipse(rows, w // 2 - 150 * w // 1024, floor + 30, 170, 36, mix(ground[:3], (255, 255, 255), 0.35) + (255,))
+    return w, h, rows
+
+
+def character(colour, w=300, h=600, hero=None):
+    global SCALE
+    SCALE = 2
+    rows = canvas(w * 2, h * 2)
+    skin = (250, 214, 180, 255)
+    body = colour + (255,)
+    disc(rows, 150, 110, 70, skin, ring=4)                      # head
+    for side in (-1, 1):
+        disc(rows, 150 + side * 24, 100, 9, WHITE)
+        disc(rows, 150 + side * 24 + 2, 102, 4, INK)
+    for a in range(200, 341, 6):
+        t = math.radians(a)
+        disc(rows, 150 + 26 * math.cos(t), 130 - 22 * math.sin(t), 2.5, INK)
+    rect(rows, 95, 180, 205, 380, body)                          # torso
+    line(rows, 95, 200, 40, 330, 26, body)                        # arms
+    line(rows, 205, 200, 260, 330, 26, body)
+    disc(rows, 40, 335, 16, skin)
+    disc(rows, 260, 335, 16, skin)
+    rect(rows, 105, 380, 145, 560, mix(colour, (30, 30, 30), 0.3) + (255,))  # legs
+    rect(rows, 155, 380, 195, 560, mix(colour, (30, 30, 30), 0.3) + (255,))
+    rect(rows, 98, 556, 150, 580, INK)
+    rect(rows, 150, 556, 202, 580, INK)
+    if hero == "mr":
+        rect(rows, 80, 40, 220, 60, (60, 40, 30, 255))
+    elif hero == "mrs":
+        for side in (-1, 1):
+            ellipse(rows, 150 + side * 70, 130, 26, 70, (140, 70, 40, 255))
+    SCALE = 1
+    return w * 2, h * 2, rows
+
+
+def clothing(name):
+    colour = next((c for k, c in NAMED_COLOURS.items() if k in name), None)
+    seed = seed_of(name)
+    if colour is None:
+        colour = ((seed % 180) + 50, ((seed >> 8) % 180) + 50, ((seed >> 16) % 180) + 50)
+    c = colour + (255,)
+    edge = mix(colour, (0, 0, 0), 0.45) + (255,)
+    if "Suit" in name:
+        w, h = 160, 256
+        rows = canvas(w, h)
+        rect(rows, 30, 10, 130, 130, c)
+        line(rows, 30, 20, 8, 120, 22, c)
+        line(rows, 130, 20, 152, 120, 22, c)
+        rect(rows, 36, 130, 76, 250, c)
+        rect(rows, 84, 130, 124, 250, c)
+        rect(rows, 30, 120, 130, 134, edge)
+        return w, h, rows
+    if "Cape" in name:
+        w, h = 200, 256
+        rows = canvas(w, h)
+        for y in range(h):
+            half = 40 + y * 0.22
+            for x in range(w):
+                if abs(x - 100) <= half:
+                    rows[y][x] = edge if abs(x - 100) > half - 5 or y > h - 6 else c
+        return w, h, rows
+    if "Logo" in name:
+        size = 1024 if "MRS_Logo" in name else 512
+        rows = canvas(size, size)
+        r = size * 0.45
+        cx = cy = size / 2
+        disc(rows, cx, cy, r, (255, 250, 230, 255), ring=int(size * 0.04), ring_colour=edge)
+        shape = name.split("_")[-1]
+        if shape == "Star":
+            for k in range(5):
+                t = math.radians(90 + k * 72)
+                line(rows, cx, cy, cx + r * 0.7 * math.cos(t), cy - r * 0.7 * math.sin(t), size * 0.12, c)
+        elif shape == "Bolt":
+            line(rows, cx + r * 0.3, cy - r * 0.6, cx - r * 0.2, cy, size * 0.1, (240, 190, 40, 255))
+            line(rows, cx - r * 0.2, cy, cx + r * 0.2, cy, size * 0.1, (240, 190, 40, 255))
+            line(rows, cx + r * 0.2, cy, cx - r * 0.3, cy + r * 0.6, size * 0.1, (240, 190, 40, 255))
+        elif shape == "Moon":
+            disc(rows, cx, cy, r * 0.55, (240, 210, 90, 255))
+            disc(rows, cx + r * 0.25, cy - r * 0.15, r * 0.45, (255, 250, 230, 255))
+        else:
+            disc(rows, cx - r * 0.25, cy - r * 0.1, r * 0.3, (220, 60, 90, 255))
+            disc(rows, cx + r * 0.25, cy - r * 0.1, r * 0.3, (220, 60, 90, 255))
+            for y in range(int(cy - r * 0.05), int(cy + r * 0.6)):
+                half = (cy + r * 0.6 - y) * 0.85
+                for x in range(int(cx - half), int(cx + half)):
+                    rows[y][x] = (220, 60, 90, 255)
+        return size, size, rows
+    if "Hat" in name:
+        w, h = 200, 160
+        rows = canvas(w, h)
+        ellipse(rows, 100, 130, 96, 22, edge)
+        ellipse(rows, 100, 110, 60, 70, c, ring=4, ring_colour=edge)
+        rect(rows, 40, 120, 160, 140, edge)
+        return w, h, rows
+    if "Shoe" in name:
+        w, h = 200, 128
+        rows = canvas(w, h)
+        for ox in (50, 150):
+            rect(rows, ox - 22, 10, ox + 18, 100, c)
+            ellipse(rows, ox + 6, 104, 40, 20, c, ring=4, ring_colour=edge)
+        return w, h, rows
+    if "Hand" in name:
+        w, h = 300, 128
+        rows = canvas(w, h)
+        for ox in (40, 260):
+            ellipse(rows, ox, 64, 34, 48, c, ring=4, ring_colour=edge)
+            ellipse(rows, ox + (18 if ox < 150 else -18), 40, 12, 20, c, ring=3, ring_colour=edge)
+        return w, h, rows
+    if "Dress" in name:
+        w, h = 220, 320
+        rows = canvas(w, h)
+        for y in range(h):
+            half = 50 + (y - 120) * 0.3 if y > 120 else 50
+            for x in range(w):
+                if abs(x - 110) <= half:
+                    rows[y][x] = edge if abs(x - 110) > half - 5 or y > h - 6 else c
+        ellipse(rows, 110, 130, 56, 10, edge)
+        return w, h, rows
+    if "Scarf" in name:
+        w, h = 200, 128
+        rows = canvas(w, h)
+        ellipse(rows, 100, 40, 80, 26, c, ring=4, ring_colour=edge)
+        rect(rows, 120, 40, 150, 120, c)
+        return w, h, rows
+    w, h = 160, 160
+    rows = canvas(w, h)
+    disc(rows, 80, 80, 60, c, ring=5, ring_colour=edge)
+    disc(rows, 60, 60, 14, (255, 255, 255, 200))
+    return w, h, rows
+
+
+# --- create-a-toy ---
+
+def toy_parts(folder):
+    # The parts are shown several times their palette size: drawn at twice their drawing size
+    # (the items, which include the four-times umbrella, at three times).
+    global SCALE
+    SCALE = 2
+
+    def canvas(w, h):
+        return [[CLEAR] * int(w * SCALE) for _ in range(int(h * SCALE))]
+
+    def save(sub, name, w, h, rows):
+        write(os.path.join(folder, sub, name + ".png"), int(w * SCALE), int(h * SCALE), rows)
+
+    for i, colour in enumerate(((240, 150, 60), (90, 170, 230), (170, 110, 210))):
+        rows = canvas(200, 240)
+        c = colour + (255,)
+        edge = mix(colour, (0, 0, 0), 0.4) + (255,)
+        if i == 0:
+            ellipse(rows, 100, 120, 90, 115, c, ring=6, ring_colour=edge)
+        elif i == 1:
+            rect(rows, 14, 14, 186, 226, edge)
+            rect(rows, 20, 20, 180, 220, c)
+        else:
+            disc(rows, 100, 130, 95, c, ring=6, ring_colour=edge)
+        ellipse(rows, 100, 160, 50, 40, mix(colour, (255, 255, 255), 0.5) + (255,))
+        save("Bodies", "Body_%d" % (i + 1), 200, 240, rows)
+    for i in range(3):
+        rows = canvas(120, 60)
+        for cx in (30, 90):
+            disc(rows, cx, 30, 26, WHITE, ring=3)
+            disc(rows, cx + (i - 1) * 6, 32, 11 + i * 2, [(60, 120, 200, 255), (60, 160, 80, 255), (120, 70, 40, 255)][i])
+            disc(rows, cx + (i - 1) * 6, 32, 5, INK)
+        save("Eyes", "Eyes_%d" % (i + 1), 120, 60, rows)
+    for i in range(2):
+        rows = canvas(120, 40)
+        for cx in (30, 90):
+            tilt = (1 if cx < 60 else -1) * (i * 2 - 1) * 8
+            line(rows, cx - 20, 20 + tilt, cx + 20, 20 - tilt, 8, INK)
+        save("Eyebrows", "Brows_%d" % (i + 1), 120, 40, rows)
+    for i in range(3):
+        rows = canvas(100, 50)
+        if i == 0:
+            for a in range(200, 341, 5):
+                t = math.radians(a)
+                disc(rows, 50 + 36 * math.cos(t), 10 - 36 * math.sin(t), 4, INK)
+        elif i == 1:
+            ellipse(rows, 50, 25, 26, 18, (200, 40, 60, 255), ring=4)
+        else:
+            line(rows, 16, 25, 84, 25, 8, INK)
+            disc(rows, 70, 34, 9, (240, 120, 150, 255))
+        save("Mouths", "Mouth_%d" % (i + 1), 100, 50, rows)
+    for i, colour in enumerate(((240, 200, 60), (120, 70, 40), (230, 90, 160))):
+        rows = canvas(200, 100)
+        for k in range(7):
+            disc(rows, 20 + k * 27, 60 - 20 * math.sin(k / 6 * math.pi), 26, colour + (255,))
+        save("Hair", "Hair_%d" % (i + 1), 200, 100, rows)
+    SCALE = 3
+    rows = canvas(100, 100)
+    for y in range(300):
+        for x in range(300):
+            dx, dy = x / SCALE - 50, y / SCALE - 45
+            if dy <= 0 and math.hypot(dx, dy * 1.2) <= 46:
+                rows[y][x] = (60, 140, 220, 255) if int((math.atan2(dy, dx) + 4) * 3) % 2 else (250, 250, 250, 255)
+    line(rows, 50, 45, 50, 94, 5, INK)
+    save("Items", "Item_Umbrella", 100, 100, rows)
+    rows = canvas(100, 100)
+    for k in range(5):
+        t = math.radians(90 + k * 72)
+        line(rows, 50, 50, 50 + 40 * math.cos(t), 50 - 40 * math.sin(t), 16, (250, 200, 40, 255))
+    save("Items", "Item_Star", 100, 100, rows)
+    rows = canvas(100, 100)
+    disc(rows, 50, 36, 30, (230, 60, 80, 255), ring=3)
+    line(rows, 50, 66, 56, 96, 3, INK)
+    save("Items", "Item_Balloon", 100, 100, rows)
+    SCALE = 2
+    for i, colour in enumerate(((200, 60, 60), (60, 60, 60))):
+        rows = canvas(160, 60)
+        for cx in (40, 120):
+            ellipse(rows, cx, 34, 34, 22, colour + (255,), ring=4)
+        save("Feet", "Feet_%d" % (i + 1), 160, 60, rows)
+    for i, colour in enumerate(((240, 150, 60), (90, 170, 230))):
+        rows = canvas(60, 160)
+        line(rows, 30, 10, 30, 130, 26, colour + (255,))
+        disc(rows, 30, 138, 20, (250, 214, 180, 255), ring=3)
+        save("Arms", "Arm_%d" % (i + 1), 60, 160, rows)
+    SCALE = 1
+    w, h = 1024, 768
+    rows = [[mix((250, 236, 210), (236, 214, 180), y / h) + (255,)] * w for y in range(h)]
+    rect(rows, 0, 600, w, h, (190, 140, 90, 255))
+    for k in range(0, w, 128):
+        rect(rows, k, 600, k + 4, h, (160, 110, 70, 255))
+    for k in range(4):
+        rect(rows, 180 + k * 180, 120, 300 + k * 180, 128, (160, 110, 70, 255))
+        disc(rows, 220 + k * 180, 100, 22, [(230, 80, 80, 255), (80, 160, 230, 255), (250, 200, 60, 255), (120, 200, 120, 255)][k])
+    write(os.path.join(folder, "Workshop.png"), w, h, rows)
 
 
 def main():
@@ -323,6 +638,22 @@ def main():
         for name in names:
             w, h, rows = sticker(realm, name)
             write(os.path.join(data, "StickersGame", "Stickers", realm, name + ".png"), w, h, rows)
+    for realm, names in DRESSING_UP_BACKGROUNDS.items():
+        for i, name in enumerate(names):
+            w, h, rows = dressing_background(realm, name, i)
+            write(os.path.join(data, "DressingUpGame", "Backgrounds", realm, name + ".png"), w, h, rows)
+    for realm, sets in DRESSING_UP.items():
+        for i, names in enumerate(sets):
+            for name in names:
+                w, h, rows = clothing(name)
+                write(os.path.join(data, "DressingUpGame", "Stickers", realm, "StickerSet_%d" % (i + 1), name + ".png"),
+                      w, h, rows)
+    chars = os.path.join(data, "DressingUpGame", "Characters")
+    for name, colour, hero in (("MrMaxovar", (60, 80, 200), "mr"), ("MrsMaxovar", (200, 60, 110), "mrs"),
+                               ("Sabrae", (120, 170, 100), None), ("Zintobo2", (230, 130, 150), None)):
+        w, h, rows = character(colour, hero=hero)
+        write(os.path.join(chars, name + ".png"), w, h, rows)
+    toy_parts(os.path.join(data, "CreateAToyGame"))
     print("drew the sticker games' pictures under", os.path.abspath(data))
 
 

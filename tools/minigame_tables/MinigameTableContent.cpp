@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "minigames/shared/MinigameResources.h"
+
 namespace minigame_tables {
 namespace {
 
@@ -45,6 +47,112 @@ OmrikVault::StickersGameTable Stickers() {
   table.Add(RealmID::Sarandor, Pictures({"SR_Kellan", "SR_Mirri03", "SR_Oduna", "SR_Fennick01", "SR_Tamsa01",
                                          "SR_Brollo02", "SR_Wyn", "SR_Crew", "SR_KellanAndMirri", "SR_OdunaAndWyn",
                                          "SR_Band", "SR_Pups", "SR_Gulla"}));
+  return table;
+}
+
+// --- dressing-up: ids are complete picture paths ---
+
+namespace {
+
+using OmrikVault::DressingUpSticker;
+
+// realm: per set the names of its clothes
+const std::vector<std::pair<RealmID, std::vector<std::vector<const char*>>>> kDressingUp = {
+    {RealmID::Maxovars,
+     {{"MR_Suit_Red", "MR_Suit_Blue", "MR_Logo_Star", "MRS_Logo_Bolt", "Cape_Red", "Cape_Gold", "Hat_Mask"},
+      {"MR_Suit_Green", "MR_Suit_Night", "MR_Logo_Moon", "MRS_Logo_Heart", "Cape_Silver", "Cape_Violet", "Shoe_Boots"}}},
+    {RealmID::Sabrae,
+     {{"Dress_Leaf", "Hat_Acorn", "Shoe_Boots", "Hand_Mittens", "Scarf_Moss"},
+      {"Dress_Petal", "Hat_Flower", "Shoe_Sandals", "Hand_Gloves", "Basket_Berries"},
+      {"Dress_Snow", "Hat_Wool", "Shoe_Fur", "Hand_Warm", "Lantern_Glow"}}},
+    {RealmID::Zintobo2,
+     {{"Dress_Heart", "Hat_Bow", "Shoe_Pink", "Hand_Lace", "Balloon_Heart"},
+      {"Dress_Party", "Hat_Crown", "Shoe_Shiny", "Hand_Ribbon", "Cake_Slice"}}},
+};
+
+const std::vector<std::pair<RealmID, std::vector<const char*>>> kDressingUpBackgrounds = {
+    {RealmID::Maxovars, {"Maxovars_City", "Maxovars_Rooftop"}},
+    {RealmID::Sabrae, {"Sabrae_Glade", "Sabrae_Garden", "Sabrae_Winter"}},
+    {RealmID::Zintobo2, {"Zintobo2_Fair", "Zintobo2_Party"}},
+};
+
+std::string SetName(std::size_t index) { return std::string(engine::EnumName(static_cast<DressingUpGameSet>(index))); }
+
+DressingUpSticker Fit(const char* part, float x, float y) {
+  DressingUpSticker s;
+  s.StickerID = part;
+  s.SnapPoint.x = x;
+  s.SnapPoint.y = y;
+  return s;
+}
+
+}  // namespace
+
+OmrikVault::DressingUpBackgroundTable DressingUpBackgrounds() {
+  OmrikVault::DressingUpBackgroundTable table;
+  for (const auto& [realm, names] : kDressingUpBackgrounds) {
+    std::vector<std::string> paths;
+    for (const char* name : names)
+      paths.push_back(std::string(OmrikVault::DressingUpGameDataHandler::BackgroundsPath) +
+                      std::string(engine::EnumName(realm)) + "/" + name);
+    table.Add(realm, paths);
+  }
+  return table;
+}
+
+OmrikVault::DressingUpStickerTable DressingUpStickers() {
+  OmrikVault::DressingUpStickerTable table;
+  for (const auto& [realm, sets] : kDressingUp) {
+    OmrikVault::DressingUpSetTable bySet;
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+      std::vector<std::string> ids;
+      for (const char* name : sets[i])
+        ids.push_back(std::string(OmrikVault::DressingUpGameDataHandler::StickersPath) +
+                      std::string(engine::EnumName(realm)) + "/" + SetName(i) + "/" + name);
+      bySet.Add(static_cast<DressingUpGameSet>(i), ids);
+    }
+    table.Add(realm, bySet);
+  }
+  return table;
+}
+
+// Fitting points in the layers' coordinates (their origin is the screen's centre; the character
+// stands 150 units left of it). Maxovars keeps one list per set; the other realms share one
+// list for all their sets (a key that is part of every set's name).
+OmrikVault::DressingUpSnapPointTable DressingUpSnapPoints() {
+  OmrikVault::DressingUpSnapPointTable table;
+  const std::vector<DressingUpSticker> maxovars = {Fit("Suit", -150, -60), Fit("Logo", -150, 40), Fit("Cape", -150, -40),
+                                                   Fit("Hat", -150, 190),  Fit("Shoe", -150, -270)};
+  table.Add("Maxovars/StickerSet_1", maxovars);
+  table.Add("Maxovars/StickerSet_2", maxovars);
+  const std::vector<DressingUpSticker> everyday = {Fit("Dress_", -150, -40), Fit("Hat", -150, 200),
+                                                   Fit("Shoe", -150, -275),  Fit("Hand", -150, -60),
+                                                   Fit("Scarf", -150, 90),   Fit("Basket", -40, -90),
+                                                   Fit("Lantern", -40, -90), Fit("Balloon", -30, 120),
+                                                   Fit("Cake", -40, -90)};
+  table.Add("Sabrae/", everyday);
+  table.Add("Zintobo2/", everyday);
+  return table;
+}
+
+OmrikVault::DressingUpStickerTable DressingUpStickersFromPictures() {
+  OmrikVault::DressingUpStickerTable table;
+  for (const auto& realm : engine::EnumTraits<RealmID>::kEntries) {
+    OmrikVault::DressingUpSetTable bySet;
+    for (const auto& set : engine::EnumTraits<DressingUpGameSet>::kEntries) {
+      std::vector<std::string> ids = OmrikVault::MinigameResources::ListPictures(
+          std::string(OmrikVault::DressingUpGameDataHandler::StickersPath) + std::string(realm.name) + "/" +
+          std::string(set.name));
+      if (!ids.empty()) bySet.Add(set.value, ids);
+    }
+    if (!bySet.empty()) table.Add(realm.value, bySet);
+  }
+  return table;
+}
+
+OmrikVault::DressingUpSnapPointTable DressingUpTestSnapPoints() {
+  OmrikVault::DressingUpSnapPointTable table;
+  table.Add("Temp", {Fit("Temp", 0, 0)});
   return table;
 }
 

@@ -5,12 +5,15 @@
 #include <filesystem>
 #include <numeric>
 
+#include <sndfile.h>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 
 using namespace engine;
@@ -176,6 +179,58 @@ TEST(AudioMixerTest, AStreamedClipPlaysTheSameSamplesAsTheDecodedOneAndLoops) {
   std::filesystem::remove(file);
 }
 
+TEST(AudioMixerTest, AnEffectIsDecodedWhenFirstPlayedAndAFileGoneMeanwhilePlaysSilence) {
+  std::vector<std::int16_t> pcm(4800);
+  for (std::size_t i = 0; i < pcm.size(); ++i) pcm[i] = static_cast<std::int16_t>((i * 37) % 20000 - 10000);
+  const std::string file = (TempDir() / "effect.wav").string();
+  const std::string gone = (TempDir() / "gone.wav").string();
+  ASSERT_TRUE(WriteFileAtomic(file, EncodeWav16(pcm, 1, kRate)));
+  ASSERT_TRUE(WriteFileAtomic(gone, EncodeWav16(pcm, 1, kRate)));
+  AudioClipPtr effect = AudioClip::Load(file, AudioClipLoadType::DecompressOnLoad);
+  AudioClipPtr vanished = AudioClip::Load(gone, AudioClipLoadType::DecompressOnLoad);
+  ASSERT_TRUE(effect && vanished);
+  EXPECT_FALSE(effect->decoded()) << "loading reads the header only";
+  EXPECT_EQ(effect->samples(), 4800);
+  std::filesystem::remove(gone);
+
+  AudioMixer mixer;
+  AudioMixer::PlayRequest request;
+  request.clip = effect.get();
+  mixer.Play(mixer.AcquireVoice(), request);
+  EXPECT_TRUE(effect->decoded());
+  std::vector<float> out = Render(mixer, 256);
+  EXPECT_NE(out[2 * 10], 0.0f) << "the decoded samples play";
+  request.clip = vanished.get();
+  EXPECT_EQ(mixer.Play(mixer.AcquireVoice(), request), 0u) << "nothing left to play";
+  EXPECT_EQ(vanished->samples(), 0);
+  EXPECT_TRUE(vanished->data().empty());
+  std::filesystem::remove(file);
+}
+
+TEST(AudioMixerTest, AnOggEffectIsOpenedOnlyWhenItsLengthOrSamplesAreFirstNeeded) {
+  // The shipped sounds are Ogg Vorbis: their channels and rate come from the first page.
+  AudioClipPtr ogg = AudioClip::LoadResource("Audio/SFX/BookOpen", AudioClipLoadType::DecompressOnLoad);
+  ASSERT_TRUE(ogg);
+  AudioClipPtr reference = AudioClip::LoadResource("Audio/SFX/BookOpen", AudioClipLoadType::Streaming);
+  ASSERT_TRUE(reference);
+  EXPECT_FALSE(ogg->decoded());
+  EXPECT_EQ(ogg->frequency(), 48000);
+  EXPECT_GT(ogg->length(), 0.05f);
+  EXPECT_FALSE(ogg->decoded()) << "its length opens the file, it does not decode it";
+  EXPECT_EQ(ogg->data().size(), static_cast<std::size_t>(ogg->samples() * ogg->channels()));
+  EXPECT_EQ(ogg->samples(), reference->samples());
+  // A file that claims five channels on its first page is refused at load.
+  std::string first = ReadWholeFile(ogg->file()).value_or("");
+  ASSERT_GT(first.size(), 64u);
+  first[27 + static_cast<unsigned char>(first[26]) + 11] = 5;
+  const std::string five = (TempDir() / "five.ogg").string();
+  ASSERT_TRUE(WriteFileAtomic(five, first));
+  std::string error;
+  EXPECT_FALSE(AudioClip::Load(five, AudioClipLoadType::DecompressOnLoad, &error));
+  EXPECT_NE(error.find("5 channels"), std::string::npos) << error;
+  std::filesystem::remove(five);
+}
+
 TEST(AudioMixerTest, BadFilesAndPathsAreRefused) {
   std::string error;
   const auto dir = TempDir();
@@ -230,6 +285,51 @@ TEST_F(AudioSystemTest, SourcesAdvanceInSimulatedTimeFrameByFrame) {
   EXPECT_NEAR(source->time(), 0.25f, 1e-4f);
   source->Stop();
   EXPECT_FALSE(source->isPlaying());
+}
+
+// An Ogg Vorbis file of three seconds with a damaged page in its middle: it opens, its last page
+// still states three seconds, but decoding stops under half a second in.
+std::string DamagedOgg(const std::filesystem::path& dir) {
+  const std::string file = (dir / "damaged.ogg").string();
+  SF_INFO info{};
+  info.samplerate = kRate;
+  info.channels = 2;
+  info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+  SNDFILE* sf = sf_open(file.c_str(), SFM_WRITE, &info);
+  EXPECT_NE(sf, nullptr) << sf_strerror(nullptr);
+  if (!sf) return file;
+  std::vector<float> frames(static_cast<std::size_t>(3 * kRate) * 2);
+  for (std::size_t i = 0; i < frames.size() / 2; ++i)
+    frames[2 * i] = frames[2 * i + 1] = 0.4f * std::sin(2.0f * 3.14159265f * 330.0f * static_cast<float>(i) / kRate);
+  sf_writef_float(sf, frames.data(), 3 * kRate);
+  sf_close(sf);
+  std::string bytes = *ReadWholeFile(file);
+  for (std::size_t k = bytes.size() / 2; k < bytes.size() * 6 / 10; ++k) bytes[k] = static_cast<char>((k * 37) & 0xFF);
+  EXPECT_TRUE(WriteFileAtomic(file, bytes));
+  return file;
+}
+
+TEST_F(AudioSystemTest, ADamagedOggStopsWhereItCannotBeDecodedWithOneWarningNamingTheFile) {
+  const std::string file = DamagedOgg(TempDir());
+  LogCapture log;
+  AudioClipPtr streamed = AudioClip::Load(file, AudioClipLoadType::Streaming);
+  ASSERT_TRUE(streamed);
+  AudioSource* source = MakeSource(streamed);
+  source->SetLoop(true);
+  engine_.Step();
+  source->Play();
+  engine_.StepSeconds(6);  // two loops' worth, had it looped
+  EXPECT_FALSE(source->isPlaying()) << "the loop does not wrap at the damage";
+  EXPECT_EQ(log.Count("is damaged"), 1);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "The sound " + file + " is damaged"));
+
+  log.Clear();
+  AudioClipPtr decoded = AudioClip::Load(file, AudioClipLoadType::DecompressOnLoad);
+  ASSERT_TRUE(decoded);
+  decoded->EnsureDecoded();  // as its first play does
+  EXPECT_LT(decoded->length(), 1.0f) << "the clip is what could be decoded";
+  EXPECT_EQ(log.Count("is damaged"), 1);
+  std::filesystem::remove(file);
 }
 
 TEST_F(AudioSystemTest, TheCaptureHoldsTheMixOfEveryFrameAndIsAValidWavFile) {

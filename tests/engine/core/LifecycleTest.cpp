@@ -40,7 +40,12 @@ class LifecycleTest : public ::testing::Test {
     gCalls.clear();
     SceneCatalog::Clear();
   }
-  void TearDown() override { SceneCatalog::Clear(); }
+  void TearDown() override {
+    // The listeners of a test hold its locals: the engine's own teardown must not call them.
+    engine.sceneLoaded.Clear();
+    engine.sceneUnloaded.Clear();
+    SceneCatalog::Clear();
+  }
   Engine engine;
 };
 

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -483,6 +485,28 @@ TEST_F(BundleUnloadTest, TypedLoadsGoThroughTheDecoderOfTheKind) {
   Bundle::RegisterDecoder<DecodedText>("sprite", [](const engine::BundleAsset&) { return nullptr; });
   EXPECT_EQ(bundle_->LoadAsset<DecodedText>("Button_Play").Code(), BundleErrorCode::DecodeFailed);
   EXPECT_EQ(bundle_->LoadAllAssets<DecodedText>("sprite").Code(), BundleErrorCode::DecodeFailed);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BundleTest, ABundleReadOffTheMainThreadServesNothingUntilAdoptedAndIsAdoptedOnce) {
+  const fs::path src = MakeSkinFolder();
+  ASSERT_TRUE(engine::PackBundle(src.string(), (dir_ / "skin.bundle").string()));
+  std::optional<engine::BundleResult<std::shared_ptr<Bundle>>> read;
+  std::thread([&] { read = Bundle::ReadUnregistered((dir_ / "skin.bundle").string(), Bundle::DefaultLimits()); }).join();
+  ASSERT_TRUE(read && *read) << read->Message();
+  EXPECT_TRUE(Bundle::GetAllLoadedBundles().empty()) << "reading registers nothing";
+  EXPECT_EQ(read->value->LoadAsset("Title").Code(), BundleErrorCode::Unloaded);
+
+  auto twin = Bundle::ReadUnregistered((dir_ / "skin.bundle").string(), Bundle::DefaultLimits());
+  auto adopted = Bundle::Adopt(read->value);
+  ASSERT_TRUE(adopted) << adopted.Message();
+  EXPECT_EQ(adopted.value->LoadAsset("Title").value->Text(), "Hello reader");
+  EXPECT_EQ(Bundle::Adopt(twin.value).Code(), BundleErrorCode::AlreadyLoaded) << "one bundle of a name at a time";
+  adopted.value->Unload(false);
+  EXPECT_FALSE(Bundle::Adopt(adopted.value)) << "an unloaded bundle is not registered again";
 }
 
 }  // namespace

@@ -90,6 +90,32 @@ TEST_F(RaycastTest, TriggerRuleAndShapesFollowTheirTransforms) {
   EXPECT_FALSE(Physics::Raycast(Ray(Vector3(0, 0, 20), Vector3(0, 0, -1)), hit, 9.0f));
 }
 
+// Static colliders are left alone by the step while nothing above them moves; moved (itself or
+// through a parent), queries and trigger pairs find them at the new place.
+TEST_F(RaycastTest, StaticCollidersFollowMovesOfThemselvesAndTheirParents) {
+  GameObject* holder = GameObject::Create("Holder");
+  BoxCollider* crate = Box("Crate", Vector3(0, 0, 5), Vector3(1, 1, 1), 0);
+  crate->transform().SetParent(&holder->transform());
+  engine.Step();
+  RaycastHit hit;
+  const Ray along(Vector3(0, 0, 0), Vector3(0, 0, 1));
+  ASSERT_TRUE(Physics::Raycast(along, hit));
+  EXPECT_NEAR(hit.point.z, 4.5f, 1e-3f);
+
+  crate->transform().SetLocalPosition(Vector3(0, 0, 8));
+  engine.Step();
+  ASSERT_TRUE(Physics::Raycast(along, hit));
+  EXPECT_NEAR(hit.point.z, 7.5f, 1e-3f);
+
+  holder->transform().SetPosition(Vector3(0, 0, -2));
+  engine.Step();
+  ASSERT_TRUE(Physics::Raycast(along, hit));
+  EXPECT_NEAR(hit.point.z, 5.5f, 1e-3f);
+  holder->transform().SetPosition(Vector3(0, 10, 0));
+  engine.Step();
+  EXPECT_FALSE(Physics::Raycast(along, hit));
+}
+
 TEST_F(RaycastTest, SphereCastTouchesWhatARayWouldMiss) {
   Box("Post", Vector3(0.8f, 0, 5), Vector3(0.5f, 4, 0.5f), 0);
   const Ray ray(Vector3(0, 0, 0), Vector3(0, 0, 1));

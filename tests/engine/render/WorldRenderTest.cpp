@@ -242,6 +242,39 @@ TEST_F(WorldRenderTest, WaterMirrorsWhatIsAboveItsPlaneAndNothingBelow) {
   EXPECT_LT(camera->targetTexture()->colourBuffer().Get(redImage.first, redImage.second).r, 30);
 }
 
+TEST_F(WorldRenderTest, AMirrorDrawsOnlyWhenItsSurfaceIsSeenAndOnlyWhatCanShowInIt) {
+  Camera* camera = MakeCamera();
+  MeshRenderer* water = Shape(PrimitiveType::Plane, {0, 0, 2}, {4, 1, 4}, "Water", Color::blue);
+  water->gameObject().SetLayer(4);
+  Shape(PrimitiveType::Cube, {-2, 1.5f, 2}, {1, 1, 1}, "Unlit/Color", Color::red);
+  Shape(PrimitiveType::Cube, {2.5f, -1.5f, 2}, {1, 1, 1}, "Unlit/Color", Color::green);  // under the water
+  auto* mirror = water->gameObject().AddComponent<PlanarReflection>();
+  mirror->target = &water->gameObject();
+  // Meshes drawn by one render, with the mirror on or off.
+  auto meshes = [&](bool mirrorOn) {
+    mirror->SetEnabled(mirrorOn);
+    camera->Render();
+    return GlRenderer::lastStats().meshes;
+  };
+  struct Case {
+    const char* view;
+    Vector3 position;
+    Vector3 euler;
+    int mirrored;  // meshes the mirror pass adds
+  } cases[] = {
+      {"looking down at the water: the box above it, not the one below", {0, 6, -4}, {45, 0, 0}, 1},
+      {"looking away from the water", {0, 6, -4}, {-60, 0, 0}, 0},
+      {"below the water's plane", {0, -4, -4}, {-30, 0, 0}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.view);
+    camera->transform().SetPosition(c.position);
+    camera->transform().SetRotation(Quaternion::Euler(c.euler.x, c.euler.y, c.euler.z));
+    const int without = meshes(false);
+    EXPECT_EQ(meshes(true), without + c.mirrored);
+  }
+}
+
 TEST(PlanarReflectionTest, MirrorsPointsAcrossItsPlane) {
   // Without a target the plane is y = 0: a camera at height 5 is mirrored to -5.
   PlanarReflection r;
@@ -337,8 +370,86 @@ TEST(MeshTest, ObjFilesReadPositionsUvNormalsAndFanPolygons) {
   }
   auto cube = Mesh::CreatePrimitive(PrimitiveType::Cube);
   EXPECT_EQ(cube->triangleCount(), 12);
+  EXPECT_TRUE(cube->closed());
   EXPECT_FALSE(cube->SetTriangles({0, 1, 99})) << "indices are checked";
   EXPECT_EQ(cube->triangleCount(), 12);
+}
+
+TEST(MeshTest, ClosedMeshesAreTheOnesThatEncloseAVolumeWithTheirFrontsOutwards) {
+  auto withTriangles = [](MeshPtr mesh, auto edit) {
+    std::vector<std::uint32_t> t = mesh->triangles();
+    edit(t);
+    EXPECT_TRUE(mesh->SetTriangles(std::move(t)));
+    return mesh;
+  };
+  auto dropOne = [](std::vector<std::uint32_t>& t) { t.resize(t.size() - 3); };
+  auto insideOut = [](std::vector<std::uint32_t>& t) {
+    for (std::size_t i = 0; i + 2 < t.size(); i += 3) std::swap(t[i + 1], t[i + 2]);
+  };
+  auto flipOne = [](std::vector<std::uint32_t>& t) { std::swap(t[1], t[2]); };
+  struct Case {
+    const char* what;
+    MeshPtr mesh;
+    bool closed;
+  } cases[] = {
+      {"sphere (seams welded)", Mesh::CreateSphere(16, 8), true},
+      {"cube (corners split per face)", Mesh::CreatePrimitive(PrimitiveType::Cube), true},
+      {"plane", Mesh::CreatePrimitive(PrimitiveType::Plane), false},
+      {"quad", Mesh::CreatePrimitive(PrimitiveType::Quad), false},
+      {"cube missing a triangle", withTriangles(Mesh::CreatePrimitive(PrimitiveType::Cube), dropOne), false},
+      {"cube inside out", withTriangles(Mesh::CreatePrimitive(PrimitiveType::Cube), insideOut), false},
+      {"cube with one triangle turned", withTriangles(Mesh::CreatePrimitive(PrimitiveType::Cube), flipOne), false},
+      {"empty", std::make_shared<Mesh>(), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.mesh->closed(), c.closed) << c.what;
+}
+
+// Without "_Cull": a closed mesh leaves out its back, an open surface shows both sides, and a
+// negative scale (which turns the windings round) keeps the outside of a closed mesh.
+TEST_F(WorldRenderTest, ClosedMeshesLeaveOutTheirBackFacesByDefault) {
+  Camera* camera = MakeCamera();
+  MeshRenderer* room = Shape(PrimitiveType::Cube, {0, 0, 0}, {20, 20, 20}, "Unlit/Color", Color::red);
+  camera->Render();
+  EXPECT_TRUE(Near(camera->targetTexture()->colourBuffer().Get(32, 32), kBlack)) << "seen from inside";
+  room->sharedMaterial()->SetFloat("_Cull", 0);
+  camera->Render();
+  EXPECT_TRUE(Near(camera->targetTexture()->colourBuffer().Get(32, 32), kRed)) << "the material's word holds";
+  GameObject::DestroyImmediate(&room->gameObject());
+
+  MeshRenderer* away = Shape(PrimitiveType::Quad, {-1.2f, 0, 5}, {2, 2, 1}, "Unlit/Color", Color::green);
+  away->transform().SetRotation(Quaternion::Euler(0, 180, 0));
+  Shape(PrimitiveType::Cube, {1.5f, 0, 5}, {-2, 2, 2}, "Unlit/Color", Color::blue);
+  camera->Render();
+  const FrameBuffer& out = camera->targetTexture()->colourBuffer();
+  EXPECT_TRUE(Near(out.Get(20, 32), kGreen)) << "an open surface from behind";
+  EXPECT_TRUE(Near(out.Get(46, 32), kBlue)) << "a mirrored cube from outside";
+}
+
+// A directional light with shadows: what stands between it and a lit surface leaves that part
+// with the ambient light only, to the light's shadow strength; without shadows it is lit.
+TEST_F(WorldRenderTest, ADirectionalLightCastsShadowsToItsStrength) {
+  Camera* camera = MakeCamera();
+  // The light comes from the left, 30 degrees off the camera's axis: the blocker's shadow falls to
+  // the right of it on the wall behind.
+  Light* sun = Sun({0, 30, 0});
+  RenderSettings::ambientLight = Color(0.2f, 0.2f, 0.2f, 1);
+  Shape(PrimitiveType::Quad, {0, 0, 6}, {12, 12, 1}, "Standard", Color::white);
+  Shape(PrimitiveType::Cube, {-1.2f, 0, 3}, {1, 1, 1}, "Standard", Color::white);
+  const FrameBuffer& out = camera->targetTexture()->colourBuffer();
+  const int shadowX = 37, litX = 54;
+
+  camera->Render();
+  EXPECT_TRUE(Near(out.Get(shadowX, 32), out.Get(litX, 32), 3)) << "no shadows by default";
+  sun->SetShadowStrength(1);
+  camera->Render();
+  EXPECT_TRUE(Near(out.Get(shadowX, 32), Color32(51, 51, 51, 255), 4)) << "ambient only in the shadow";
+  EXPECT_TRUE(Near(out.Get(litX, 32), kWhite, 3)) << "lit beside it";
+  EXPECT_TRUE(Near(out.Get(shadowX, 8), kWhite, 3)) << "lit above it";
+  sun->SetShadowStrength(0.5f);
+  camera->Render();
+  const Color32 half = out.Get(shadowX, 32);
+  EXPECT_GT(half.r, 100);
+  EXPECT_LT(half.r, 220);
 }
 
 class InterfaceBatchTest : public rendertest::RenderFixture {};

@@ -68,6 +68,12 @@ TEST_P(RealmScenesTest, BuildsAWalkableFilmedScene) {
 
   CameraBrain* brain = CameraBrain::main();
   ASSERT_NE(brain, nullptr);
+  if (!brain->isActiveAndEnabled()) {
+    // Filmed by the plain camera that follows the player instead of the rig.
+    EXPECT_GT(brain->transform().position().y, player->transform().position().y + 2);
+    EXPECT_EQ(std::string(GetParam()), "Pavrel");
+    return;
+  }
   ASSERT_NE(brain->activeVirtualCamera(), nullptr);
   auto* rig = brain->activeVirtualCamera()->GetComponent<StateDrivenCamera>();
   ASSERT_NE(rig, nullptr);
@@ -163,7 +169,7 @@ TEST_P(RealmWallFootTest, EveryWalkToAWallsFootEnds) {
   EXPECT_EQ(arrived, static_cast<int>(targets.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(FourRealms, RealmWallFootTest, ::testing::Values("School_hub", "Quenmoor", "Maxovars", "Orvessa"));
+INSTANTIATE_TEST_SUITE_P(FourRealms, RealmWallFootTest, ::testing::Values("School_hub", "Quenmoor", "Pavrel", "Orvessa"));
 
 class RealmWalkTest : public ::testing::Test {
  protected:

@@ -10,6 +10,7 @@
 #include "engine/io/BundlePacker.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
+#include "engine/core/WorkerPool.h"
 #include "support/LoopbackServer.h"
 #include "tools/content-server/IdentityStandIn.h"
 
@@ -66,6 +67,7 @@ class RealmSpecificActivityHandlerTest : public ::testing::Test {
   fs::path root;
   engine::Engine engine;
   engine::HttpClient http{engine};
+  engine::WorkerPool workers{engine};
   contentserver::IdentityStandIn content;
   RealmSpecificActivityHandler* handler = nullptr;
   RealmSpecificActivityHandler::Templates templates;
@@ -102,6 +104,28 @@ TEST_F(RealmSpecificActivityHandlerTest, ABrokenDownloadOrCacheFileNeverSticks) 
   EXPECT_EQ(Load(RealmID::Ulvenne, ActivityID::HiddenObjectGame), "fail");
   EXPECT_FALSE(engine::FileExists(CachePath("activities/hiddenobjectgame/ulvenne")));
   EXPECT_EQ(Load(RealmID::Ulvenne, ActivityID::HiddenObjectGame), "complete: crown");
+}
+
+TEST_F(RealmSpecificActivityHandlerTest, ATransferThatBreaksOffOrBringsAPartCachesNothing) {
+  testsupport::LoopbackServer<> broken;
+  broken.server.Get("/cut/.*", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content_provider(493, "application/octet-stream", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+      sink.write(std::string(246, 'b').data(), 246);
+      return false;
+    });
+  });
+  broken.server.Get("/part/.*", [](const httplib::Request&, httplib::Response& res) {
+    res.status = 206;
+    res.set_content("PK", "application/octet-stream");
+  });
+  broken.Start();
+  for (const char* endpoint : {"/cut/", "/part/"}) {
+    engine::Settings::Set("content.activity_endpoint", broken.Url(endpoint));
+    EXPECT_EQ(Load(RealmID::Sabrae, ActivityID::HiddenObjectGame), "fail") << endpoint;
+    EXPECT_TRUE(fs::directory_iterator(root / "data" / "AssetBundles" / "activities" / "hiddenobjectgame") ==
+                fs::directory_iterator())
+        << endpoint << ": no cache file and no leftover";
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/io/BundlePacker.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
@@ -124,6 +125,7 @@ class StorybookDownloadTest : public ::testing::Test {
   contentserver::IdentityStandIn identity;
   engine::Engine engine;
   engine::HttpClient http{engine};
+  engine::WorkerPool workers{engine};
   OmrikAWSCognitoClient* cognito = nullptr;
   OmrikAWSS3Client* storage = nullptr;
   AssetBundleDownloader* downloader = nullptr;
@@ -267,6 +269,28 @@ TEST_F(StorybookDownloadTest, FailuresGiveTheirCodeAndLeaveTheCacheUnchanged) {
   }
   release = true;
   stopped = true;
+}
+
+TEST_F(StorybookDownloadTest, DownloadingEveryBookMovesFourAtATimeAndAnswersEachOne) {
+  std::atomic<int> now{0}, most{0}, served{0};
+  testsupport::LoopbackServer<> store;
+  store.server.new_task_queue = [] { return new httplib::ThreadPool(12); };
+  store.server.Get("/.*", [&](const httplib::Request&, httplib::Response& res) {
+    const int n = ++now;
+    for (int seen = most; n > seen && !most.compare_exchange_weak(seen, n);) {
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    --now;
+    ++served;
+    res.status = 404;
+  });
+  store.Start();
+  engine::Settings::Set("cloud.storage_endpoint", store.Url(""));
+  downloader->DownloadAllAssetBundles();
+  const int books = static_cast<int>(std::size(engine::EnumTraits<StoryBookID>::kEntries));
+  ASSERT_TRUE(testsupport::StepUntil(engine, [&] { return served == books && http.inFlight() == 0; }, 20000));
+  EXPECT_EQ(most.load(), 4) << "never more than four at once";
+  EXPECT_TRUE(CacheFiles().empty());
 }
 
 TEST_F(StorybookDownloadTest, NoInternetGivesNic0001WithNothingRequested) {
