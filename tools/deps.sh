@@ -24,6 +24,7 @@ packages=(
   fonts-opendyslexic
   libdbus-1-dev dbus
   libbullet-dev
+  libbox2d-dev
   librecast-dev
 )
 missing=()
