@@ -7,6 +7,10 @@
 #include "engine/platform/WallClock.h"
 #include "frame/popups/OmrikPopUpHandler.h"
 #include "frame/save/UserSaveDataManager.h"
+#include "engine/io/Preferences.h"
+#include "engine/platform/PhotoPermission.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "frontend/popups/TimeOutPopUp.h"
 
 namespace {
@@ -35,6 +39,18 @@ class ParentsSideTest : public AppFixture {
     ASSERT_TRUE(script) << error;
     zorbel::ScriptRunner runner(*engine_);
     ASSERT_EQ(runner.Run(*script), 0) << runner.failure();
+  }
+  template <class T>
+  T* Find(const std::string& name) {
+    std::vector<engine::GameObject*> found;
+    engine_->FindActiveObjectsNamed(name, found);
+    return found.empty() ? nullptr : found.front()->GetComponent<T>();
+  }
+  // A tap on a toggle: its value flips.
+  void Flip(const std::string& name) {
+    auto* toggle = Find<engine::Toggle>(name);
+    ASSERT_NE(toggle, nullptr) << name;
+    toggle->SetIsOn(!toggle->isOn());
   }
   OmrikVault::TimeOutPopUp* TimeOut() {
     std::vector<engine::GameObject*> found;
@@ -91,6 +107,52 @@ TEST_F(ParentsSideTest, AnOpenTimeUpPopupIsNotShownAgainAndTheGateFromItLiftsThe
   EXPECT_EQ(record.ParentGameStartTime, start) << "the start time is kept";
   Script("context Realm Sabrae\nwait 4\n");
   EXPECT_EQ(TimeOut(), nullptr);
+}
+
+TEST_F(ParentsSideTest, EveryChoiceOfAPresetRestartsTheClockAndBackFromACornerEnteredFromTheHubIsTheHub) {
+  LaunchToMainMenu();
+  engine::WallClock::Set(*engine::WallClock::ParseLocal("2025-06-01T10:00:00"));
+  Script("context Hub\nwait 4\ncontext ParentCorner\nwait 4\nexpect object GameLength_Unlimited\n");
+  const OmrikVault::UserSaveData& record = OmrikVault::UserSaveDataManager::Get()->UserSaveData();
+  for (const char* at : {"2025-06-01T10:05:00", "2025-06-01T10:07:00"}) {
+    SCOPED_TRACE(at);
+    engine::WallClock::Set(*engine::WallClock::ParseLocal(at));
+    Flip("GameLength_Normal");  // the second time it is on already
+    engine_->Step();
+    EXPECT_EQ(record.ParentGameLength, Preset::Normal);
+    EXPECT_EQ(record.ParentGameStartTime.ToSystemTime(), engine::Clock::Current().UtcNow());
+    EXPECT_TRUE(Find<engine::Toggle>("GameLength_Normal")->isOn());
+    EXPECT_FALSE(Find<engine::Toggle>("GameLength_Unlimited")->isOn());
+  }
+  Script("press BackButton\nwait 4\nexpect context Hub\n");
+}
+
+TEST_F(ParentsSideTest, ThePhotoToggleShowsThePermissionAsItIsWhileTheRequestWaits) {
+  engine::PhotoPermission::Reset();
+  LaunchToMainMenu();
+  Script("context ParentCorner\nwait 4\n");
+  auto* toggle = Find<engine::Toggle>("PhotoToggle");
+  ASSERT_NE(toggle, nullptr);
+  EXPECT_FALSE(toggle->isOn()) << "nothing asked yet";
+  Flip("PhotoToggle");
+  EXPECT_FALSE(toggle->isOn()) << "back to off while the answer is pending";
+  Flip("PhotoToggle");
+  EXPECT_EQ(engine::PhotoPermission::PromptCount(), 1) << "one request at a time";
+  engine_->StepFrames(2);
+  EXPECT_EQ(engine::Preferences::GetInt("PhotoPermissions"), 1);
+  Flip("PhotoToggle");
+  Flip("PhotoToggle");
+  EXPECT_TRUE(toggle->isOn()) << "a granted permission cannot be switched off here";
+  engine::PhotoPermission::Reset();
+}
+
+TEST_F(ParentsSideTest, AnAddressIsNotShownAsRegisteredUntilTheServiceSaysSo) {
+  LaunchToMainMenu();
+  Script("network down\ncontext ParentCorner\nwait 4\ntype EmailInput not-an-address\nexpect object InvalidEmailMessage\n"
+         "type EmailInput parent@example.org\nwait 1\nexpect object EmailStatusMessage\n");
+  EXPECT_EQ(Find<engine::Text>("EmailRegisteredMessage"), nullptr);
+  EXPECT_EQ(Find<engine::Text>("InvalidEmailMessage"), nullptr) << "an edit hides the earlier message";
+  EXPECT_FALSE(log_.Contains("GUC_email_total"));
 }
 
 }  // namespace
