@@ -302,6 +302,85 @@ void StoryBookManager::DecodePicturesAround(int paper) {
   }
 }
 
+namespace {
+
+// The picture children of a page side: images that are neither shadows nor text boxes.
+template <class F>
+void ForEachPicture(RectTransform& side, F&& f) {
+  for (engine::Transform* child : side.transform().children()) {
+    const std::string& name = child->gameObject().name();
+    if (Contains(name, "Shadow") || Contains(name, StoryBookManager::cTextNameContains)) continue;
+    if (auto* image = child->gameObject().GetComponent<engine::Image>()) f(*image);
+  }
+}
+
+void ShowTexts(RectTransform& side, bool shown) {
+  for (engine::Transform* child : side.transform().children())
+    if (Contains(child->gameObject().name(), StoryBookManager::cTextNameContains)) child->gameObject().SetActive(shown);
+}
+
+// The sprite of a side's last picture child; the side's own picture without one.
+engine::SpritePtr LastPicture(RectTransform& side) {
+  engine::SpritePtr found;
+  bool any = false;
+  ForEachPicture(side, [&](engine::Image& image) {
+    found = image.sprite();
+    any = true;
+  });
+  if (!any)
+    if (auto* own = side.gameObject().GetComponent<engine::Image>()) found = own->sprite();
+  return found;
+}
+
+}  // namespace
+
+void StoryBookManager::ParkAndShow(RectTransform& side, const engine::SpritePtr& target) {
+  bool any = false;
+  ForEachPicture(side, [&](engine::Image& image) {
+    mSprites.push_back({engine::Handle<engine::Image>(&image), image.sprite()});
+    image.SetSprite(target);
+    any = true;
+  });
+  if (!any)
+    if (auto* own = side.gameObject().GetComponent<engine::Image>()) {
+      mSprites.push_back({engine::Handle<engine::Image>(own), own->sprite()});
+      own->SetSprite(target);
+    }
+  ShowTexts(side, false);
+}
+
+void StoryBookManager::SkipToPage(int i) {
+  if (!_Book || !_AutoFlip) return;
+  const int pages = static_cast<int>(_Book->Pages.size());
+  if (i < 2 || i >= pages || pages < 3) return;
+  mSprites.clear();
+  // The target spread's pictures, decoded now if they were waiting.
+  DecodePicturesAround(i);
+  const engine::SpritePtr left = LastPicture(*_Book->Pages[static_cast<std::size_t>(i - 1)].Back);
+  const engine::SpritePtr right = LastPicture(*_Book->Pages[static_cast<std::size_t>(i)].Front);
+  ParkAndShow(*_Book->Pages[1].Back, left);
+  ParkAndShow(*_Book->Pages[2].Front, right);
+  mIsSkipingPage = true;
+  _AutoFlip->FlipRightPage([self = engine::Handle<StoryBookManager>(this), i] {
+    if (StoryBookManager* reader = self.Get()) {
+      reader->ResetPages(i);
+      reader->mIsSkipingPage = false;
+    }
+  });
+}
+
+void StoryBookManager::ResetPages(int i) {
+  if (!_Book) return;
+  _Book->SetCurrentPaper(i);
+  for (const ParkedPicture& parked : mSprites)
+    if (engine::Image* image = parked.image.Get()) image->SetSprite(parked.sprite);
+  mSprites.clear();
+  if (_Book->Pages.size() >= 3) {
+    ShowTexts(*_Book->Pages[1].Back, true);
+    ShowTexts(*_Book->Pages[2].Front, true);
+  }
+}
+
 void StoryBookManager::OnPageFlipped() {
   if (Audio) Audio->PlayPageFlipEndClip();
   mTimeTilNextAnim = _DelayAfterPageTurnBeforeNextAnim;

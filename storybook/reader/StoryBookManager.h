@@ -120,6 +120,14 @@ class StoryBookManager : public OmrikSingleton<StoryBookManager> {
   // a swipe that starts no turn clears IsSwiping.
   void OnSwipe(OmrikInputGuestureBase* sender, const SwipeGestureEventArgs& e);
 
+  // A jump from the contents spread to spread i (2 for the first chapter, else chapter * 5 + 3)
+  // that the child sees as one page turn: the spread the turn reveals is dressed with spread
+  // i's pictures (texts hidden), and once the turn ends the book moves to i and every picture
+  // the dressing replaced gets its own back (each picture object keeps its own, so sides with
+  // no picture or several come back as they were).
+  void SkipToPage(int i);
+  void ResetPages(int i);
+
   // End of a scripted swipe turn: the end clip, the hint's pause, and the read event the first
   // time the book reaches its last spread this way (a realm book by the realm's member name, as
   // its opened event; a downloadable one by its title).
@@ -154,6 +162,13 @@ class StoryBookManager : public OmrikSingleton<StoryBookManager> {
   void DressPageSide(engine::RectTransform& page, const engine::SpritePtr& sprite);
   std::map<std::string, engine::SpritePtr> mPictures;
   engine::EventToken mSwipeToken{};
+  // The pictures a chapter jump dressed, each with the sprite it showed before.
+  struct ParkedPicture {
+    engine::Handle<engine::Image> image;
+    engine::SpritePtr sprite;
+  };
+  std::vector<ParkedPicture> mSprites;
+  void ParkAndShow(engine::RectTransform& side, const engine::SpritePtr& target);
   struct PendingPicture {
     engine::Handle<engine::Image> image;
     std::string path;
