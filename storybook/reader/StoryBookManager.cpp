@@ -400,23 +400,17 @@ void StoryBookManager::OnPageFlipped() {
 
 void StoryBookManager::DressPageSide(RectTransform& page, const engine::SpritePtr& sprite) {
   bool pictured = false;
-  for (engine::Transform* child : page.transform().children()) {
-    GameObject& object = child->gameObject();
-    if (Contains(object.name(), cTextNameContains)) {
-      object.SetActive(false);
-      continue;
-    }
-    if (Contains(object.name(), "Shadow")) continue;
-    auto* image = object.GetComponent<engine::Image>();
-    if (!image) continue;
-    image->SetSprite(sprite);
+  ForEachPicture(page, [&](engine::Image& image) {
+    image.SetSprite(sprite);
     pictured = true;
     // A picture still waiting to be decoded must not come back over this one.
-    std::erase_if(mPending, [image](const PendingPicture& pending) { return pending.image.Get() == image; });
-  }
+    engine::Image* dressed = &image;
+    std::erase_if(mPending, [dressed](const PendingPicture& pending) { return pending.image.Get() == dressed; });
+  });
   // A side without a picture of its own (past the book's last side) shows it on the page itself.
   if (!pictured)
     if (auto* own = page.gameObject().GetComponent<engine::Image>()) own->SetSprite(sprite);
+  ShowTexts(page, false);
 }
 
 void StoryBookManager::ShowContinuePage() {
