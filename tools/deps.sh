@@ -20,6 +20,7 @@ packages=(
   libfontconfig-dev
   fonts-dejavu-core
   fonts-noto-cjk
+  fonts-noto-color-emoji
   fonts-opendyslexic
   libdbus-1-dev dbus
   libbullet-dev

@@ -114,20 +114,15 @@ uniform vec3 uLightColour;
 uniform vec3 uAmbient;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
-// The share of the light that reaches the fragment: four filtered looks into the shadow map
-// around its place there, a little nearer the light than the surface (more so where the light
-// grazes it), so that a surface never shadows itself.
+// The share of the light that reaches the fragment: one filtered look into the shadow map at its
+// place there (the comparison is filtered over the four nearest texels), a little nearer the light
+// than the surface (more so where the light grazes it), so that a surface never shadows itself.
 float Sunlit(vec3 n) {
   if (uShadowStrength <= 0.0) return 1.0;
   vec3 s = vShadow.xyz / vShadow.w * 0.5 + 0.5;
   if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
   float bias = 0.0015 + 0.004 * (1.0 - clamp(dot(n, -uLightDirection), 0.0, 1.0));
-  vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
-  float sum = texture(uShadowMap, vec3(s.xy + vec2(-0.6, -0.6) * texel, s.z - bias));
-  sum += texture(uShadowMap, vec3(s.xy + vec2(0.6, -0.6) * texel, s.z - bias));
-  sum += texture(uShadowMap, vec3(s.xy + vec2(-0.6, 0.6) * texel, s.z - bias));
-  sum += texture(uShadowMap, vec3(s.xy + vec2(0.6, 0.6) * texel, s.z - bias));
-  return mix(1.0, sum * 0.25, uShadowStrength);
+  return mix(1.0, texture(uShadowMap, vec3(s.xy, s.z - bias)), uShadowStrength);
 }
 #endif
 in vec2 vUv;

@@ -352,8 +352,11 @@ GLuint TextureName(const Texture2D* t) {
   glBindTexture(GL_TEXTURE_2D, name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t->pixels().data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  const FilterMode filter = t->filterMode();
+  if (filter == FilterMode::Trilinear) glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  filter == FilterMode::Trilinear ? GL_LINEAR_MIPMAP_LINEAR : filter == FilterMode::Bilinear ? GL_LINEAR : GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   slot.SetVersion(t->version());
@@ -1502,16 +1505,19 @@ bool DrawShadowMap(Scratch& w, const Camera& camera, WorldView& v) {
   w.opaque.clear();
   for (std::size_t i = 0; i < w.worldItems.size(); ++i) {
     const WorldItem& item = w.worldItems[i];
-    if (item.kind != WorldKind::Mesh || !Visible(v.mask, item.renderer->gameObject())) continue;
+    if (item.kind != WorldKind::Mesh || !item.renderer->castShadows || !Visible(v.mask, item.renderer->gameObject())) continue;
     const Material* m = item.renderer->sharedMaterial().get();
     if (!LitMaterial(m) || (m && m->transparent())) continue;
     if (OutsideView(v.lightViewProjection, item.world, item.mesh->bounds(), Vector4(-1, -1, 1, 1))) continue;
     w.opaque.push_back({static_cast<int>(i), 0});
   }
-  // By mesh, so that copies draw as one instanced call.
+  // By mesh, so that copies draw as one instanced call (and by winding: a closed mesh's back
+  // faces are left out here too).
   std::sort(w.opaque.begin(), w.opaque.end(), [&](const WorldDraw& a, const WorldDraw& b) {
-    return std::less<const Mesh*>()(w.worldItems[static_cast<std::size_t>(a.index)].mesh,
-                                    w.worldItems[static_cast<std::size_t>(b.index)].mesh);
+    const WorldItem& ia = w.worldItems[static_cast<std::size_t>(a.index)];
+    const WorldItem& ib = w.worldItems[static_cast<std::size_t>(b.index)];
+    if (ia.mesh != ib.mesh) return std::less<const Mesh*>()(ia.mesh, ib.mesh);
+    return !ia.turned && ib.turned;
   });
   w.instances.clear();
   for (const WorldDraw& d : w.opaque) w.instances.push_back(InstanceOf(w.worldItems[static_cast<std::size_t>(d.index)].world));
@@ -1522,6 +1528,7 @@ bool DrawShadowMap(Scratch& w, const Camera& camera, WorldView& v) {
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
+  CullState culling;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
@@ -1532,9 +1539,13 @@ bool DrawShadowMap(Scratch& w, const Camera& camera, WorldView& v) {
   glUseProgram(g.shadow.program);
   glUniformMatrix4fv(g.shadow.lightViewProjection, 1, GL_FALSE, &v.lightViewProjection.m00);
   for (std::size_t i = 0; i < w.opaque.size();) {
-    const Mesh* mesh = w.worldItems[static_cast<std::size_t>(w.opaque[i].index)].mesh;
+    const WorldItem& first = w.worldItems[static_cast<std::size_t>(w.opaque[i].index)];
+    const Mesh* mesh = first.mesh;
     std::size_t end = i + 1;
-    while (end < w.opaque.size() && w.worldItems[static_cast<std::size_t>(w.opaque[end].index)].mesh == mesh) ++end;
+    while (end < w.opaque.size() && w.worldItems[static_cast<std::size_t>(w.opaque[end].index)].mesh == mesh &&
+           w.worldItems[static_cast<std::size_t>(w.opaque[end].index)].turned == first.turned)
+      ++end;
+    SetCulling(nullptr, mesh, first.turned, culling);
     glBindVertexArray(MeshVertexArray(*mesh));
     PointInstances(i);
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh->triangles().size()), GL_UNSIGNED_INT, nullptr,
@@ -1543,6 +1554,7 @@ bool DrawShadowMap(Scratch& w, const Camera& camera, WorldView& v) {
     i = end;
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_CULL_FACE);
   glUseProgram(0);
   return true;
 }

@@ -66,6 +66,7 @@ RectTransform& Child(RectTransform& parent, std::string_view name, Vector2 posit
 engine::Image& SkinnedImage(GameObject& go, std::string_view sprite) {
   auto* image = go.AddComponent<engine::Image>();
   image->SetSprite(DefaultSprite(sprite));
+  image->SetType(engine::Image::Type::Sliced);  // the skins keep their borders at their size
   go.AddComponent<RealmSpecificUiImage>();
   return *image;
 }
@@ -78,6 +79,7 @@ void RegisterGenericTemplates() {
     rt.SetSizeDelta({240, 90});
     auto* image = root.AddComponent<engine::Image>();
     image->SetSprite(DefaultSprite(cButtonSprite));
+    image->SetType(engine::Image::Type::Sliced);
     auto* button = root.AddComponent<engine::Button>();
     button->SetTargetGraphic(image);
     button->SetTransition(engine::Selectable::Transition::SpriteSwap);
@@ -289,6 +291,7 @@ engine::Button& AddButton(engine::RectTransform& parent, std::string_view name, 
   RectTransform& rt = Child(parent, name, position, {240, 90});
   auto* image = rt.gameObject().AddComponent<engine::Image>();
   image->SetSprite(DefaultSprite(cButtonSprite));
+  image->SetType(engine::Image::Type::Sliced);
   auto* button = rt.gameObject().AddComponent<engine::Button>();
   button->SetTargetGraphic(image);
   button->SetTransition(engine::Selectable::Transition::SpriteSwap);

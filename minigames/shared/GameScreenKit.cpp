@@ -1,5 +1,6 @@
 #include "minigames/shared/GameScreenKit.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -85,10 +86,13 @@ PaletteView BuildPalette(engine::RectTransform* canvas, float width, std::string
   view.panel->SetPivot(engine::Vector2(1, 0.5f));
   view.panel->SetSizeDelta(engine::Vector2(width, -24));
   view.panel->SetAnchoredPosition(engine::Vector2(-8, 0));
-  // The panel's picture is drawn sliced: its corners keep their pixels, its middle stretches.
+  // The panel's picture is drawn sliced: its corners keep their pixels, its middle stretches. It
+  // is drawn at twice its shown size (200 pixels a unit), so corners stay sharp on large screens.
   engine::Image* panel = PictureOn(view.panel, panelPicture, engine::Color(1, 1, 1, 0.8f));
-  if (const engine::SpritePtr& sprite = panel->sprite()) {
-    sprite->SetBorder(engine::Vector4(16, 16, 16, 16));
+  if (const engine::SpritePtr& loaded = panel->sprite()) {
+    engine::SpritePtr sprite = engine::Sprite::Create(loaded->texture(), 200.0f);
+    sprite->SetBorder(engine::Vector4(32, 32, 32, 32));
+    panel->SetSprite(sprite);
     panel->SetType(engine::Image::Type::Sliced);
   }
   view.scroll = view.panel->gameObject().AddComponent<engine::ScrollRect>();

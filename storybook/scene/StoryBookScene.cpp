@@ -139,10 +139,11 @@ void StoryBookScene::RegisterTemplates() {
   engine::TemplateCatalog::Register(StoryBookScene::cTapHintTemplate, [](GameObject& root) {
     root.SetLayer(engine::Layers::UI);
     RectTransform& rt = RectTransform::Ensure(root);
+    // Under the words (below the second box of three lines), its finger pointing up at them.
     rt.SetAnchors({0.5f, 0}, {0.5f, 0});
-    rt.SetPivot({0.2f, 0.9f});
+    rt.SetPivot({0.2f, 1.0f});
     rt.SetSizeDelta({72, 72});
-    rt.SetAnchoredPosition({0, 10});
+    rt.SetAnchoredPosition({0, -78});
     auto* image = root.AddComponent<engine::Image>();
     image->SetSprite(Picture("Hand"));
     image->SetRaycastTarget(false);

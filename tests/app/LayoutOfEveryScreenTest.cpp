@@ -1,7 +1,6 @@
 // Every registered popup template (the generic ones with one to four buttons) and every screen the
 // app builds, in five languages and at two screen sizes, passes the layout check: a screen a
 // later change breaks, or a new one that does not fit, fails here with its elements and rules.
-#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,11 +15,6 @@
 
 namespace {
 
-// What the screens still get wrong, printed rather than failed on: the skins of panels and
-// buttons are small pictures drawn far larger than their pixels. Every other rule holds on every
-// screen; this goes once the skins are drawn at the size they are shown.
-bool StillToMend(const engine::LayoutProblem& problem) { return problem.rule.rfind("picture drawn at", 0) == 0; }
-
 class LayoutOfEveryScreen : public AppFixture {
  protected:
   void TearDown() override {
@@ -28,8 +22,7 @@ class LayoutOfEveryScreen : public AppFixture {
     engine::Screen::Reset();
   }
 
-  // Runs the script lines, then the check; every problem as "where: what" (one still to mend goes
-  // to the list of known ones).
+  // Runs the script lines, then the check; every problem as "where: what".
   void Check(const std::string& at, const std::string& screen, const std::string& lines) {
     const std::string where = at + " " + screen;
     std::string error;
@@ -40,8 +33,7 @@ class LayoutOfEveryScreen : public AppFixture {
       problems_.push_back(where + ": " + runner.failure());
       return;
     }
-    for (const engine::LayoutProblem& p : engine::CheckLayout())
-      (StillToMend(p) ? known_ : problems_).push_back(where + ": " + p.Describe());
+    for (const engine::LayoutProblem& p : engine::CheckLayout()) problems_.push_back(where + ": " + p.Describe());
   }
 
   // Closes every popup of the manager so that the next one is shown at once.
@@ -57,7 +49,6 @@ class LayoutOfEveryScreen : public AppFixture {
   }
 
   std::vector<std::string> problems_;
-  std::vector<std::string> known_;
 };
 
 // The templates that are parts of popups (rows, buttons, contents) or the bodies the generic
@@ -101,7 +92,6 @@ TEST_F(LayoutOfEveryScreen, EveryPopupAndScreenPassesInFiveLanguagesAtTwoSizes) 
       input_.reset();
       engine_.reset();
     }
-  std::printf("%zu known problems still to mend\n", known_.size());
   std::string all;
   for (const std::string& p : problems_) all += p + "\n";
   EXPECT_TRUE(problems_.empty()) << problems_.size() << " problems:\n" << all;

@@ -258,3 +258,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartWithoutABook,
                                            NothingToOpen{true, "No layout for the storybook Pellomar_TheGreatRace"}));
 
 }  // namespace
+
+namespace {
+
+TEST_F(BookWorld, ALongBookDecodesOnlyThePicturesNearTheShownSpread) {
+  std::optional<StoryBookData> data = StoryBookResources::LoadRealmBook(RealmID::Sabrae);
+  ASSERT_TRUE(data);
+  reader().InitialiseBook(*data, RealmID::Sabrae);
+  auto picture = [&](int paper, bool front) {
+    const engine::RectTransform* page = front ? book().Pages[static_cast<std::size_t>(paper)].Front
+                                              : book().Pages[static_cast<std::size_t>(paper)].Back;
+    return page->transform().GetChild(0)->gameObject().GetComponent<engine::Image>();
+  };
+  // Spread 1 is shown: papers up to 3 have their pictures; paper 10 is named but waits.
+  EXPECT_NE(picture(3, true)->sprite(), nullptr);
+  EXPECT_EQ(picture(10, true)->sprite(), nullptr);
+  EXPECT_EQ(book().Pages[10].Front->transform().GetChild(0)->gameObject().name(), "Page_017");
+  const int waiting = reader().PendingPictureCount();
+  EXPECT_GT(waiting, 80);
+  book().SetCurrentPaper(9);
+  engine.Step();
+  EXPECT_NE(picture(10, true)->sprite(), nullptr);
+  EXPECT_NE(picture(11, false)->sprite(), nullptr);
+  EXPECT_EQ(reader().PendingPictureCount(), waiting - 10);
+}
+
+}  // namespace

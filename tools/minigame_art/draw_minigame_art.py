@@ -175,14 +175,16 @@ def kit(folder):
 
     round_button("SwapButton", swap)
 
-    w, h = 112, 160  # drawn sliced: 16-pixel corners, the middle stretched
+    # Drawn sliced at twice the size it is shown at 1024x768, so that its 32-pixel corners stay
+    # sharp on large screens; the middle stretches.
+    w, h = 224, 320
     rows = canvas(w, h)
     for y in range(h):
         for x in range(w):
-            cx, cy = min(max(x, 16), w - 17), min(max(y, 16), h - 17)
+            cx, cy = min(max(x, 32), w - 33), min(max(y, 32), h - 33)
             d = math.hypot(x - cx, y - cy)
-            if d <= 16:
-                rows[y][x] = (90, 120, 170, 255) if d > 12 else (250, 248, 240, 235)
+            if d <= 32:
+                rows[y][x] = (90, 120, 170, 255) if d > 24 else (250, 248, 240, 235)
     write(os.path.join(folder, "PalettePanel.png"), w, h, rows)
 
     SCALE = 2

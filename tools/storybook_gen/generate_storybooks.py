@@ -270,9 +270,10 @@ def tag(book, side):
     return "StoryBook_%s_%03d" % (book, side)
 
 
-# Where a side's words go: a box over the paper panel at the top of its picture (page-relative
-# anchors); a long text flows on into the second box below it.
-ANCHORS = [(0.09, 0.81, 0.91, 0.965), (0.09, 0.72, 0.91, 0.81)]
+# Where a side's words go: two boxes over the paper panel at the top of its picture (page-relative
+# anchors), each three lines of 24-unit text high, so that a long text flows on into the second
+# without a gap.
+ANCHORS = [(0.09, 0.845, 0.91, 0.965), (0.09, 0.725, 0.91, 0.845)]
 
 
 def text_runs_xml(book, side, indent):
@@ -284,7 +285,7 @@ def text_runs_xml(book, side, indent):
         "%s        </TextMinAnchor>\n%s        <TextMaxAnchor>\n%s          <x>%g</x>\n%s          <y>%g</y>\n"
         "%s        </TextMaxAnchor>\n%s      </TextBoxAnchor>\n"
         % (indent, indent, indent, a[0], indent, a[1], indent, indent, indent, a[2], indent, a[3], indent, indent)
-        for a in ANCHORS[:1])
+        for a in ANCHORS)
     return ("%s<TextBoxes>\n%s  <StoryBookTextData>\n%s    <TextTag>%s</TextTag>\n%s    <TextColor>Black</TextColor>\n"
             "%s    <Alignment>UpperLeft</Alignment>\n%s    <TextAnchors>\n%s%s    </TextAnchors>\n"
             "%s    <FontSize>24</FontSize>\n%s    <UseCalculatedDyslexicFontSize>true</UseCalculatedDyslexicFontSize>\n"
