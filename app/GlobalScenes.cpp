@@ -15,6 +15,8 @@
 #include "frame/skins/RealmUiLoader.h"
 #include "frame/startup/GlobalManagersInitializer.h"
 #include "frame/startup/OmrikSceneManager.h"
+#include "frontend/parents/ParentsCornerManager.h"
+#include "frontend/parents/ParentsSettingHandler.h"
 #include "realms/activities/ActivityManager.h"
 #include "realms/contexts/RealmManager.h"
 #include "services/analytics/AnalyticsHooks.h"
@@ -79,6 +81,8 @@ void RegisterGlobalScenes() {
     s.CreateObject("OmrikReviewManager")->AddComponent<OmrikReviewManager>();
     s.CreateObject("OmrikClient")->AddComponent<OmrikClient>();
     s.CreateObject("EmailManager")->AddComponent<EmailManager>();
+    s.CreateObject("ParentsSettingHandler")->AddComponent<ParentsSettingHandler>();
+    s.CreateObject("ParentsCornerManager")->AddComponent<ParentsCornerManager>();
     // Last, so that every manager has registered itself before the initialiser's task starts.
     auto* init = s.CreateObject("GlobalManagersInitializer")->AddComponent<GlobalManagersInitializer>();
     init->_NotificationManager = notifications;

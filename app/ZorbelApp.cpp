@@ -42,6 +42,7 @@
 #include "frame/startup/StartupScenes.h"
 #include "services/cloud/AddressSettings.h"
 #include "services/cloud/OmrikAWSConfig.h"
+#include "frontend/parents/ParentsCornerScene.h"
 #include "frontend/popups/FrontEndPopups.h"
 #include "minigames/MinigamePopups.h"
 #include "minigames/MinigameScenes.h"
@@ -78,6 +79,7 @@ void RegisterAppContent() {
   OmrikVault::RegisterMinigameScenes();
   InstallMinigameAnswers();
   OmrikVault::StoryBookScene::Register();
+  OmrikVault::RegisterParentsCornerScenes();
   RegisterPlaceholderScenes();
   RegisterScriptSteps();
   RegisterRealmScriptSteps();

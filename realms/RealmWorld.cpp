@@ -3,6 +3,8 @@
 #include "frame/contexts/RealmLookup.h"
 #include "realms/activities/ActivityManager.h"
 #include "realms/contexts/RealmManager.h"
+#include "realms/player/CharacterMoveHandler.h"
+#include "realms/player/PlayerGlobals.h"
 
 namespace OmrikVault {
 
@@ -21,6 +23,10 @@ void InstallRealmLookup() {
     if (!realms) return false;
     realms->GoToRealmFromMainMenu(id);
     return true;
+  };
+  lookup.stopPlayer = [] {
+    if (PlayerGlobals* player = PlayerGlobals::Get())
+      if (player->MoveHandler) player->MoveHandler->DisableMovement();
   };
   RealmLookup::Install(std::move(lookup));
 }

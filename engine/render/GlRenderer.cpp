@@ -1505,7 +1505,7 @@ bool DrawShadowMap(Scratch& w, const Camera& camera, WorldView& v) {
   w.opaque.clear();
   for (std::size_t i = 0; i < w.worldItems.size(); ++i) {
     const WorldItem& item = w.worldItems[i];
-    if (item.kind != WorldKind::Mesh || !Visible(v.mask, item.renderer->gameObject())) continue;
+    if (item.kind != WorldKind::Mesh || !item.renderer->castShadows || !Visible(v.mask, item.renderer->gameObject())) continue;
     const Material* m = item.renderer->sharedMaterial().get();
     if (!LitMaterial(m) || (m && m->transparent())) continue;
     if (OutsideView(v.lightViewProjection, item.world, item.mesh->bounds(), Vector4(-1, -1, 1, 1))) continue;

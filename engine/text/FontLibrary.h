@@ -90,6 +90,7 @@ class FontLibrary {
   std::uint32_t generation() const { return generation_; }
 
  private:
+  void ColourBitmapGlyph(const FaceInfo& face, std::uint32_t glyph, int pixelSize, CachedGlyph& cached);
   FontLibrary();
   FaceId Open(const std::string& file, int index, std::string_view family);
   // The face of an installed family of exactly that name, or none.

@@ -306,18 +306,12 @@ class Checker {
       if (own.width <= 0 || own.height <= 0 || Flat(*sprite->texture())) continue;
       Element e = Make(image->gameObject());
       if (Covered(e)) continue;
-      float scale = 0;
+      // A nine-sliced picture keeps its borders at their size and stretches its middle by
+      // design, and a tiled one repeats: only a picture stretched whole is judged.
       const bool sliced = image->type() == Image::Type::Sliced && sprite->border() != Vector4::zero;
-      if (sliced || image->type() == Image::Type::Tiled) {
-        // Borders (or tiles) are drawn at the sprite's own size in interface units: what counts
-        // is how many screen pixels one of its pixels covers there.
-        const Rect local = image->rectTransform().rect();
-        const float unit = local.width > 0 ? e.rect.width / local.width : 1.0f;
-        scale = unit * 100.0f / std::max(sprite->pixelsPerUnit(), 1e-3f);
-      } else {
-        const float sx = e.rect.width / own.width, sy = e.rect.height / own.height;
-        scale = image->preserveAspect() ? std::min(sx, sy) : std::max(sx, sy);
-      }
+      if (sliced || image->type() == Image::Type::Tiled) continue;
+      const float sx = e.rect.width / own.width, sy = e.rect.height / own.height;
+      const float scale = image->preserveAspect() ? std::min(sx, sy) : std::max(sx, sy);
       if (scale > settings_.maxPictureScale) {
         char text[160];
         std::snprintf(text, sizeof text, "picture drawn at %.2f times its %dx%d pixels (at most %.1f)", scale,

@@ -28,4 +28,9 @@ bool RealmLookup::GoToRealm(RealmID id) {
   return l.goToRealm ? l.goToRealm(id) : false;
 }
 
+void RealmLookup::StopPlayer() {
+  const RealmLookup& l = Installed();
+  if (l.stopPlayer) l.stopPlayer();
+}
+
 }  // namespace OmrikVault

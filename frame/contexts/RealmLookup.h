@@ -16,6 +16,8 @@ struct RealmLookup {
   std::function<std::optional<ActivityID>()> currentMiniGame;
   // Changes to the realm (the hub context for Hub); false when nothing could change.
   std::function<bool(RealmID)> goToRealm;
+  // Stops the player walking (the time-up popup holds the child where it stands).
+  std::function<void()> stopPlayer;
 
   // Replaces the installed answers; Uninstall forgets them.
   static void Install(RealmLookup lookup);
@@ -24,6 +26,7 @@ struct RealmLookup {
   static std::optional<RealmID> CurrentRealm();
   static std::optional<ActivityID> CurrentMiniGame();
   static bool GoToRealm(RealmID id);
+  static void StopPlayer();
 };
 
 }  // namespace OmrikVault

@@ -1,14 +1,58 @@
 #include "frontend/parents/ParentsSettingHandler.h"
 
+#include "base/DebugUtils.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/Files.h"
+#include "frame/save/SerializationPersistent.h"
 #include "services/email/EmailManager.h"
 
 namespace OmrikVault {
 
 void ParentsSettingHandler::Awake() {
+  if (sInstance && sInstance != this) {
+    engine::GameObject::Destroy(this);
+    return;
+  }
   sInstance = this;
   EmailManager::SetParentAddressSource([] {
     return ParentsSettingHandler::sInstance ? ParentsSettingHandler::sInstance->Settings.EmailAddress : std::string();
   });
+  LoadSettings();
+}
+
+void ParentsSettingHandler::LoadSettings() {
+  if (!SerializationPersistent::FileExists(PARENTS_CORNER_SETTINGS)) {
+    Settings = ParentsCornerSettings::Defaults();
+    SaveSettings();
+    return;
+  }
+  SerializationResult<ParentsCornerSettings> read =
+      SerializationPersistent::ReadFileFromXML<ParentsCornerSettings>(PARENTS_CORNER_SETTINGS);
+  if (read) {
+    Settings = std::move(read).Value();
+    return;
+  }
+  Settings = ParentsCornerSettings::Defaults();
+  SerializationResult<std::string> path = SerializationPersistent::AddFullPath(PARENTS_CORNER_SETTINGS);
+  std::optional<std::string> kept = path ? engine::MoveAside(*path, UNREADABLE_SUFFIX) : std::nullopt;
+  if (kept) {
+    DebugUtils::LogWarning("The parents' settings could not be read ({0}); they are kept as {1} and the defaults are used",
+                           read.Error(), *kept);
+    SaveSettings();
+  } else {
+    DebugUtils::LogError("The parents' settings could not be read ({0}) nor moved aside; the defaults are used and the "
+                         "file is left as it is",
+                         read.Error());
+    mSavesRefused = true;
+  }
+}
+
+bool ParentsSettingHandler::SaveSettings() {
+  if (mSavesRefused) return false;
+  SerializationStatus written =
+      SerializationPersistent::WriteFileToXML(Settings, PARENTS_CORNER_SETTINGS, "OmrikVault.ParentsSettingHandler");
+  if (!written) DebugUtils::LogError("The parents' settings could not be written: {0}", written.Error());
+  return static_cast<bool>(written);
 }
 
 void ParentsSettingHandler::Start() {
@@ -17,6 +61,8 @@ void ParentsSettingHandler::Start() {
 }
 
 void ParentsSettingHandler::OnDestroy() {
+  if (sInstance != this) return;  // a second handler that destroyed itself
+  SaveSettings();
   if (mEmailManager && EmailManager::Get() == mEmailManager) mEmailManager->RegistrationAnswered.Remove(mAnsweredToken);
   if (sInstance == this) {
     sInstance = nullptr;

@@ -49,14 +49,54 @@ void RegisterAgeVerificationTemplate() {
   });
 }
 
+// The time-up popup (no close button), the way to the corner and the permission instructions.
+void RegisterParentsPopupTemplates() {
+  const float buttonY = -cBodySize.y * 0.5f + 90;
+  engine::TemplateCatalog::Register("PopUps/PopupTimeOut", [buttonY](engine::GameObject& root) {
+    auto* popup = root.AddComponent<TimeOutPopUp>();
+    engine::RectTransform& body = BuildAnimatedShell(root, *popup, cBodySize);
+    Heading(body, "TimeOut_Title");
+    AddText(body, "Text", "TimeOut_Text", 32, {0, 30}, {cBodySize.x - 120, 200});
+    engine::Handle<TimeOutPopUp> self(popup);
+    engine::Button& b = AddButton(body, "TimeOutParentsCornerButton", "ParentsCorner_Button", {0, buttonY}, [self] {
+      if (TimeOutPopUp* p = self.Get()) p->OnClickParentsCorner();
+    }, "OnClickParentsCorner");
+    b.gameObject().GetComponent<engine::RectTransform>()->SetSizeDelta({360, 90});
+    b.transform().Find("Label")->gameObject().GetComponent<engine::RectTransform>()->SetSizeDelta({340, 90});
+  });
+  engine::TemplateCatalog::Register("PopUps/PopupGoToParentsCorner", [buttonY](engine::GameObject& root) {
+    auto* popup = root.AddComponent<GoToParentsCornerPopUp>();
+    engine::RectTransform& body = BuildAnimatedShell(root, *popup, cBodySize);
+    Heading(body, "GoToParentsCorner_Title");
+    AddText(body, "Text", "GoToParentsCorner_Text", 32, {0, 30}, {cBodySize.x - 120, 200});
+    engine::Handle<GoToParentsCornerPopUp> self(popup);
+    engine::Button& go = AddButton(body, "GoToParentsCornerButton", "ParentsCorner_Button", {-170, buttonY}, [self] {
+      if (GoToParentsCornerPopUp* p = self.Get()) p->GoToParentsCorner();
+    }, "GoToParentsCorner");
+    go.gameObject().GetComponent<engine::RectTransform>()->SetSizeDelta({300, 90});
+    go.transform().Find("Label")->gameObject().GetComponent<engine::RectTransform>()->SetSizeDelta({290, 90});
+    AddButton(body, "CloseButton", "Popup_Close", {190, buttonY}, [self] {
+      if (GoToParentsCornerPopUp* p = self.Get()) p->ClosePopUp();
+    }, "ClosePopUp");
+  });
+  engine::TemplateCatalog::Register("PopUps/PopupPhotoPermissions", [buttonY](engine::GameObject& root) {
+    auto* popup = root.AddComponent<PhotoPermissionsPopUp>();
+    engine::RectTransform& body = BuildAnimatedShell(root, *popup, cBodySize);
+    Heading(body, "PhotoPermissions_Title");
+    popup->_PopUpText = &AddText(body, "PopUpText", "", 28, {0, 30}, {cBodySize.x - 120, 220});
+    engine::Handle<PhotoPermissionsPopUp> self(popup);
+    AddButton(body, "CloseButton", "Popup_OK", {0, buttonY}, [self] {
+      if (PhotoPermissionsPopUp* p = self.Get()) p->ClosePopUp();
+    }, "ClosePopUp");
+  });
+}
+
 }  // namespace
 
 void RegisterFrontEndPopupTemplates() {
   using namespace PopupTemplates;
   RegisterAgeVerificationTemplate();
-  RegisterSimplePopup<TimeOutPopUp>("PopupTimeOut", "TimeOut_Title", "Popup_OK");
-  RegisterSimplePopup<PhotoPermissionsPopUp>("PopupPhotoPermissions", "PhotoPermissions_Title", "Popup_OK");
-  RegisterSimplePopup<GoToParentsCornerPopUp>("PopupGoToParentsCorner", "GoToParentsCorner_Title", "Popup_OK");
+  RegisterParentsPopupTemplates();
   RegisterSimplePopup<OnBoardingTextPopUp>("PopupOnBoardingText", "OnBoarding_Title", "Popup_OK");
   engine::TemplateCatalog::Register("PopUps/PopupDownloadingAssetBundle", [](engine::GameObject& root) {
     auto* popup = root.AddComponent<DownloadingAssetBundlePopup>();

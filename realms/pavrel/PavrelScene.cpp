@@ -17,7 +17,7 @@ RealmTheme PavrelTheme() {
   t.sceneName = std::string("Pavrel");
   t.width = 90;
   t.depth = 90;
-  t.start = V(-8, 0, -30);
+  t.start = V(-8, 0, -16);
   t.sky = C(0.98f, 0.88f, 0.75f);
   t.skyTop = C(0.55f, 0.65f, 0.9f);
   t.ground = C(0.62f, 0.6f, 0.3f);

@@ -371,14 +371,18 @@ void LevelBuilder::PathAlong(std::string_view name, const PlanPath& path, engine
     top->SetLayer(RealmLayers::Path);
     top->transform().SetLocalPosition(engine::Vector3(0, 0.05f, 0));
     top->AddComponent<engine::MeshFilter>()->SetSharedMesh(TiledGround(path.width, length, path.width));
-    top->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(SurfaceMaterial(pathSurface_, colour));
+    auto* look = top->AddComponent<engine::MeshRenderer>();
+    look->SetSharedMaterial(SurfaceMaterial(pathSurface_, colour));
+    look->castShadows = false;  // flat on the ground
     // A round joint where the next stretch turns.
     engine::GameObject* cap = engine::GameObject::Create("Joint", go);
     cap->SetLayer(RealmLayers::Path);
     cap->transform().SetLocalPosition(engine::Vector3(0, 0.045f, length * 0.5f));
     cap->transform().SetLocalScale(engine::Vector3(path.width, 0.01f, path.width));
     cap->AddComponent<engine::MeshFilter>()->SetSharedMesh(MeshOf(Shape::Cylinder));
-    cap->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(joint);
+    auto* capLook = cap->AddComponent<engine::MeshRenderer>();
+    capLook->SetSharedMaterial(joint);
+    capLook->castShadows = false;
   }
 }
 
@@ -452,7 +456,9 @@ void BuildRealmScene(engine::Scene& scene, const RealmTheme& theme) {
   groundTop->SetLayer(RealmLayers::Ground);
   groundTop->transform().SetLocalPosition(engine::Vector3(0, 1, 0));
   groundTop->AddComponent<engine::MeshFilter>()->SetSharedMesh(TiledGround(width, depth, 4));
-  groundTop->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(SurfaceMaterial(theme.surface, theme.ground));
+  auto* groundLook = groundTop->AddComponent<engine::MeshRenderer>();
+  groundLook->SetSharedMaterial(SurfaceMaterial(theme.surface, theme.ground));
+  groundLook->castShadows = false;  // nothing lies below the ground
 
   std::vector<PlanPath> paths = theme.paths;
   if (paths.empty()) {

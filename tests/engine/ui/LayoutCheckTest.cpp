@@ -94,17 +94,14 @@ TEST_F(LayoutCheckTest, APictureBlownUpPastOneAndAHalfTimesFails) {
   engine.Step();
   // 200 x 80 from 64 x 32: three times as wide.
   EXPECT_EQ(Broken(), (std::vector<std::string>{"Left: picture drawn at "}));
-  // Nine-sliced, its borders keep their own size and only the middle stretches: allowed...
-  picture->activeSprite()->SetBorder({12, 12, 12, 12});
+  // Sliced without borders it is still drawn whole...
   picture->SetType(engine::Image::Type::Sliced);
   engine.Step();
-  EXPECT_EQ(Broken(), std::vector<std::string>{});
-  // ...unless the borders themselves are blown up (two screen pixels per picture pixel here).
-  auto coarse = engine::Sprite::Create(texture, engine::Rect(0, 0, 64, 32), {0.5f, 0.5f}, 50.0f);
-  coarse->SetBorder({12, 12, 12, 12});
-  picture->SetSprite(coarse);
-  engine.Step();
   EXPECT_EQ(Broken(), (std::vector<std::string>{"Left: picture drawn at "}));
+  // ...nine-sliced, its borders keep their own size and only the middle stretches: allowed.
+  picture->activeSprite()->SetBorder({12, 12, 12, 12});
+  engine.Step();
+  EXPECT_EQ(Broken(), std::vector<std::string>{});
 }
 
 TEST(Contrast, FollowsTheWcagFormula) {

@@ -1,6 +1,11 @@
 #include "frontend/parents/ParentsSettingHandler.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/core/Application.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -18,6 +23,11 @@ namespace {
 // service refuses is not shown as registered. (The service here is plain HTTP on loopback, which
 // the client refuses to use: it never sends the key in the clear.)
 TEST(ParentsSettingHandlerTest, ARegistrationIsReportedByTheAnswerNotByTheAddressAlone) {
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("zorbel-parents-email-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root);
+  engine::Application::SetPersistentDataPath(root.string());
   engine::Settings::Clear();
   engine::Settings::Set("parent_email.api_key", "Zk3Qp9Lw2Xr7Tn5Vb1Hc8Md4Fs6Gy0Ja2Ue9Oi3P");
   engine::Settings::Set("parent_email.url_dev", "http://127.0.0.1:9/dev/parent-email-service/");
@@ -47,6 +57,7 @@ TEST(ParentsSettingHandlerTest, ARegistrationIsReportedByTheAnswerNotByTheAddres
   monitor->InternetStatus = eInternetStatus::INTERNET_DOWN;
   EXPECT_EQ(parents->SubmitEmailAddress("parent@example.org"), R::NotSent);
   engine::Settings::Clear();
+  std::filesystem::remove_all(root);
 }
 
 }  // namespace
