@@ -32,6 +32,7 @@
 #include "app/GlobalScenes.h"
 #include "app/MinigameAnswers.h"
 #include "app/MinigameScriptSteps.h"
+#include "app/PaintingScriptSteps.h"
 #include "app/PlaceholderScenes.h"
 #include "app/StoryBookScriptSteps.h"
 #include "app/ScriptRunner.h"
@@ -85,6 +86,7 @@ void RegisterAppContent() {
   RegisterRealmScriptSteps();
   RegisterStoryBookScriptSteps();
   RegisterMinigameScriptSteps();
+  RegisterPaintingScriptSteps();
   OmrikVault::RegisterLocalizationHost();
   OmrikVault::RegisterLanguagePopupTemplate();
 }
