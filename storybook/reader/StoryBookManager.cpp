@@ -1,5 +1,6 @@
 #include "storybook/reader/StoryBookManager.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "base/DebugUtils.h"
@@ -9,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RichTextLabel.h"
+#include "frame/input/OmrikGestureSwipe.h"
+#include "frame/input/OmrikInputManager.h"
 #include "frame/save/UserSaveDataManager.h"
 #include "frame/skins/RealmUiLoader.h"
 #include "services/analytics/EventManagers.h"
@@ -17,7 +20,9 @@
 #include "services/localization/LocalizationManager.h"
 #include "storybook/data/StoryBookGlobalManager.h"
 #include "storybook/data/StoryBookPictures.h"
+#include "storybook/book/AutoFlip.h"
 #include "storybook/reader/StoryBookAudio.h"
+#include "storybook/reader/StoryBookBookmarkButton.h"
 
 namespace OmrikVault {
 
@@ -42,6 +47,48 @@ void StoryBookManager::Start() {
   if (_Camera) mCameraDefaultFOV = _Camera->fieldOfView();
   if (_ContinueText) _ContinueText->SetActive(false);
   mIsSkipingPage = false;
+}
+
+void StoryBookManager::OnEnable() {
+  OmrikInputManager* input = OmrikInputManager::Get();
+  if (!input || mSwipeToken) return;
+  mSwipeToken = input->GetOmrikInputController<OmrikGestureSwipe>()->SuccessfulSwipe.Add(
+      [this](OmrikInputGuestureBase* sender, const SwipeGestureEventArgs& e) { OnSwipe(sender, e); });
+}
+
+void StoryBookManager::OnDisable() {
+  if (!mSwipeToken) return;
+  if (OmrikInputManager* input = OmrikInputManager::Get())
+    input->GetOmrikInputController<OmrikGestureSwipe>()->SuccessfulSwipe.Remove(mSwipeToken);
+  mSwipeToken = 0;
+}
+
+void StoryBookManager::OnSwipe(OmrikInputGuestureBase*, const SwipeGestureEventArgs& e) {
+  if (BookMark && BookMark->State() != StoryBookBookmarkButton::BookmarkState::Closed) return;
+  if (!_Book) return;
+  const bool zoomed = _Camera && std::fabs(_Camera->fieldOfView() - mCameraDefaultFOV) > cFovTolerance;
+  // A scripted turn (a chapter jump, the way back to the contents) counts as a turn under way:
+  // a second one would take its corner over half way.
+  if (IsSwiping || !_Book->interactable || _Book->isDraggingPage || _Book->tweening || _Book->isPageReleasing ||
+      _Book->scriptedTurn || zoomed || mCameraZoomModifier == 1) {
+    _Book->isPageReleasing = false;
+    return;
+  }
+  const SwipeParameters swipe = e.SwipeParameters();
+  if (swipe.StartPosition == swipe.EndPosition) return;
+  // Set before the turn starts: a turn the book cannot make completes at once and clears it.
+  IsSwiping = true;
+  bool started = false;
+  const SwipeParameters::SwipeDirection direction = swipe.DirectionOfSwipe();
+  if (direction == SwipeParameters::SwipeDirection::Left && !_Book->IsLastPage())
+    started = _AutoFlip && _AutoFlip->FlipRightPage();
+  else if (direction == SwipeParameters::SwipeDirection::Right && !_Book->IsFirstPage())
+    started = _AutoFlip && _AutoFlip->FlipLeftPage();
+  if (!started) {
+    IsSwiping = false;
+    return;
+  }
+  if (Audio) Audio->PlayPageFlipStartClip();
 }
 
 int StoryBookManager::PageCount() const {
@@ -255,6 +302,85 @@ void StoryBookManager::DecodePicturesAround(int paper) {
   }
 }
 
+namespace {
+
+// The picture children of a page side: images that are neither shadows nor text boxes.
+template <class F>
+void ForEachPicture(RectTransform& side, F&& f) {
+  for (engine::Transform* child : side.transform().children()) {
+    const std::string& name = child->gameObject().name();
+    if (Contains(name, "Shadow") || Contains(name, StoryBookManager::cTextNameContains)) continue;
+    if (auto* image = child->gameObject().GetComponent<engine::Image>()) f(*image);
+  }
+}
+
+void ShowTexts(RectTransform& side, bool shown) {
+  for (engine::Transform* child : side.transform().children())
+    if (Contains(child->gameObject().name(), StoryBookManager::cTextNameContains)) child->gameObject().SetActive(shown);
+}
+
+// The sprite of a side's last picture child; the side's own picture without one.
+engine::SpritePtr LastPicture(RectTransform& side) {
+  engine::SpritePtr found;
+  bool any = false;
+  ForEachPicture(side, [&](engine::Image& image) {
+    found = image.sprite();
+    any = true;
+  });
+  if (!any)
+    if (auto* own = side.gameObject().GetComponent<engine::Image>()) found = own->sprite();
+  return found;
+}
+
+}  // namespace
+
+void StoryBookManager::ParkAndShow(RectTransform& side, const engine::SpritePtr& target) {
+  bool any = false;
+  ForEachPicture(side, [&](engine::Image& image) {
+    mSprites.push_back({engine::Handle<engine::Image>(&image), image.sprite()});
+    image.SetSprite(target);
+    any = true;
+  });
+  if (!any)
+    if (auto* own = side.gameObject().GetComponent<engine::Image>()) {
+      mSprites.push_back({engine::Handle<engine::Image>(own), own->sprite()});
+      own->SetSprite(target);
+    }
+  ShowTexts(side, false);
+}
+
+void StoryBookManager::SkipToPage(int i) {
+  if (!_Book || !_AutoFlip) return;
+  const int pages = static_cast<int>(_Book->Pages.size());
+  if (i < 2 || i >= pages || pages < 3) return;
+  mSprites.clear();
+  // The target spread's pictures, decoded now if they were waiting.
+  DecodePicturesAround(i);
+  const engine::SpritePtr left = LastPicture(*_Book->Pages[static_cast<std::size_t>(i - 1)].Back);
+  const engine::SpritePtr right = LastPicture(*_Book->Pages[static_cast<std::size_t>(i)].Front);
+  ParkAndShow(*_Book->Pages[1].Back, left);
+  ParkAndShow(*_Book->Pages[2].Front, right);
+  mIsSkipingPage = true;
+  _AutoFlip->FlipRightPage([self = engine::Handle<StoryBookManager>(this), i] {
+    if (StoryBookManager* reader = self.Get()) {
+      reader->ResetPages(i);
+      reader->mIsSkipingPage = false;
+    }
+  });
+}
+
+void StoryBookManager::ResetPages(int i) {
+  if (!_Book) return;
+  _Book->SetCurrentPaper(i);
+  for (const ParkedPicture& parked : mSprites)
+    if (engine::Image* image = parked.image.Get()) image->SetSprite(parked.sprite);
+  mSprites.clear();
+  if (_Book->Pages.size() >= 3) {
+    ShowTexts(*_Book->Pages[1].Back, true);
+    ShowTexts(*_Book->Pages[2].Front, true);
+  }
+}
+
 void StoryBookManager::OnPageFlipped() {
   if (Audio) Audio->PlayPageFlipEndClip();
   mTimeTilNextAnim = _DelayAfterPageTurnBeforeNextAnim;
@@ -272,8 +398,47 @@ void StoryBookManager::OnPageFlipped() {
   }
 }
 
+void StoryBookManager::DressPageSide(RectTransform& page, const engine::SpritePtr& sprite) {
+  bool pictured = false;
+  ForEachPicture(page, [&](engine::Image& image) {
+    image.SetSprite(sprite);
+    pictured = true;
+    // A picture still waiting to be decoded must not come back over this one.
+    engine::Image* dressed = &image;
+    std::erase_if(mPending, [dressed](const PendingPicture& pending) { return pending.image.Get() == dressed; });
+  });
+  // A side without a picture of its own (past the book's last side) shows it on the page itself.
+  if (!pictured)
+    if (auto* own = page.gameObject().GetComponent<engine::Image>()) own->SetSprite(sprite);
+  ShowTexts(page, false);
+}
+
 void StoryBookManager::ShowContinuePage() {
-  if (!mIsUsingAssetBundle && _ContinueText) _ContinueText->SetActive(true);
+  if (mIsSkipingPage || mIsUsingAssetBundle || !_Book) return;
+  const int n = PageCount();
+  const int p = _Book->currentPaper;
+  if (p < 0 || p + 1 >= static_cast<int>(_Book->Pages.size())) return;
+  RectTransform& right = *_Book->Pages[static_cast<std::size_t>(p + 1)].Front;
+  if (p == n / 2 + 1) {
+    // The end page is placed once: a turn that fell back and starts again finds it there.
+    const std::string name = std::string(engine::EnumName(mRealmId)) + "_EndPage";
+    GameObject* endPage = nullptr;
+    for (engine::Transform* child : right.transform().children())
+      if (child->gameObject().name() == name) endPage = &child->gameObject();
+    if (!endPage)
+      if (engine::Engine* e = engine::Engine::Current()) {
+        endPage = e->Instantiate(_RightPageImagePrefab, &right.transform());
+        if (endPage) endPage->SetName(name);
+      }
+    if (endPage) {
+      if (auto* image = endPage->GetComponent<engine::Image>()) image->SetSprite(_GenericEndPage);
+      endPage->transform().SetAsFirstSibling();
+    }
+  } else {
+    if (_ContinueText) _ContinueText->SetActive(true);
+    DressPageSide(right, _GenericEndPage);
+  }
+  if (n % 2 == 0) DressPageSide(*_Book->Pages[static_cast<std::size_t>(p)].Back, _ContinueLeftPageSprite);
 }
 
 void StoryBookManager::HideContinueText() {

@@ -24,6 +24,8 @@
 
 #include "base/OmrikSingleton.h"
 #include "base/RealmID.h"
+#include "engine/core/Event.h"
+#include "frame/input/SwipeParameters.h"
 #include "engine/io/Bundle.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -35,6 +37,7 @@
 namespace OmrikVault {
 
 class AutoFlip;
+class OmrikInputGuestureBase;
 class StoryBookAudio;
 class StoryBookBookmarkButton;
 
@@ -43,6 +46,8 @@ class StoryBookManager : public OmrikSingleton<StoryBookManager> {
   static constexpr std::string_view cTextNameContains = "StoryBookText";
   static constexpr std::string_view cMissingTag = "Text Tag not in dictionary - ";
   static constexpr std::string_view cNoLocalization = "LocalizationManager is null - ";
+  // How far the camera's field of view may be from its default and still count as not zoomed.
+  static constexpr float cFovTolerance = 0.01f;
 
   // --- scene-set ---
   // The sounds (the record's StoryBookAudio field).
@@ -79,6 +84,8 @@ class StoryBookManager : public OmrikSingleton<StoryBookManager> {
   std::optional<StoryBookAssetBundleData> AssetBundleBookData;
   bool IsSwiping = false;
   bool IsZoomedIn = false;
+  // 1 while the zoom heads in, -1 while it heads out, 0 at rest.
+  int mCameraZoomModifier = 0;
   float mTimeTilNextAnim = 0.0f;
   float mCameraDefaultFOV = 60.0f;
   RealmID mRealmId = RealmID::Hub;
@@ -90,6 +97,9 @@ class StoryBookManager : public OmrikSingleton<StoryBookManager> {
 
   void Awake() override;
   void Start() override;
+  // Listens to the app's swipe recogniser while enabled.
+  void OnEnable() override;
+  void OnDisable() override;
   // Decodes the pictures of the papers near the shown spread when the book moves on.
   void Update() override;
 
@@ -104,12 +114,29 @@ class StoryBookManager : public OmrikSingleton<StoryBookManager> {
   int GetChapters() const;
   int NumberOfPagesLastChapter() const;
 
+  // A finished swipe: Left turns to the next spread, Right to the previous one. Refused, changing
+  // nothing, while the bookmark is open or when the finger did not move; refused, clearing only
+  // the book's automatic release, while a turn, a drag, a release motion or a zoom is under way;
+  // a swipe that starts no turn clears IsSwiping.
+  void OnSwipe(OmrikInputGuestureBase* sender, const SwipeGestureEventArgs& e);
+
+  // A jump from the contents spread to spread i (2 for the first chapter, else chapter * 5 + 3)
+  // that the child sees as one page turn: the spread the turn reveals is dressed with spread
+  // i's pictures (texts hidden), and once the turn ends the book moves to i and every picture
+  // the dressing replaced gets its own back (each picture object keeps its own, so sides with
+  // no picture or several come back as they were).
+  void SkipToPage(int i);
+  void ResetPages(int i);
+
   // End of a scripted swipe turn: the end clip, the hint's pause, and the read event the first
   // time the book reaches its last spread this way (a realm book by the realm's member name, as
   // its opened event; a downloadable one by its title).
   void OnPageFlipped();
 
-  // The end spread's texts (the book asks before turning from the last turnable paper).
+  // The end spread of a realm book, dressed when a turn starts from the last turnable paper
+  // (nothing during a chapter jump or the way back, nor for a downloadable book): the right
+  // side gets the generic end page (a picture named after the realm + "_EndPage", placed once),
+  // and for an even number of sides the left side the continue picture, its texts hidden.
   void ShowContinuePage();
   void HideContinueText();
 
@@ -131,7 +158,17 @@ class StoryBookManager : public OmrikSingleton<StoryBookManager> {
 
  private:
   const std::vector<StoryBookTextData>* TextRuns(int pageIndex) const;
+  // Every picture child of a page side shows `sprite` (the side itself without one); its texts hide.
+  void DressPageSide(engine::RectTransform& page, const engine::SpritePtr& sprite);
   std::map<std::string, engine::SpritePtr> mPictures;
+  engine::EventToken mSwipeToken{};
+  // The pictures a chapter jump dressed, each with the sprite it showed before.
+  struct ParkedPicture {
+    engine::Handle<engine::Image> image;
+    engine::SpritePtr sprite;
+  };
+  std::vector<ParkedPicture> mSprites;
+  void ParkAndShow(engine::RectTransform& side, const engine::SpritePtr& target);
   struct PendingPicture {
     engine::Handle<engine::Image> image;
     std::string path;

@@ -13,6 +13,7 @@
 #include "services/analytics/EventsManager.h"
 #include "storybook/book/AutoFlip.h"
 #include "storybook/book/PageFlipper.h"
+#include "storybook/reader/StoryBookBookmarkButton.h"
 
 using namespace OmrikVault;
 
@@ -171,6 +172,93 @@ TEST_F(ScriptedTurn, TheFirstSwipeArrivalAtTheLastSpreadReportsTheRealmsBookOnce
   EXPECT_EQ(book().currentPaper, end + 1);
   EXPECT_EQ(log.Count("AnalyticsStoryBookRead( Sabrae )"), 1);
   EXPECT_TRUE(reader().mBookFinished);
+}
+
+}  // namespace
+
+namespace {
+
+// Swipes on the reader: which turn each starts, and what each refusal clears.
+class Swipes : public ScriptedTurn {
+ protected:
+  struct Parts {
+    Quiremo& book;
+    StoryBookManager& reader;
+    engine::Camera& camera;
+    AutoFlip& flip;
+  };
+  static SwipeGestureEventArgs Swipe(engine::Vector2 from, engine::Vector2 to) {
+    SwipeParameters p;
+    p.StartPosition = from;
+    p.EndPosition = to;
+    return SwipeGestureEventArgs(p);
+  }
+  static SwipeGestureEventArgs Left() { return Swipe({600, 300}, {300, 300}); }
+  static SwipeGestureEventArgs Right() { return Swipe({300, 300}, {600, 300}); }
+};
+
+TEST_F(Swipes, LeftAndRightTurnOnePageEach) {
+  book().SetCurrentPaper(5);
+  reader().OnSwipe(nullptr, Left());
+  EXPECT_TRUE(reader().IsSwiping);
+  StepUntil([&] { return !flip->isPageFlipping; });
+  EXPECT_EQ(book().currentPaper, 6);
+  EXPECT_FALSE(reader().IsSwiping) << "cleared when the turn commits";
+  reader().OnSwipe(nullptr, Right());
+  StepUntil([&] { return !flip->isPageFlipping; });
+  EXPECT_EQ(book().currentPaper, 5);
+  reader().OnSwipe(nullptr, Swipe({300, 300}, {300, 600}));  // up: no turn
+  EXPECT_FALSE(reader().IsSwiping);
+  EXPECT_FALSE(book().pageDragging);
+}
+
+TEST_F(Swipes, RefusalsTurnNothingAndClearWhatTheySay) {
+  struct Case {
+    const char* name;
+    std::function<void(Parts&)> arrange;
+    SwipeGestureEventArgs swipe;
+    bool releasing;  // the book's automatic release is pending before the swipe
+    bool clearsRelease;
+  };
+  const int end = book().EndFlippingPaper;
+  Parts world{book(), reader(), *parts.camera, *flip};
+  const Case cases[] = {
+      {"next page on the end spread", [end](Parts& t) { t.book.SetCurrentPaper(end + 1); }, Left(), false, false},
+      {"previous page on the contents", [](Parts& t) { t.book.SetCurrentPaper(1); }, Right(), false, false},
+      {"the finger did not move", [](Parts&) {}, Swipe({400, 300}, {400, 300}), false, false},
+      {"bookmark open", [](Parts& t) { t.reader.BookMark->SetState(StoryBookBookmarkButton::BookmarkState::Open); },
+       Left(), true, false},
+      {"an automatic release pending", [](Parts&) {}, Left(), true, true},
+      {"zoomed in", [](Parts& t) { t.camera.SetFieldOfView(t.reader.mCameraDefaultFOV - 10); }, Left(), true, true},
+      {"zooming in", [](Parts& t) { t.reader.mCameraZoomModifier = 1; }, Left(), true, true},
+      {"a finger drags the page", [](Parts& t) { t.book.isDraggingPage = true; }, Left(), true, true},
+      {"a page falls into place", [](Parts& t) { t.book.tweening = true; }, Left(), true, true},
+      {"a swipe turn runs", [](Parts& t) { t.reader.IsSwiping = true; }, Left(), true, true},
+      {"a chapter jump runs", [](Parts& t) { t.flip.FlipRightPage([] {}); }, Left(), true, true},
+      {"the book ignores the pointer", [](Parts& t) { t.book.interactable = false; }, Left(), true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    book().SetCurrentPaper(5);
+    c.arrange(world);
+    const int paper = book().currentPaper;
+    const bool swiping = reader().IsSwiping;
+    book().isPageReleasing = c.releasing;
+    reader().OnSwipe(nullptr, c.swipe);
+    EXPECT_FALSE(flip->isPageFlipping) << "no swipe turn started";
+    EXPECT_EQ(book().isPageReleasing, c.releasing && !c.clearsRelease);
+    EXPECT_EQ(reader().IsSwiping, swiping) << "a swipe that starts no turn leaves no flag set";
+    // Put the world back for the next case.
+    book().isPageReleasing = false;
+    book().isDraggingPage = book().tweening = false;
+    book().interactable = true;
+    reader().IsSwiping = false;
+    reader().mCameraZoomModifier = 0;
+    parts.camera->SetFieldOfView(reader().mCameraDefaultFOV);
+    reader().BookMark->SetState(StoryBookBookmarkButton::BookmarkState::Closed);
+    StepUntil([&] { return !book().scriptedTurn; });
+    EXPECT_EQ(book().currentPaper, paper) << "the swipe turned nothing";
+  }
 }
 
 }  // namespace
