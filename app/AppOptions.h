@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ProcessStart.h"
+
 namespace zorbel {
 
 // The largest screen side: a bigger screen's picture would not fit in memory (16384 squared is
@@ -14,8 +16,9 @@ inline constexpr int kMaxScreenSide = 16384;
 struct AppOptions {
   bool headless = true;
   bool window = false;  // a window of the screen size, in real time (see --window)
-  // When main() began, for the log line of the window's first presented frame.
-  std::chrono::steady_clock::time_point processStart = std::chrono::steady_clock::now();
+  // When the process began (before main, its libraries loaded), for the log line of the window's
+  // first presented frame.
+  std::chrono::steady_clock::time_point processStart = engine::ProcessStartTime();
   std::optional<long long> frames;
   std::optional<double> seconds;
   std::string dataDir;   // empty: the default persistent folder

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/ScriptRunner.h"
-#include "engine/core/Application.h"
 #include "engine/io/Files.h"
 #include "engine/platform/PhotoGallery.h"
 #include "frame/save/Serialization.h"

@@ -3,7 +3,6 @@
 //
 //   expect pictures IN_APP GALLERY   ZorbelScreenShots holds IN_APP JPEGs and Gallery/MyScreenshots
 //                                    GALLERY
-//   expect analytics EVENT           analytics.jsonl holds an event named EVENT
 namespace zorbel {
 
 void RegisterMinigameScriptSteps();

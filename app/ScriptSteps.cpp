@@ -44,6 +44,7 @@
 #include "frame/popups/PopupChooser.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupWithImageOnLeftTextOnRightPrefab.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/AnalyticsService.h"
 #include "services/downloads/AssetBundleDownloader.h"
@@ -195,13 +196,19 @@ std::string WriteScreenshot(const std::string& file) {
 }
 
 // Steps frames until the condition holds; between frames it waits briefly for network activity
-// rather than spinning. False when it still does not hold after that many frames.
+// or a worker's job (a download being checked) rather than spinning. False when it still does not
+// hold after that many frames.
 template <class F>
 bool StepUntilNetwork(F&& done, int maxFrames) {
   engine::Engine* e = engine::Engine::Current();
   for (int i = 0; e && i < maxFrames && !done(); ++i) {
     e->Step();
-    if (auto* http = engine::HttpClient::Current(); http && http->inFlight() && !done()) http->Pump(10);
+    if (done()) break;
+    if (auto* http = engine::HttpClient::Current(); http && http->inFlight()) {
+      http->Pump(10);
+    } else if (auto* workers = engine::WorkerPool::Current(); workers && workers->pending() > 0) {
+      workers->Pump(10);
+    }
   }
   return done();
 }

@@ -1,10 +1,8 @@
 #include "app/StoryBookScriptSteps.h"
 
-#include <fstream>
 #include <string>
 
 #include "app/ScriptRunner.h"
-#include "engine/platform/AnalyticsService.h"
 #include "storybook/book/Quiremo.h"
 #include "storybook/reader/StoryBookManager.h"
 #include "base/RealmID.h"

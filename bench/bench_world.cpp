@@ -2,6 +2,7 @@
 // ray casts against a realm's colliders, and baking a realm's navigation mesh.
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -12,6 +13,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/core/Screen.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/Light.h"
 #include "realms/world/SceneKit.h"
 
 namespace {
@@ -216,6 +220,37 @@ void BM_BakeLargeRealmNavMesh(benchmark::State& state) {
   engine::NavMesh::ResetToDefaults();
 }
 BENCHMARK(BM_BakeLargeRealmNavMesh)->Unit(benchmark::kMillisecond);
+
+// A realm scene drawn at 1024 x 768 to a finished frame (llvmpipe when headless), from its
+// player's camera, with its water's mirror: 0 the hub, 1 Quenmoor, 2 Zintobo2, 3 Orvessa,
+// 4 Maxovars; the second argument 0 draws it without the sun's shadows. Goal: under 8 ms.
+void BM_RealmFrameFinished(benchmark::State& state) {
+  static const char* const kScenes[] = {"School_hub", "Quenmoor", "Zintobo2", "Orvessa", "Maxovars"};
+  const char* name = kScenes[state.range(0)];
+  const bool shadows = state.range(1) != 0;
+  engine::Screen::SetResolution(1024, 768);
+  engine::SceneCatalog::Clear();
+  engine::NavMesh::ResetToDefaults();
+  OmrikVault::RegisterRealmScenes();
+  engine::Engine engine;
+  engine.LoadSceneNow(name);
+  engine.StepFrames(3);
+  if (!shadows) engine::Light::mainDirectional()->SetShadowStrength(0);
+  engine::GlRenderer::DrawScreen();
+  engine::GlRenderer::Finish();
+  int triangles = 0;
+  for (auto _ : state) {
+    engine.Step();
+    engine::GlRenderer::DrawScreen();
+    triangles = engine::GlRenderer::lastStats().triangles;
+    engine::GlRenderer::Finish();
+  }
+  state.counters["triangles"] = triangles;
+  state.SetLabel(std::string(name) + (shadows ? "" : ", no shadows"));
+  engine::SceneCatalog::Clear();
+  engine::NavMesh::ResetToDefaults();
+}
+BENCHMARK(BM_RealmFrameFinished)->ArgsProduct({{0, 1, 2, 3, 4}, {1, 0}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

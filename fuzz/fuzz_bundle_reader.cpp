@@ -56,7 +56,10 @@ void OpenAndWalk(const std::vector<std::uint8_t>& file) {
   limits.maxEntries = 64;
   limits.maxTotalBytes = 1 << 20;
   limits.maxManifestBytes = 1 << 16;
+  // The piece-by-piece check of downloads and the whole read agree on every file.
+  const engine::BundleError checked = engine::Bundle::Verify(ScratchFile(), limits);
   auto opened = engine::Bundle::LoadFromFile(ScratchFile(), limits);
+  Check((checked.code == engine::BundleErrorCode::None) == opened.Ok());
   if (!opened) return;
   engine::Bundle& bundle = *opened.value;
   auto all = bundle.LoadAllAssets();

@@ -20,9 +20,11 @@ packages=(
   libfontconfig-dev
   fonts-dejavu-core
   fonts-noto-cjk
+  fonts-noto-color-emoji
   fonts-opendyslexic
   libdbus-1-dev dbus
   libbullet-dev
+  libbox2d-dev
   librecast-dev
 )
 missing=()

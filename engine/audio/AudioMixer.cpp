@@ -126,6 +126,7 @@ void AudioMixer::ReleaseVoice(int voice) {
 std::uint32_t AudioMixer::Play(int voice, const PlayRequest& r) {
   if (voice < 0 || voice >= kMaxVoices || !r.clip) return 0;
   const AudioClip& clip = *r.clip;
+  clip.EnsureDecoded();  // an effect is decoded when first played
   Command c;
   c.op = Op::Play;
   c.voice = static_cast<std::uint16_t>(voice);

@@ -1,6 +1,5 @@
 #include "engine/audio/AudioSystem.h"
 
-#include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/platform/SdlLibrary.h"
 
 namespace engine {
 namespace {
@@ -142,8 +142,13 @@ bool AudioSystem::EnableDevice() {
     Log::Warning("A capture keeps simulated time; the sound device stays off");
     return false;
   }
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::Warning(std::string("No sound: ") + SDL_GetError());
+  std::string why;
+  if (!SdlLibrary::Open(&why)) {
+    Log::Warning("No sound: " + why);
+    return false;
+  }
+  if (Sdl().InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Log::Warning(std::string("No sound: ") + Sdl().GetError());
     return false;
   }
   SDL_AudioSpec want{};
@@ -155,25 +160,25 @@ bool AudioSystem::EnableDevice() {
   want.userdata = this;
   SDL_AudioSpec have{};
   // No changes allowed: SDL converts to whatever the hardware takes.
-  SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  SDL_AudioDeviceID id = Sdl().OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (id == 0) {
-    Log::Warning(std::string("No sound device: ") + SDL_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Log::Warning(std::string("No sound device: ") + Sdl().GetError());
+    Sdl().QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   device_ = id;
   StartStreaming();
-  SDL_PauseAudioDevice(id, 0);
-  Log::Info(std::string("Sound through ") + (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?"));
+  Sdl().PauseAudioDevice(id, 0);
+  Log::Info(std::string("Sound through ") + (Sdl().GetCurrentAudioDriver() ? Sdl().GetCurrentAudioDriver() : "?"));
   return true;
 }
 
 void AudioSystem::DisableDevice() {
   if (!deviceEnabled()) return;
-  SDL_CloseAudioDevice(device_);  // waits for a callback that is running
+  Sdl().CloseAudioDevice(device_);  // waits for a callback that is running
   device_ = 0;
   StopStreaming();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  Sdl().QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void AudioSystem::StartStreaming() {

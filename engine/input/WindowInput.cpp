@@ -1,6 +1,6 @@
 #include "engine/input/WindowInput.h"
 
-#include <SDL.h>
+#include "engine/platform/SdlLibrary.h"
 
 #include "engine/input/InputSystem.h"
 #include "engine/text/Utf8.h"

@@ -355,6 +355,13 @@ NavMeshDataPtr NavMeshBuilder::Build(const NavMeshBuildSettings& s, const std::v
   Bounds bounds;
   bool first = true;
   for (const NavMeshBuildSource& src : sources) {
+    // A point that is not a finite number would make the bake's grid meaningless.
+    if (std::any_of(src.vertices.begin(), src.vertices.end(), [](const Vector3& v) {
+          return !std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z);
+        })) {
+      Log::Error("NavMeshBuilder: a source with a point that is not a finite number is left out");
+      continue;
+    }
     const int base = static_cast<int>(in.verts.size() / 3);
     const int area = BakedArea(src.area);
     for (const Vector3& v : src.vertices) {
@@ -372,9 +379,9 @@ NavMeshDataPtr NavMeshBuilder::Build(const NavMeshBuildSettings& s, const std::v
       const Vector3 &va = src.vertices[a], &vb = src.vertices[b], &vc = src.vertices[c];
       Vector3 n = Vector3::Cross(vb - va, vc - va);
       const float len = n.magnitude();
-      // Undersides are left out: the top of what they belong to bounds the space below, and a
-      // box's bottom would double the height field's spans (and the bake's time) for nothing.
-      if (len > 0 && n.y / len < -0.5f) continue;
+      // A solid's undersides are left out: its top bounds the space below, and a box's bottom
+      // would double the height field's spans (and the bake's time) for nothing.
+      if (src.solid && len > 0 && n.y / len < -0.5f) continue;
       in.tris.insert(in.tris.end(), {base + static_cast<int>(a), base + static_cast<int>(b), base + static_cast<int>(c)});
       const bool flat = len > 0 && std::fabs(n.y / len) >= walkableCos;
       const bool walkable = area != NavMesh::kNotWalkable;

@@ -52,6 +52,9 @@ struct NavMeshBuildSource {
   std::vector<Vector3> vertices;
   std::vector<std::uint32_t> triangles;
   int area = 0;
+  // A closed solid wound counter-clockwise seen from outside (the boxes of colliders): its
+  // undersides are left out of the bake, as the top of the solid bounds the space below it.
+  bool solid = false;
 };
 
 // A link between two points the mesh does not join (a jump, a ladder).

@@ -509,7 +509,9 @@ void NavMeshAgent::AfterStep(float deltaTime) {
       stallTime_ += deltaTime;
     }
     const float near = std::max(stoppingDistance_, kArrival) + radius_ * 4;
-    const bool stalled = ((stallTime_ >= kStallNear && remaining_ <= near) || stallTime_ >= kStallAnywhere);
+    // The crowd holding it still near the end counts at once: it will not get closer.
+    const bool halted = velocity_.sqrMagnitude() < 1e-10f && remaining_ <= near;
+    const bool stalled = halted || (stallTime_ >= kStallNear && remaining_ <= near) || stallTime_ >= kStallAnywhere;
     if (ag->targetState == DT_CROWDAGENT_TARGET_FAILED) {
       // No path exists: it stops here and the path goes.
       Arrive();

@@ -62,10 +62,12 @@ void NavMeshSurface::CollectSources(std::vector<NavMeshBuildSource>& sources, st
     NavMeshBuildSource src;
     src.area = area;
     const Transform& t = go.transform();
+    src.solid = true;  // the boxes below; a mesh is taken as it is
     if (auto* b = dynamic_cast<BoxCollider*>(c)) {
       AddBox(src, t, b->center(), b->size());
     } else if (auto* m = dynamic_cast<MeshCollider*>(c)) {
       if (!m->sharedMesh()) continue;
+      src.solid = false;
       for (const Vector3& v : m->sharedMesh()->vertices) src.vertices.push_back(t.TransformPoint(v));
       src.triangles = m->sharedMesh()->triangles;
     } else if (auto* s = dynamic_cast<SphereCollider*>(c)) {

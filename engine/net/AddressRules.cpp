@@ -1,7 +1,7 @@
 #include "engine/net/AddressRules.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
+#include "engine/net/CurlLibrary.h"
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 

@@ -15,7 +15,7 @@
 #include <mutex>
 #include <thread>
 
-#include <curl/curl.h>
+#include "engine/net/CurlLibrary.h"
 
 #include "engine/core/Engine.h"
 #include "engine/io/Settings.h"
@@ -439,6 +439,8 @@ HttpClient::~HttpClient() {
   impl_->thread.join();
   impl_->toStart.clear();
   impl_->finished.clear();
+  // A listener that sends again from here finds no client rather than one that is going.
+  if (gCurrent == this) gCurrent = nullptr;
   // Cancel what is in flight: listeners learn that their request ended.
   auto entries = std::move(impl_->entries);
   impl_->entries.clear();
@@ -449,7 +451,6 @@ HttpClient::~HttpClient() {
   }
   for (auto& e : entries) e.op->Complete();
   curl_multi_cleanup(impl_->multi);
-  if (gCurrent == this) gCurrent = nullptr;
 }
 
 HttpClient* HttpClient::Current() { return gCurrent; }

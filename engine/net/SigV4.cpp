@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include <curl/curl.h>
+#include "engine/net/CurlLibrary.h"
 #include <openssl/hmac.h>
 
 #include "engine/io/Crypto.h"

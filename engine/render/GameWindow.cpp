@@ -1,6 +1,5 @@
 #include "engine/render/GameWindow.h"
 
-#include <SDL.h>
 #include <epoxy/gl.h>
 
 #include <thread>
@@ -10,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/WindowInput.h"
+#include "engine/platform/SdlLibrary.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/ScreenRenderer.h"
@@ -18,36 +18,41 @@
 namespace engine {
 
 std::unique_ptr<GameWindow> GameWindow::Open(const Settings& settings, std::string& error) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error = std::string("No window: SDL cannot start its video (") + SDL_GetError() + ")";
+  std::string why;
+  if (!SdlLibrary::Open(&why)) {
+    error = "No window: " + why;
     return nullptr;
   }
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  if (Sdl().InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("No window: SDL cannot start its video (") + Sdl().GetError() + ")";
+    return nullptr;
+  }
+  Sdl().GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  Sdl().GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  Sdl().GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  Sdl().GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   // The screen is drawn straight into the window, 3D cameras too.
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Sdl().GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   std::unique_ptr<GameWindow> w(new GameWindow());
   w->processStart_ = settings.processStart;
   const std::string& title = settings.title.empty() ? Application::identity().appName : settings.title;
-  w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+  w->window_ = Sdl().CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
                                 settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!w->window_) {
-    error = std::string("No window: ") + SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    error = std::string("No window: ") + Sdl().GetError();
+    Sdl().QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
-  w->context_ = SDL_GL_CreateContext(w->window_);
+  w->context_ = Sdl().GL_CreateContext(w->window_);
   if (!w->context_ || epoxy_gl_version() < 33) {
-    error = std::string("No OpenGL 3.3 context for the window (") + (w->context_ ? "the driver is older" : SDL_GetError()) + ")";
+    error = std::string("No OpenGL 3.3 context for the window (") + (w->context_ ? "the driver is older" : Sdl().GetError()) + ")";
     return nullptr;  // the destructor closes the window
   }
-  SDL_GL_MakeCurrent(w->window_, w->context_);
-  if (settings.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
-  if (!settings.vsync) SDL_GL_SetSwapInterval(0);
+  Sdl().GL_MakeCurrent(w->window_, w->context_);
+  if (settings.vsync && Sdl().GL_SetSwapInterval(-1) != 0) Sdl().GL_SetSwapInterval(1);
+  if (!settings.vsync) Sdl().GL_SetSwapInterval(0);
   SDL_DisplayMode mode;
-  if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(w->window_), &mode) == 0 && mode.refresh_rate > 0)
+  if (Sdl().GetCurrentDisplayMode(Sdl().GetWindowDisplayIndex(w->window_), &mode) == 0 && mode.refresh_rate > 0)
     w->refreshRate_ = mode.refresh_rate;
   GraphicsDevice::UseCurrentContext("window");
   w->UpdateGeometry();
@@ -59,10 +64,10 @@ GameWindow::~GameWindow() {
   GlRenderer::SetWindowTarget(0, 0);
   if (context_) {
     GraphicsDevice::Shutdown();
-    SDL_GL_DeleteContext(context_);
+    Sdl().GL_DeleteContext(context_);
   }
-  if (window_) SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  if (window_) Sdl().DestroyWindow(window_);
+  Sdl().QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 void GameWindow::Attach(Engine& engine) {
@@ -80,8 +85,8 @@ void GameWindow::Detach() {
 
 void GameWindow::UpdateGeometry() {
   int pw = 0, ph = 0, ww = 0, wh = 0;
-  SDL_GL_GetDrawableSize(window_, &pw, &ph);
-  SDL_GetWindowSize(window_, &ww, &wh);
+  Sdl().GL_GetDrawableSize(window_, &pw, &ph);
+  Sdl().GetWindowSize(window_, &ww, &wh);
   if (pw <= 0 || ph <= 0 || ww <= 0 || wh <= 0) return;
   pixelWidth_ = pw;
   pixelHeight_ = ph;
@@ -101,7 +106,7 @@ void GameWindow::PumpEvents() {
     Log::Info(paused ? "The window went to the background: the app pauses" : "The window came back: the app resumes");
     engine_->SetApplicationPaused(paused);
   };
-  while (SDL_PollEvent(&e)) {
+  while (Sdl().PollEvent(&e)) {
     if (e.type == SDL_QUIT) {
       if (!closed_) {
         closed_ = true;
@@ -152,7 +157,7 @@ void GameWindow::EndFrame() {
   if (!window_) return;
   if (ScreenRenderer::Draw()) {
     GlRenderer::Present(pixelWidth_, pixelHeight_);
-    SDL_GL_SwapWindow(window_);
+    Sdl().GL_SwapWindow(window_);
     // The back buffer the screen may have been drawn into is gone with the swap.
     ScreenRenderer::Invalidate();
     if (presented_++ == 0) {

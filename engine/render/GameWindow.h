@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/ProcessStart.h"
+
 struct SDL_Window;
 
 namespace engine {
@@ -23,8 +25,8 @@ class GameWindow {
     int width = 1024;  // in the desktop's points
     int height = 768;
     bool vsync = true;
-    // For the log line of the first presented frame.
-    std::chrono::steady_clock::time_point processStart = std::chrono::steady_clock::now();
+    // For the log line of the first presented frame: measured from the process's start.
+    std::chrono::steady_clock::time_point processStart = ProcessStartTime();
   };
 
   // Null, with `error` set to one line, when SDL or OpenGL 3.3 cannot be had.

@@ -76,6 +76,8 @@ out vec3 vWorld;
 #endif
 #if LIT
 out vec3 vNormal;
+uniform mat4 uLightViewProjection;
+out vec4 vShadow;
 #endif
 out vec2 vUv;
 out vec4 vColour;
@@ -86,6 +88,7 @@ void main() {
 #endif
 #if LIT
   vNormal = aNormalMatrix * aNormal;
+  vShadow = uLightViewProjection * world;
 #endif
   vUv = aUv;
   vColour = aColour;
@@ -105,9 +108,22 @@ uniform float uFogDensity;
 #endif
 #if LIT
 in vec3 vNormal;
+in vec4 vShadow;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColour;
 uniform vec3 uAmbient;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
+// The share of the light that reaches the fragment: one filtered look into the shadow map at its
+// place there (the comparison is filtered over the four nearest texels), a little nearer the light
+// than the surface (more so where the light grazes it), so that a surface never shadows itself.
+float Sunlit(vec3 n) {
+  if (uShadowStrength <= 0.0) return 1.0;
+  vec3 s = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+  if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
+  float bias = 0.0015 + 0.004 * (1.0 - clamp(dot(n, -uLightDirection), 0.0, 1.0));
+  return mix(1.0, texture(uShadowMap, vec3(s.xy, s.z - bias)), uShadowStrength);
+}
 #endif
 in vec2 vUv;
 in vec4 vColour;
@@ -122,7 +138,7 @@ void main() {
 #if LIT
   vec3 n = normalize(vNormal);
   float diffuse = max(dot(n, -uLightDirection), 0.0);
-  c.rgb *= uAmbient + uLightColour * diffuse;
+  c.rgb *= uAmbient + uLightColour * diffuse * Sunlit(n);
 #endif
   if (uReflect > 0.0) {
     vec4 r = texture(uReflection, (gl_FragCoord.xy - uViewport.xy) / uViewport.zw);
@@ -219,6 +235,28 @@ bool BuildWorldProgram(WorldProgram& world, bool lit, int fogMode) {
   world.reflection = glGetUniformLocation(p, "uReflection");
   world.reflect = glGetUniformLocation(p, "uReflect");
   world.viewport = glGetUniformLocation(p, "uViewport");
+  world.lightViewProjection = glGetUniformLocation(p, "uLightViewProjection");
+  world.shadowMap = glGetUniformLocation(p, "uShadowMap");
+  world.shadowStrength = glGetUniformLocation(p, "uShadowStrength");
+  return true;
+}
+
+namespace {
+const char* kShadowVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in mat4 aModel;  // per instance
+uniform mat4 uLightViewProjection;
+void main() { gl_Position = uLightViewProjection * (aModel * vec4(aPosition, 1.0)); }
+)";
+const char* kShadowFragment = R"(
+void main() {}
+)";
+}  // namespace
+
+bool BuildShadowProgram(ShadowProgram& shadow) {
+  shadow.program = Link("", kShadowVertex, kShadowFragment, "shadow");
+  if (!shadow.program) return false;
+  shadow.lightViewProjection = glGetUniformLocation(shadow.program, "uLightViewProjection");
   return true;
 }
 

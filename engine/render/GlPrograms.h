@@ -23,6 +23,14 @@ struct WorldProgram {
   int fogColour = -1, fogStart = -1, fogEnd = -1, fogDensity = -1;
   // Water: a world clip plane, the reflection texture sampled at the fragment's screen position.
   int clipPlane = -1, reflection = -1, reflect = -1, viewport = -1;
+  // Lit programs: the directional light's shadow map and the matrix into it.
+  int lightViewProjection = -1, shadowMap = -1, shadowStrength = -1;
+};
+
+// Depth alone, from the directional light, of instanced meshes: the shadow map.
+struct ShadowProgram {
+  std::uint32_t program = 0;
+  int lightViewProjection = -1;
 };
 
 // One per UiShading, in its order.
@@ -33,5 +41,6 @@ bool BuildUiPrograms(UiProgram (&ui)[kUiShadings]);
 // A world program for that lighting and fog mode (0 none, 1 linear, 2 exponential, 3 squared
 // exponential), made when first needed.
 bool BuildWorldProgram(WorldProgram& world, bool lit, int fogMode);
+bool BuildShadowProgram(ShadowProgram& shadow);
 
 }  // namespace engine

@@ -25,6 +25,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PlanarReflection.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextGlyphs.h"
 #include "engine/render/UiBatch.h"
@@ -218,6 +219,11 @@ struct GlState {
   GpuName white{GraphicsDevice::Kind::Texture};
   std::vector<GpuName> glyphPages;
   Target screen;
+  // The directional light's shadow map: depth seen from the light, compared when sampled.
+  ShadowProgram shadow;
+  bool shadowTried = false;
+  GpuName shadowDepth{GraphicsDevice::Kind::Texture};
+  GpuName shadowFramebuffer{GraphicsDevice::Kind::Framebuffer};
 };
 
 struct Scratch {
@@ -228,6 +234,8 @@ struct Scratch {
   std::vector<WorldDraw> opaque, transparent;
   std::vector<GatherEntry> gather;
   std::vector<WalkEntry> walk;
+  std::vector<std::size_t> siblingSlots;
+  std::vector<WalkEntry> siblingEntries;
   std::vector<OrientedClip> oriented;
   std::vector<CameraEntry> cameras;
   std::vector<UiPass> passes;
@@ -344,8 +352,11 @@ GLuint TextureName(const Texture2D* t) {
   glBindTexture(GL_TEXTURE_2D, name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t->pixels().data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  const FilterMode filter = t->filterMode();
+  if (filter == FilterMode::Trilinear) glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  filter == FilterMode::Trilinear ? GL_LINEAR_MIPMAP_LINEAR : filter == FilterMode::Bilinear ? GL_LINEAR : GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   slot.SetVersion(t->version());
@@ -521,6 +532,100 @@ void AddGraphic(UiBatch& batch, const Projector& p, const Graphic& g, const Matr
     batch.AddGlyphs(m, colour, GlyphsOf(*label, rect, PixelsPerUnit(m)));
 }
 
+// Pixels on the target per world unit at a point, along the world's x axis: the width of a line
+// or a particle laid in the interface's plane.
+float PixelsPerWorldUnit(const Projector& p, const Vector3& at) {
+  Vector2 a, b;
+  if (!p.Project(at, a) || !p.Project(at + Vector3(1, 0, 0), b)) return 0;
+  return (b - a).magnitude();
+}
+
+// A line inside the interface: one strip through its projected points, each point's two corners
+// set off along the mean of its segments' normals, so the quads of neighbouring segments share
+// their edges and a see-through stroke does not darken itself at its joints.
+void AddLineToUi(UiBatch& batch, const Projector& p, const LineRenderer& line, const Matrix4x4& world) {
+  const auto& pts = line.positions();
+  const std::size_t n = pts.size();
+  if (n < 1) return;
+  const Color tint = line.sharedMaterial() ? line.sharedMaterial()->color() : Color::white;
+  auto at = [&](std::size_t i) { return line.useWorldSpace() ? pts[i % n] : world.MultiplyPoint3x4(pts[i % n]); };
+  const float scale = PixelsPerWorldUnit(p, at(0));
+  if (!(scale > 0)) return;
+  auto projected = [&](std::size_t i) {
+    Vector2 out;
+    p.Project(at(i), out);
+    return out;
+  };
+  auto normalOf = [](Vector2 d) {
+    const float len = d.magnitude();
+    return len > 1e-6f ? Vector2(-d.y / len, d.x / len) : Vector2(0, 0);
+  };
+  batch.SetTexture(nullptr);
+  const bool loop = line.loop() && n > 2;
+  const std::size_t segments = n == 1 ? 1 : (loop ? n : n - 1);
+  auto corner = [&](Vector2 c, const Color& colour) {
+    return UiVertex{c.x, c.y, 0, 0, 0, 0, 0, 0, ToColour32(colour * tint)};
+  };
+  // One point alone: a square dab as wide as the line, so that a tap shows.
+  if (n == 1) {
+    const Vector2 c = projected(0);
+    const float h = line.WidthAt(0) * scale * 0.5f;
+    const Color colour = line.startColor();
+    batch.Quad(corner(c + Vector2(-h, -h), colour), corner(c + Vector2(h, -h), colour), corner(c + Vector2(h, h), colour),
+               corner(c + Vector2(-h, h), colour));
+    return;
+  }
+  auto side = [&](std::size_t i, Vector2 here) {
+    const bool first = i == 0 && !loop, last = i == n - 1 && !loop;
+    const Vector2 prev = first ? here : projected(i == 0 ? n - 1 : i - 1);
+    const Vector2 next = last ? here : projected(i + 1);
+    Vector2 s = normalOf(here - prev) + normalOf(next - here);
+    const float len = s.magnitude();
+    if (len < 1e-6f) return normalOf(next - prev);
+    s = s / len;
+    // Set the corner off far enough that the strip keeps its width across a bend, up to twice it.
+    const Vector2 along = normalOf(next - here).sqrMagnitude() > 0 ? normalOf(next - here) : normalOf(here - prev);
+    const float cosine = std::max(0.5f, Vector2::Dot(s, along));
+    return s / cosine;
+  };
+  Vector2 a = projected(0);
+  Vector2 sa = side(0, a) * (line.WidthAt(0) * scale * 0.5f);
+  Color ca = line.startColor();
+  for (std::size_t i = 0; i < segments; ++i) {
+    const float f1 = static_cast<float>(i + 1) / static_cast<float>(segments);
+    const std::size_t j = (i + 1) % n;
+    const Vector2 b = projected(j);
+    const Vector2 sb = side(j, b) * (line.WidthAt(f1) * scale * 0.5f);
+    const Color cb = Color::Lerp(line.startColor(), line.endColor(), f1);
+    batch.Quad(corner(a - sa, ca), corner(b - sb, cb), corner(b + sb, cb), corner(a + sa, ca));
+    a = b;
+    sa = sb;
+    ca = cb;
+  }
+}
+
+// Particles inside the interface: squares in the interface's plane.
+void AddParticlesToUi(UiBatch& batch, const Projector& p, const ParticleSystem& ps) {
+  if (ps.particles().empty()) return;
+  const Color tint = ps.sharedMaterial() ? ps.sharedMaterial()->color() : Color::white;
+  batch.SetTexture(nullptr);
+  for (const Particle& particle : ps.particles()) {
+    Vector2 c;
+    if (!p.Project(particle.position, c)) continue;
+    const float h = particle.size * PixelsPerWorldUnit(p, particle.position) * 0.5f;
+    const Color32 colour = ToColour32(particle.color * tint);
+    if (colour.a == 0 || !(h > 0)) continue;
+    batch.Quad({c.x - h, c.y - h, 0, 0, 0, 0, 0, 0, colour}, {c.x + h, c.y - h, 0, 0, 0, 0, 0, 0, colour},
+               {c.x + h, c.y + h, 0, 0, 0, 0, 0, 0, colour}, {c.x - h, c.y + h, 0, 0, 0, 0, 0, 0, colour});
+  }
+}
+
+// The key that orders sibling world renderers inside a canvas: sorting layer, then order.
+struct SiblingKey {
+  int layer = 0;
+  int order = 0;
+};
+
 // ---------------------------------------------------------------------------------------------
 // Walks
 
@@ -599,6 +704,36 @@ void Gather(Scratch& w) {
   walkScene(engine->persistentScene());
 }
 
+// Siblings that carry a line or particles draw among themselves by sorting layer, then order
+// (ties keep the hierarchy's order); the interface's own siblings keep their places, so a
+// picture before the strokes stays below them and one after stays above. The children were
+// pushed in reverse from `first` on.
+const Renderer* SiblingRenderer(const Transform& node) {
+  for (auto& c : node.gameObject().components())
+    if (auto* r = dynamic_cast<const Renderer*>(c.get()))
+      if (dynamic_cast<const LineRenderer*>(r) || dynamic_cast<const ParticleSystem*>(r)) return r;
+  return nullptr;
+}
+
+void SortSiblingRenderers(Scratch& w, std::size_t first) {
+  w.siblingSlots.clear();
+  for (std::size_t i = first; i < w.walk.size(); ++i)
+    if (SiblingRenderer(*w.walk[i].node)) w.siblingSlots.push_back(i);
+  if (w.siblingSlots.size() < 2) return;
+  w.siblingEntries.clear();
+  for (std::size_t slot : w.siblingSlots) w.siblingEntries.push_back(w.walk[slot]);
+  // Reverse order on the stack: the one drawn last comes first.
+  auto key = [](const WalkEntry& e) {
+    const Renderer* r = SiblingRenderer(*e.node);
+    return SiblingKey{SortingLayers::IndexOf(r->sortingLayerName()), r->sortingOrder()};
+  };
+  std::stable_sort(w.siblingEntries.rbegin(), w.siblingEntries.rend(), [&](const WalkEntry& a, const WalkEntry& b) {
+    const SiblingKey ka = key(a), kb = key(b);
+    return ka.layer != kb.layer ? ka.layer < kb.layer : ka.order < kb.order;
+  });
+  for (std::size_t k = 0; k < w.siblingSlots.size(); ++k) w.walk[w.siblingSlots[k]] = w.siblingEntries[k];
+}
+
 void BuildBatch(UiBatch& batch, const UiClip& clip, const Projector& p, const Batch& b) {
   Scratch& w = Work();
   w.walk.clear();
@@ -612,9 +747,16 @@ void BuildBatch(UiBatch& batch, const UiClip& clip, const Projector& p, const Ba
     if (!go.activeInHierarchy() || go.IsDestroyed()) continue;
     RectTransform* rt = nullptr;
     Graphic* graphic = nullptr;
+    Renderer* worldRenderer = nullptr;
     bool skip = false, masks = false, showGraphic = true;
     for (auto& c : go.components()) {
       Component* comp = c.get();
+      if (!worldRenderer)
+        if (auto* r = dynamic_cast<Renderer*>(comp); r && r->enabled() && !r->IsDestroyed() &&
+                                                        (dynamic_cast<LineRenderer*>(r) || dynamic_cast<ParticleSystem*>(r))) {
+          worldRenderer = r;
+          continue;
+        }
       if (!rt)
         if (auto* r = dynamic_cast<RectTransform*>(comp)) {
           rt = r;
@@ -663,11 +805,17 @@ void BuildBatch(UiBatch& batch, const UiClip& clip, const Projector& p, const Ba
     batch.SetOrientedClip(e.oriented >= 0 ? &w.oriented[static_cast<std::size_t>(e.oriented)] : nullptr);
     if (graphic && rt && showGraphic && graphic->isActiveAndEnabled() && !graphic->IsDestroyed())
       AddGraphic(batch, p, *graphic, world, rect);
+    if (worldRenderer) {
+      if (auto* line = dynamic_cast<LineRenderer*>(worldRenderer)) AddLineToUi(batch, p, *line, world);
+      else AddParticlesToUi(batch, p, static_cast<const ParticleSystem&>(*worldRenderer));
+    }
     batch.SetOrientedClip(nullptr);
     if (childClip.empty()) continue;  // nothing below can show
     const auto& kids = e.node->children();
+    const std::size_t firstChild = w.walk.size();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
       w.walk.push_back({*it, world, rect.size(), childClip, childOriented});
+    SortSiblingRenderers(w, firstChild);
   }
 }
 
@@ -875,6 +1023,9 @@ struct WorldView {
   // The part of the screen that the pass is for, in normalised device coordinates (x0, y0, x1,
   // y1): what lies outside it is left out. A mirror is only ever shown where its surface is.
   Vector4 screenPart{-1, -1, 1, 1};
+  // The directional light's shadows in this pass (cameras' own passes; mirrors go without).
+  float shadowStrength = 0;
+  Matrix4x4 lightViewProjection;
 };
 
 WorldView ViewOf(const Camera& camera) {
@@ -929,6 +1080,15 @@ const WorldProgram* UseWorldProgram(WorldPass& pass, bool lit) {
       }
       glUniform3f(p.lightDirection, dir.x, dir.y, dir.z);
       glUniform3f(p.lightColour, light.r, light.g, light.b);
+      // Unit 2 always holds the shadow map's depth (or none is sampled: strength 0).
+      glUniform1i(p.shadowMap, 2);
+      glUniform1f(p.shadowStrength, g.shadowDepth.get() ? pass.view->shadowStrength : 0.0f);
+      glUniformMatrix4fv(p.lightViewProjection, 1, GL_FALSE, &pass.view->lightViewProjection.m00);
+      if (g.shadowDepth.get()) {
+        glActiveTexture(GL_TEXTURE2);
+        glBindTexture(GL_TEXTURE_2D, g.shadowDepth.get());
+        glActiveTexture(GL_TEXTURE0);
+      }
       const Color& a = RenderSettings::ambientLight;
       glUniform3f(p.ambient, a.r, a.g, a.b);
     }
@@ -1280,6 +1440,125 @@ void DrawWorld(Scratch& w, const Camera& camera, const WorldView& v, const Rende
   glDisable(GL_CULL_FACE);
 }
 
+// The directional light's shadow map for a camera's pass: the opaque lit meshes its mask shows,
+// drawn for depth alone from the light, over a square of the world centred a little ahead of the
+// camera (where a scene's action is). Sets the view's shadow strength and matrix; when it drew
+// (true), the caller binds its own target again. Without a light that casts shadows, nothing is
+// drawn.
+constexpr int kShadowMapSize = 1024;
+constexpr float kShadowReach = 36;  // half the square's side, in world units
+
+bool DrawShadowMap(Scratch& w, const Camera& camera, WorldView& v) {
+  v.shadowStrength = 0;
+  const Light* light = Light::mainDirectional();
+  if (!light || light->shadowStrength() <= 0 || w.worldItems.empty()) return false;
+  GlState& g = Gl();
+  if (!g.shadowTried) {
+    g.shadowTried = true;
+    if (!BuildShadowProgram(g.shadow)) g.shadow.program = 0;
+    if (g.shadow.program) {
+      GLuint depth = 0, fbo = 0;
+      glGenTextures(1, &depth);
+      glBindTexture(GL_TEXTURE_2D, depth);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                   nullptr);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+      g.shadowDepth.Set(depth);
+      glGenFramebuffers(1, &fbo);
+      glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+      glDrawBuffer(GL_NONE);
+      glReadBuffer(GL_NONE);
+      if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Error("The shadow map's frame buffer is refused by the driver; no shadows");
+        g.shadow.program = 0;
+      }
+      g.shadowFramebuffer.Set(fbo);
+    }
+  }
+  if (!g.shadow.program) return false;
+
+  // The light looks along its forward axis at a point on the ground ahead of the camera, from
+  // far enough back that everything in the square stands in front of it.
+  const Quaternion turn = light->transform().rotation();
+  const Vector3 dir = (turn * Vector3::forward).normalized();
+  const Vector3 forward = camera.transform().forward();
+  Vector3 centre = v.eye + Vector3(forward.x, 0, forward.z).normalized() * (kShadowReach * 0.6f);
+  centre.y = 0;
+  // Whole texels only, so that the shadows' edges stand still while the camera moves.
+  const float texel = kShadowReach * 2 / static_cast<float>(kShadowMapSize);
+  const Matrix4x4 unturned = Matrix4x4::Rotate(turn).inverse();
+  Vector3 local = unturned.MultiplyPoint3x4(centre);
+  local.x = std::floor(local.x / texel) * texel;
+  local.y = std::floor(local.y / texel) * texel;
+  centre = Matrix4x4::Rotate(turn).MultiplyPoint3x4(local);
+  const Vector3 from = centre - dir * 120.0f;
+  const Matrix4x4 lightView = Matrix4x4::Scale(Vector3(1, 1, -1)) * Matrix4x4::TRS(from, turn, Vector3::one).inverse();
+  v.lightViewProjection = Matrix4x4::Ortho(-kShadowReach, kShadowReach, -kShadowReach, kShadowReach, 1, 240) * lightView;
+  v.shadowStrength = light->shadowStrength();
+
+  w.opaque.clear();
+  for (std::size_t i = 0; i < w.worldItems.size(); ++i) {
+    const WorldItem& item = w.worldItems[i];
+    if (item.kind != WorldKind::Mesh || !item.renderer->castShadows || !Visible(v.mask, item.renderer->gameObject())) continue;
+    const Material* m = item.renderer->sharedMaterial().get();
+    if (!LitMaterial(m) || (m && m->transparent())) continue;
+    if (OutsideView(v.lightViewProjection, item.world, item.mesh->bounds(), Vector4(-1, -1, 1, 1))) continue;
+    w.opaque.push_back({static_cast<int>(i), 0});
+  }
+  // By mesh, so that copies draw as one instanced call (and by winding: a closed mesh's back
+  // faces are left out here too).
+  std::sort(w.opaque.begin(), w.opaque.end(), [&](const WorldDraw& a, const WorldDraw& b) {
+    const WorldItem& ia = w.worldItems[static_cast<std::size_t>(a.index)];
+    const WorldItem& ib = w.worldItems[static_cast<std::size_t>(b.index)];
+    if (ia.mesh != ib.mesh) return std::less<const Mesh*>()(ia.mesh, ib.mesh);
+    return !ia.turned && ib.turned;
+  });
+  w.instances.clear();
+  for (const WorldDraw& d : w.opaque) w.instances.push_back(InstanceOf(w.worldItems[static_cast<std::size_t>(d.index)].world));
+  if (!w.instances.empty()) Upload(g.instances, w.instances.data(), w.instances.size() * sizeof(InstanceData));
+
+  glBindFramebuffer(GL_FRAMEBUFFER, g.shadowFramebuffer.get());
+  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  CullState culling;
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glClearDepth(1.0);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 2.0f);
+  glUseProgram(g.shadow.program);
+  glUniformMatrix4fv(g.shadow.lightViewProjection, 1, GL_FALSE, &v.lightViewProjection.m00);
+  for (std::size_t i = 0; i < w.opaque.size();) {
+    const WorldItem& first = w.worldItems[static_cast<std::size_t>(w.opaque[i].index)];
+    const Mesh* mesh = first.mesh;
+    std::size_t end = i + 1;
+    while (end < w.opaque.size() && w.worldItems[static_cast<std::size_t>(w.opaque[end].index)].mesh == mesh &&
+           w.worldItems[static_cast<std::size_t>(w.opaque[end].index)].turned == first.turned)
+      ++end;
+    SetCulling(nullptr, mesh, first.turned, culling);
+    glBindVertexArray(MeshVertexArray(*mesh));
+    PointInstances(i);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh->triangles().size()), GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(end - i));
+    ++w.stats.drawCalls;
+    i = end;
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_CULL_FACE);
+  glUseProgram(0);
+  return true;
+}
+
 // Before a camera draws: every enabled mirror whose surface it sees draws the world mirrored across
 // its plane into the mirror's texture (cleared to transparent, so the water keeps its own colour
 // where nothing is reflected), without fog and without what lies below the plane. The surface
@@ -1440,8 +1719,10 @@ bool GlRenderer::DrawScreen() {
         DrawReflections(w, *pass.camera);
         glBindFramebuffer(GL_FRAMEBUFFER, Gl().screen.framebuffer.get());
       }
+      WorldView view = ViewOf(*pass.camera);
+      if (DrawShadowMap(w, *pass.camera, view)) glBindFramebuffer(GL_FRAMEBUFFER, direct ? 0 : Gl().screen.framebuffer.get());
       ClearCamera(*pass.camera, width, height);
-      DrawWorld(w, *pass.camera, ViewOf(*pass.camera), nullptr);
+      DrawWorld(w, *pass.camera, view, nullptr);
     }
     DrawUiCommands(w, pass, width, height, nullptr);
   }
@@ -1477,10 +1758,12 @@ bool GlRenderer::RenderCamera(const Camera& camera) {
   BeginFrame(w);
   BuildCameraUi(w, camera, width, height);
   if (!PlanarReflection::all().empty()) DrawReflections(w, camera);
+  WorldView view = ViewOf(camera);
+  DrawShadowMap(w, camera, view);
   target->BindForDrawing();
   UploadUi(w);
   ClearCamera(camera, width, height);
-  DrawWorld(w, camera, ViewOf(camera), target);
+  DrawWorld(w, camera, view, target);
   DrawUiCommands(w, w.passes.back(), width, height, target);
   glBindVertexArray(0);
   target->MarkDrawn();

@@ -22,6 +22,10 @@ class Light : public Component {
   void SetColor(const Color& c) { color_ = c; }
   float intensity() const { return intensity_; }
   void SetIntensity(float i) { intensity_ = i < 0 ? 0 : i; }
+  // How dark the shadows of a directional light are, 0 (none, the default) to 1: lit surfaces
+  // that something stands between and the light keep only the ambient share of that part.
+  float shadowStrength() const { return shadowStrength_; }
+  void SetShadowStrength(float s) { shadowStrength_ = s < 0 ? 0 : s > 1 ? 1 : s; }
 
   // Enabled lights in the order they were enabled.
   static const std::vector<Light*>& allLights();
@@ -32,6 +36,7 @@ class Light : public Component {
   LightType type_ = LightType::Directional;
   Color color_ = Color::white;
   float intensity_ = 1.0f;
+  float shadowStrength_ = 0.0f;
 };
 
 }  // namespace engine

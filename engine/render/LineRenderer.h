@@ -3,7 +3,10 @@
 // the connecting line of dot-to-dot pictures, curves traced in the sky. Points are in world
 // space, or in the object's space when `useWorldSpace` is off. The width along the line is
 // widthCurve(0..1) x widthMultiplier (the curve is a constant 1 unless set), and the colour goes
-// from startColor to endColor, both times the material's colour.
+// from startColor to endColor, both times the material's colour. Under a canvas it is drawn
+// with the interface, flat in the canvas's plane, among its siblings by sorting layer and order,
+// and clipped by the masks above it.
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -25,6 +28,10 @@ class LineRenderer : public Renderer {
   // Copies up to out.size() points; returns how many.
   int GetPositions(std::span<Vector3> out) const;
   void SetPositions(std::span<const Vector3> positions);
+  // Appends one point: a stroke that grows a point a frame. With room kept by Reserve it
+  // allocates nothing.
+  void AddPosition(Vector3 position) { positions_.push_back(position); }
+  void Reserve(int count) { positions_.reserve(static_cast<std::size_t>(std::max(0, count))); }
   const std::vector<Vector3>& positions() const { return positions_; }
 
   bool useWorldSpace() const { return useWorldSpace_; }

@@ -182,6 +182,148 @@ MeshPtr Mesh::CreateSphere(int segments, int rings) {
   return Build("Sphere", std::move(v), std::move(n), std::move(uv), std::move(t));
 }
 
+namespace {
+
+// The engine's winding: seen from the side its normal points to, a face's corners run clockwise.
+// Shapes built from rings set their triangles that way from the vertex normals.
+void WindByNormals(const std::vector<Vector3>& v, const std::vector<Vector3>& n, std::vector<std::uint32_t>& t) {
+  for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+    const Vector3 face = Vector3::Cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]);
+    if (Vector3::Dot(face, n[t[i]] + n[t[i + 1]] + n[t[i + 2]]) > 0) std::swap(t[i + 1], t[i + 2]);
+  }
+}
+
+// A ring of vertices at height y and radius r, with one normal for all (or the radial one).
+void Ring(std::vector<Vector3>& v, std::vector<Vector3>& n, std::vector<Vector2>& uv, int segments, float y, float r,
+          float vCoord, const Vector3* normal, float normalY = 0) {
+  for (int s = 0; s <= segments; ++s) {
+    const float a = 2.0f * Mathf::PI * static_cast<float>(s) / static_cast<float>(segments);
+    const Vector3 dir(std::cos(a), 0, std::sin(a));
+    v.emplace_back(dir.x * r, y, dir.z * r);
+    n.push_back(normal ? *normal : Vector3(dir.x, normalY, dir.z).normalized());
+    uv.emplace_back(static_cast<float>(s) / static_cast<float>(segments), vCoord);
+  }
+}
+
+void JoinRings(std::vector<std::uint32_t>& t, std::uint32_t lower, std::uint32_t upper, int segments) {
+  for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s)
+    t.insert(t.end(), {lower + s, upper + s, lower + s + 1, lower + s + 1, upper + s, upper + s + 1});
+}
+
+// A flat disc closing a ring: its centre, then its rim.
+void Cap(std::vector<Vector3>& v, std::vector<Vector3>& n, std::vector<Vector2>& uv, std::vector<std::uint32_t>& t,
+         int segments, float y, float r, const Vector3& normal) {
+  const auto centre = static_cast<std::uint32_t>(v.size());
+  v.emplace_back(0, y, 0);
+  n.push_back(normal);
+  uv.emplace_back(0.5f, 0.5f);
+  for (int s = 0; s <= segments; ++s) {
+    const float a = 2.0f * Mathf::PI * static_cast<float>(s) / static_cast<float>(segments);
+    v.emplace_back(std::cos(a) * r, y, std::sin(a) * r);
+    n.push_back(normal);
+    uv.emplace_back(0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a));
+  }
+  for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) t.insert(t.end(), {centre, centre + 1 + s, centre + 2 + s});
+}
+
+}  // namespace
+
+MeshPtr Mesh::CreateCylinder(int segments) {
+  segments = std::max(3, segments);
+  std::vector<Vector3> v, n;
+  std::vector<Vector2> uv;
+  std::vector<std::uint32_t> t;
+  Ring(v, n, uv, segments, -0.5f, 0.5f, 0, nullptr);
+  Ring(v, n, uv, segments, 0.5f, 0.5f, 1, nullptr);
+  JoinRings(t, 0, static_cast<std::uint32_t>(segments + 1), segments);
+  Cap(v, n, uv, t, segments, 0.5f, 0.5f, Vector3(0, 1, 0));
+  Cap(v, n, uv, t, segments, -0.5f, 0.5f, Vector3(0, -1, 0));
+  WindByNormals(v, n, t);
+  return Build("Cylinder", std::move(v), std::move(n), std::move(uv), std::move(t));
+}
+
+MeshPtr Mesh::CreateCone(int segments) {
+  segments = std::max(3, segments);
+  std::vector<Vector3> v, n;
+  std::vector<Vector2> uv;
+  std::vector<std::uint32_t> t;
+  // The side's normals lean up by the slope (radius 0.5 over height 1).
+  Ring(v, n, uv, segments, -0.5f, 0.5f, 0, nullptr, 0.5f);
+  Ring(v, n, uv, segments, 0.5f, 0.0f, 1, nullptr, 0.5f);
+  JoinRings(t, 0, static_cast<std::uint32_t>(segments + 1), segments);
+  Cap(v, n, uv, t, segments, -0.5f, 0.5f, Vector3(0, -1, 0));
+  WindByNormals(v, n, t);
+  return Build("Cone", std::move(v), std::move(n), std::move(uv), std::move(t));
+}
+
+MeshPtr Mesh::CreateCapsule(int segments, int rings) {
+  segments = std::max(3, segments);
+  rings = std::max(2, rings / 2 * 2);
+  std::vector<Vector3> v, n;
+  std::vector<Vector2> uv;
+  std::vector<std::uint32_t> t;
+  // A sphere split at its equator, its halves half a unit above and below.
+  for (int r = 0; r <= rings + 1; ++r) {
+    const int k = r <= rings / 2 ? r : r - 1;
+    const float phi = Mathf::PI * static_cast<float>(k) / static_cast<float>(rings);
+    const float lift = r <= rings / 2 ? 0.5f : -0.5f;
+    for (int s = 0; s <= segments; ++s) {
+      const float theta = 2.0f * Mathf::PI * static_cast<float>(s) / static_cast<float>(segments);
+      const Vector3 dir(std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta));
+      v.push_back(dir * 0.5f + Vector3(0, lift, 0));
+      n.push_back(dir);
+      uv.emplace_back(static_cast<float>(s) / static_cast<float>(segments), 1.0f - static_cast<float>(r) / static_cast<float>(rings + 1));
+    }
+  }
+  const auto row = static_cast<std::uint32_t>(segments + 1);
+  for (std::uint32_t r = 0; r < static_cast<std::uint32_t>(rings + 1); ++r) JoinRings(t, r * row, (r + 1) * row, segments);
+  WindByNormals(v, n, t);
+  return Build("Capsule", std::move(v), std::move(n), std::move(uv), std::move(t));
+}
+
+MeshPtr Mesh::CreateRoundedBox(float radius, int segments) {
+  const float r = Mathf::Clamp(radius, 0.0f, 0.5f);
+  segments = std::max(1, segments);
+  std::vector<Vector3> v, n;
+  std::vector<Vector2> uv;
+  std::vector<std::uint32_t> t;
+  // Each face a grid, its points pulled onto a box of rounded edges: the point's nearest point of
+  // the inner box, plus the radius along the way out.
+  const Vector3 axes[6][3] = {{{1, 0, 0}, {0, 1, 0}, {0, 0, -1}}, {{-1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+                              {{0, 0, 1}, {0, 1, 0}, {1, 0, 0}},  {{0, 0, -1}, {0, 1, 0}, {-1, 0, 0}},
+                              {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{1, 0, 0}, {0, 0, -1}, {0, -1, 0}}};
+  const int cells = segments * 2 + 2;  // rounded bands at both edges, the flat middle between
+  auto coord = [&](int i) {
+    // Grid lines: the edge band in `segments` steps, then the flat part in one.
+    if (i <= segments) return -0.5f + r * static_cast<float>(i) / static_cast<float>(segments);
+    if (i == segments + 1) return 0.5f - r;
+    return 0.5f - r + r * static_cast<float>(i - segments - 1) / static_cast<float>(segments);
+  };
+  for (const auto& f : axes) {
+    const auto base = static_cast<std::uint32_t>(v.size());
+    for (int j = 0; j <= cells; ++j)
+      for (int i = 0; i <= cells; ++i) {
+        const float a = coord(i), b = coord(j);
+        const Vector3 p = f[0] * a + f[1] * b + f[2] * 0.5f;
+        const Vector3 inner(Mathf::Clamp(p.x, -0.5f + r, 0.5f - r), Mathf::Clamp(p.y, -0.5f + r, 0.5f - r),
+                            Mathf::Clamp(p.z, -0.5f + r, 0.5f - r));
+        Vector3 out = p - inner;
+        out = out.sqrMagnitude() > 1e-12f ? out.normalized() : f[2];
+        v.push_back(r > 0 ? inner + out * r : p);
+        n.push_back(r > 0 ? out : f[2]);
+        uv.emplace_back(a + 0.5f, b + 0.5f);
+      }
+    const auto row = static_cast<std::uint32_t>(cells + 1);
+    for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(cells); ++j)
+      for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(cells); ++i) {
+        const std::uint32_t q = base + j * row + i;
+        t.insert(t.end(), {q, q + 1, q + row + 1, q, q + row + 1, q + row});
+      }
+  }
+  WindByNormals(v, n, t);
+  return Build("RoundedBox", std::move(v), std::move(n), std::move(uv), std::move(t));
+}
+
 MeshPtr Mesh::CreatePrimitive(PrimitiveType type) {
   std::vector<Vector3> v, n;
   std::vector<Vector2> uv;

@@ -62,6 +62,15 @@ class Mesh {
   static MeshPtr CreatePrimitive(PrimitiveType type);
   // A sphere with that many segments around and rings from pole to pole (at least 3 and 2).
   static MeshPtr CreateSphere(int segments, int rings);
+  // More unit shapes centred on the origin, smooth where round, for toy-like scenery built from
+  // parts: a cylinder and a cone of diameter 1 and height 1 (the cone's base at y = -0.5), a
+  // capsule of diameter 1 and height 2, and a cube of side 1 whose edges are rounded with that
+  // radius (0 to 0.5).
+  static MeshPtr CreateCylinder(int segments);
+  static MeshPtr CreateCone(int segments);
+  static MeshPtr CreateCapsule(int segments, int rings);
+  static MeshPtr CreateRoundedBox(float radius, int segments);
+
   // Reads an OBJ text: "v", "vt", "vn" and "f" lines (polygons are fanned, negative indices count
   // from the end); other lines are skipped. Nothing, with `error` set, on a malformed line.
   static std::optional<MeshPtr> ParseObj(std::string_view text, std::string* error = nullptr);

@@ -31,6 +31,9 @@ class Renderer : public Component {
 
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
+  // Whether it casts the directional light's shadows (it receives them either way): off for
+  // what nothing lies below, such as the ground, it spares the shadow map's pass its pixels.
+  bool castShadows = true;
   const std::string& sortingLayerName() const { return sortingLayerName_; }
   void SetSortingLayerName(std::string_view name) { sortingLayerName_ = name; }
 

@@ -21,6 +21,9 @@
 namespace engine {
 
 enum class TextureFormat { Alpha8 = 1, RGB24 = 3, RGBA32 = 4, ARGB32 = 5 };
+// How a texture is sampled: Point keeps its pixels' hard steps; Bilinear blends the four nearest;
+// Trilinear also blends between mipmaps, for pictures drawn smaller or larger than their pixels.
+enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
 
 class Texture2D {
  public:
@@ -48,6 +51,12 @@ class Texture2D {
   int width() const { return width_; }
   int height() const { return height_; }
   TextureFormat format() const { return format_; }
+  FilterMode filterMode() const { return filter_; }
+  // A change takes effect at the next upload.
+  void SetFilterMode(FilterMode mode) {
+    filter_ = mode;
+    ++version_;
+  }
   bool hasAlpha() const { return format_ != TextureFormat::RGB24; }
   bool mipChain() const { return mipChain_; }
   bool isReadable() const { return !pixels_.empty(); }
@@ -97,6 +106,7 @@ class Texture2D {
   bool mipChain_ = false;
   int applyCount_ = 0;
   std::uint64_t version_ = 0;
+  FilterMode filter_ = FilterMode::Point;
   std::vector<Color32> pixels_;
   mutable std::uint64_t opaqueVersion_ = ~0ull;
   mutable bool opaque_ = false;

@@ -98,11 +98,15 @@ FaceId FontLibrary::Open(const std::string& file, int index, std::string_view fa
   if (auto it = opened_.find(key); it != opened_.end()) return it->second;
   FaceId id = kNoFace;
   FT_Face face = nullptr;
-  if (ft_ && faces_.size() < kNoFace && FT_New_Face(ft_, file.c_str(), index, &face) == 0 && FT_IS_SCALABLE(face)) {
+  if (ft_ && faces_.size() < kNoFace && FT_New_Face(ft_, file.c_str(), index, &face) == 0 &&
+      // Outlines, or fixed-size pictures with a font's own metrics (colour emoji).
+      (FT_IS_SCALABLE(face) || face->num_fixed_sizes > 0)) {
     hb_blob_t* blob = hb_blob_create_from_file(file.c_str());
     hb_face_t* hbFace = hb_face_create(blob, static_cast<unsigned>(index));
     hb_blob_destroy(blob);
     hb_font_t* font = hb_font_create(hbFace);
+    // FreeType gives no units per em for faces of fixed-size pictures; the font's head table does.
+    const unsigned upem = face->units_per_EM > 0 ? face->units_per_EM : hb_face_get_upem(hbFace);
     hb_face_destroy(hbFace);
     auto info = std::make_unique<FaceInfo>();
     info->family = family.empty() && face->family_name ? std::string(face->family_name) : std::string(family);
@@ -110,11 +114,13 @@ FaceId FontLibrary::Open(const std::string& file, int index, std::string_view fa
     info->index = index;
     info->ft = face;
     info->hb = font;
-    info->unitsPerEm = std::max<int>(1, face->units_per_EM);
+    info->unitsPerEm = std::max<int>(1, static_cast<int>(upem));
     hb_font_set_scale(font, info->unitsPerEm, info->unitsPerEm);
     const float em = static_cast<float>(info->unitsPerEm);
-    info->ascent = static_cast<float>(face->ascender) / em;
-    info->descent = static_cast<float>(-face->descender) / em;
+    if (face->ascender > 0) {
+      info->ascent = static_cast<float>(face->ascender) / em;
+      info->descent = static_cast<float>(-face->descender) / em;
+    }
     id = static_cast<FaceId>(faces_.size());
     faces_.push_back(std::move(info));
   } else if (face) {
@@ -259,20 +265,62 @@ FaceId FontLibrary::FaceFor(const FaceChain& chain, char32_t c) {
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result;
-    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
-      FcChar8* file = nullptr;
-      int index = 0;
-      if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-        FcPatternGetInteger(match, FC_INDEX, 0, &index);
+    // The machine's faces best first; the first that has the character (the best match alone
+    // may not: emoji are found only in the emoji face further down).
+    if (FcFontSet* sorted = FcFontSort(nullptr, pattern, FcTrue, nullptr, &result)) {
+      for (int i = 0; i < sorted->nfont && found == kNoFace; ++i) {
+        FcPattern* candidate = sorted->fonts[i];
+        FcCharSet* chars = nullptr;
+        if (FcPatternGetCharSet(candidate, FC_CHARSET, 0, &chars) != FcResultMatch || !FcCharSetHasChar(chars, c)) continue;
+        FcChar8* file = nullptr;
+        int index = 0;
+        if (FcPatternGetString(candidate, FC_FILE, 0, &file) != FcResultMatch) continue;
+        FcPatternGetInteger(candidate, FC_INDEX, 0, &index);
         FaceId id = Open(reinterpret_cast<const char*>(file), index, {});
         if (id != kNoFace && HasGlyph(id, c)) found = id;
       }
-      FcPatternDestroy(match);
+      FcFontSetDestroy(sorted);
     }
     FcPatternDestroy(pattern);
     it = fallback_.emplace(c, found).first;
   }
   return it->second == kNoFace ? first : it->second;
+}
+
+// Faces of fixed-size colour pictures (emoji): the strike nearest the size is loaded in colour and
+// scaled to the size; its alpha becomes the glyph's coverage, so it draws in the text's colour as
+// a silhouette rather than as a missing-glyph box.
+void FontLibrary::ColourBitmapGlyph(const FaceInfo& f, std::uint32_t glyph, int pixelSize, CachedGlyph& cached) {
+  int best = 0;
+  for (int i = 1; i < f.ft->num_fixed_sizes; ++i)
+    if (std::abs(f.ft->available_sizes[i].height - pixelSize) < std::abs(f.ft->available_sizes[best].height - pixelSize))
+      best = i;
+  if (FT_Select_Size(f.ft, best) != 0 || FT_Load_Glyph(f.ft, glyph, FT_LOAD_COLOR) != 0) return;
+  const FT_GlyphSlot g = f.ft->glyph;
+  const FT_Bitmap& bm = g->bitmap;
+  const int strike = std::max<int>(1, f.ft->available_sizes[best].height);
+  if (bm.width == 0 || bm.rows == 0 || bm.pitch <= 0) return;
+  const float scale = static_cast<float>(pixelSize) / static_cast<float>(strike);
+  const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(bm.width) * scale)));
+  const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(bm.rows) * scale)));
+  const int channels = bm.pixel_mode == FT_PIXEL_MODE_BGRA ? 4 : 1;
+  const int alphaAt = channels == 4 ? 3 : 0;
+  if (bm.pixel_mode != FT_PIXEL_MODE_BGRA && bm.pixel_mode != FT_PIXEL_MODE_GRAY) return;
+  raster_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+  // A box filter over the source pixels each target pixel covers.
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int x0 = x * static_cast<int>(bm.width) / w, x1 = std::max(x0 + 1, (x + 1) * static_cast<int>(bm.width) / w);
+      const int y0 = y * static_cast<int>(bm.rows) / h, y1 = std::max(y0 + 1, (y + 1) * static_cast<int>(bm.rows) / h);
+      unsigned sum = 0, n = 0;
+      for (int sy = y0; sy < y1; ++sy)
+        for (int sx = x0; sx < x1; ++sx, ++n) sum += bm.buffer[sy * bm.pitch + sx * channels + alphaAt];
+      raster_[static_cast<std::size_t>(y * w + x)] = static_cast<std::uint8_t>(n ? sum / n : 0);
+    }
+  cached.slot = GlyphAtlas::Shared().Allocate(w, h);
+  GlyphAtlas::Shared().Write(cached.slot, raster_.data(), w);
+  cached.left = static_cast<float>(g->bitmap_left) * scale;
+  cached.top = static_cast<float>(g->bitmap_top) * scale;
 }
 
 const CachedGlyph& FontLibrary::Glyph(FaceId face, std::uint32_t glyph, int pixelSize) {
@@ -299,6 +347,8 @@ const CachedGlyph& FontLibrary::Glyph(FaceId face, std::uint32_t glyph, int pixe
     atlas.Write(cached.slot, raster_.data(), w);
     cached.left = 0.5f * s;
     cached.top = static_cast<float>(h);
+  } else if (!FT_IS_SCALABLE(f.ft) && f.ft->num_fixed_sizes > 0) {
+    ColourBitmapGlyph(f, glyph, pixelSize, cached);
   } else if (FT_Set_Pixel_Sizes(f.ft, 0, static_cast<FT_UInt>(pixelSize)) == 0 &&
              FT_Load_Glyph(f.ft, glyph, FT_LOAD_TARGET_LIGHT) == 0 &&
              FT_Render_Glyph(f.ft->glyph, FT_RENDER_MODE_NORMAL) == 0) {

@@ -72,6 +72,12 @@ class FontLibrary {
 
   // The family a name resolves to ("" for the built-in font), for logs and tests.
   std::string_view FamilyOf(std::string_view fontName) { return Face(Resolve(fontName).faces[0]).family; }
+  // The height of one line of the name's first face, ascent plus descent, in ems: lines set at
+  // least this far apart never overlap.
+  float LineHeightOf(std::string_view fontName) {
+    const FaceInfo& f = Face(Resolve(fontName).faces[0]);
+    return f.ascent + f.descent;
+  }
 
   // Off: no font file is used and every text takes the built-in bitmap font (tests of the
   // fallback). Changing it bumps generation(), which the shaping cache keys on.
@@ -84,6 +90,7 @@ class FontLibrary {
   std::uint32_t generation() const { return generation_; }
 
  private:
+  void ColourBitmapGlyph(const FaceInfo& face, std::uint32_t glyph, int pixelSize, CachedGlyph& cached);
   FontLibrary();
   FaceId Open(const std::string& file, int index, std::string_view family);
   // The face of an installed family of exactly that name, or none.

@@ -302,11 +302,14 @@ class Checker {
     for (Image* image : images_) {
       const SpritePtr& sprite = image->activeSprite();
       if (!sprite || !sprite->texture()) continue;
-      if (image->type() == Image::Type::Sliced || image->type() == Image::Type::Tiled) continue;
       const Rect own = sprite->rect();
       if (own.width <= 0 || own.height <= 0 || Flat(*sprite->texture())) continue;
       Element e = Make(image->gameObject());
       if (Covered(e)) continue;
+      // A nine-sliced picture keeps its borders at their size and stretches its middle by
+      // design, and a tiled one repeats: only a picture stretched whole is judged.
+      const bool sliced = image->type() == Image::Type::Sliced && sprite->border() != Vector4::zero;
+      if (sliced || image->type() == Image::Type::Tiled) continue;
       const float sx = e.rect.width / own.width, sy = e.rect.height / own.height;
       const float scale = image->preserveAspect() ? std::min(sx, sy) : std::max(sx, sy);
       if (scale > settings_.maxPictureScale) {

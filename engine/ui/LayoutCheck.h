@@ -11,8 +11,9 @@
 //     its letters are below 24 pixels, 3:1 from 24 (the WCAG 2 levels); at least 80 % of the
 //     pixels behind its text must reach it. The background is the screen drawn again with every
 //     label hidden; without a GL context contrast is not judged;
-//   - no simple or filled picture is drawn at more than 1.5 times its own pixel size (sliced and
-//     tiled ones keep their borders at their size by design).
+//   - no picture stretched whole (simple or filled, or sliced without borders) is drawn at more
+//     than 1.5 times its own pixel size; nine-sliced and tiled ones keep their borders and tiles
+//     at their size by design, and pictures of one flat colour may stretch.
 // Covered means: a pointer at the element's centre would first hit something drawn above it.
 #include <string>
 #include <vector>

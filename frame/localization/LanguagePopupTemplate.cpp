@@ -1,10 +1,18 @@
 #include "frame/localization/LanguagePopupTemplate.h"
 
+#include <map>
+#include <optional>
+#include <string>
+
+#include "base/DebugUtils.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/Resources.h"
+#include "engine/render/ImageConversion.h"
+#include "engine/render/Texture2D.h"
+#include "services/localization/LocalizationManager.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "frame/localization/PopupContent_ChangeLanguage.h"
 #include "frame/popups/PopupTemplates.h"
@@ -15,18 +23,16 @@ namespace {
 using engine::GameObject;
 using engine::RectTransform;
 
-constexpr engine::Vector2 kBody{1400, 900};
-constexpr engine::Vector2 kButton{360, 130};
-constexpr float kRowHeight = 150;
+// Sized to fit a 1024 x 768 screen with a margin; the popup canvas's scaler keeps it in
+// proportion on larger screens.
+constexpr engine::Vector2 kBody{960, 720};
+constexpr engine::Vector2 kButton{280, 104};
+constexpr float kRowHeight = 116;
 
+// A row of language buttons; PopupContent_ChangeLanguage places the rows and their buttons.
 void LayOutRow(GameObject& row) {
   RectTransform& rt = RectTransform::Ensure(row);
-  rt.SetSizeDelta({kBody.x - 100, kRowHeight});
-  auto* layout = row.AddComponent<engine::HorizontalLayoutGroup>();
-  layout->SetSpacing(30);
-  layout->SetChildAlignment(engine::TextAnchor::MiddleCenter);
-  layout->SetChildForceExpandWidth(false);
-  layout->SetChildForceExpandHeight(false);
+  rt.SetSizeDelta({kBody.x - 40, kRowHeight});
 }
 
 void BuildButton(GameObject& root) {
@@ -45,11 +51,14 @@ void BuildButton(GameObject& root) {
   script->SelectedRing = &ring->gameObject();
 
   RectTransform* icon = RectTransform::CreateObject("Icon", &rt);
-  icon->SetSizeDelta({90, 90});
-  icon->SetAnchoredPosition({-120, 0});
+  icon->SetSizeDelta({96, 64});
+  icon->SetAnchoredPosition({-kButton.x * 0.5f + 62, 0});
   script->Icon = icon->gameObject().AddComponent<engine::Image>();
 
-  engine::Text& label = PopupTemplates::AddText(rt, "Label", "", 30, {45, 0}, {250, 110});
+  engine::Text& label = PopupTemplates::AddText(rt, "Label", "", 26, {50, 0}, {kButton.x - 120, kButton.y - 12});
+  label.SetResizeTextForBestFit(true);
+  label.SetResizeTextMinSize(14);
+  label.SetResizeTextMaxSize(26);
   script->LocLabelScript = label.gameObject().AddComponent<LocalizedLabel>();
 
   engine::Handle<PopupContent_ChangeLanguage_Button> self(script);
@@ -58,6 +67,24 @@ void BuildButton(GameObject& root) {
         if (auto* b = self.Get()) b->ChangeLanguage();
       },
       "ChangeLanguage");
+}
+
+// The flag of a language code, drawn by tools/flag_gen into data/UI/Flags; null when missing.
+engine::SpritePtr FlagOf(const std::string& code) {
+  static std::map<std::string, engine::SpritePtr> flags;
+  if (auto it = flags.find(code); it != flags.end()) return it->second;
+  engine::SpritePtr sprite;
+  if (std::optional<std::string> bytes = engine::Resources::LoadText("UI/Flags/" + code + ".png")) {
+    auto texture = std::make_shared<engine::Texture2D>();
+    if (engine::ImageConversion::LoadImage(*texture, *bytes)) {
+      texture->SetName("Flag " + code);
+      sprite = engine::Sprite::Create(texture);
+      sprite->SetName("Flag " + code);
+    }
+  }
+  if (!sprite) DebugUtils::LogError("The language popup has no flag for {0}", code);
+  flags.emplace(code, sprite);
+  return sprite;
 }
 
 }  // namespace
@@ -71,24 +98,24 @@ void RegisterLanguagePopupTemplate() {
 void BuildLanguagePopup(GameObject& root) {
   auto* popup = root.AddComponent<PopupContent_ChangeLanguage>();
   RectTransform& body = PopupTemplates::BuildAnimatedShell(root, *popup, kBody);
-  PopupTemplates::AddText(body, "Heading", "ChangeLanguage_Title", 48, {0, kBody.y * 0.5f - 80}, {kBody.x - 100, 100});
+  PopupTemplates::AddText(body, "Heading", "ChangeLanguage_Title", 44, {0, kBody.y * 0.5f - 56}, {kBody.x - 80, 72});
 
   RectTransform* wrapper = RectTransform::CreateObject("LanguageIconsWrapper", &body);
-  wrapper->SetSizeDelta({kBody.x - 100, kBody.y - 320});
-  wrapper->SetAnchoredPosition({0, 10});
-  auto* column = wrapper->gameObject().AddComponent<engine::VerticalLayoutGroup>();
-  column->SetChildAlignment(engine::TextAnchor::UpperCenter);
-  column->SetChildForceExpandWidth(false);
-  column->SetChildForceExpandHeight(false);
+  wrapper->SetSizeDelta({kBody.x - 40, 4 * kRowHeight});
+  wrapper->SetAnchoredPosition({0, 8});
   RectTransform* first = RectTransform::CreateObject("IconsRow", wrapper);
   LayOutRow(first->gameObject());
 
+  for (eLanguage language : LocalizationManager::AllLanguages()) {
+    const std::string code = LocalizationManager::GetLanguageFourLetterIdentifier(language);
+    popup->LanguageIcons.push_back({code, FlagOf(code)});
+  }
   popup->LanguageIconsWrapper = &wrapper->gameObject();
   popup->IconsRow = &first->gameObject();
   popup->LanguageButtonPrefab = std::string(cChangeLanguageButton);
   popup->IconsRowPrefab = std::string(cChangeLanguageRow);
   engine::Handle<PopupContent_ChangeLanguage> self(popup);
-  PopupTemplates::AddButton(body, "ConfirmButton", "Popup_OK", {0, -kBody.y * 0.5f + 90}, [self] {
+  PopupTemplates::AddButton(body, "ConfirmButton", "Popup_OK", {0, -kBody.y * 0.5f + 70}, [self] {
     if (auto* p = self.Get()) p->ChangeLanguage();
   }, "ChangeLanguage");
 }

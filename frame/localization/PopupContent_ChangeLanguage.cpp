@@ -91,8 +91,35 @@ void PopupContent_ChangeLanguage::SetupAvailableLanguages() {
         icon = entry.Icon;
         break;
       }
+    go->SetName("LanguageButton_" + std::string(engine::EnumName(language)));  // scripts press it by name
     button->Initialize(language, LocalizationManager::GetTwoLetterCountryCode(language), icon, *this);
     Buttons.emplace_back(button);
+  }
+  PlaceRows();
+}
+
+void PopupContent_ChangeLanguage::PlaceRows() {
+  // Rows stacked from the wrapper's top, each as tall as the wrapper's height shared among four;
+  // the buttons of a row side by side about its middle, a fixed gap apart.
+  constexpr float kGap = 20;
+  engine::GameObject* wrapper = LanguageIconsWrapper.Get();
+  engine::RectTransform* area = wrapper ? wrapper->GetComponent<engine::RectTransform>() : nullptr;
+  if (!area) return;
+  const float rowHeight = area->sizeDelta().y / 4;
+  for (std::size_t r = 0; r < mRows.size(); ++r) {
+    engine::GameObject* row = mRows[r].Get();
+    if (!row) continue;
+    engine::RectTransform& rowRect = engine::RectTransform::Ensure(*row);
+    rowRect.SetAnchoredPosition({0, area->sizeDelta().y * 0.5f - rowHeight * (static_cast<float>(r) + 0.5f)});
+    std::vector<engine::RectTransform*> buttons;
+    for (engine::Transform* child : row->transform().children())
+      if (!child->gameObject().IsDestroyed())
+        if (auto* rt = child->gameObject().GetComponent<engine::RectTransform>()) buttons.push_back(rt);
+    const float count = static_cast<float>(buttons.size());
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      const float pitch = buttons[i]->sizeDelta().x + kGap;
+      buttons[i]->SetAnchoredPosition({(static_cast<float>(i) - (count - 1) * 0.5f) * pitch, 0});
+    }
   }
 }
 

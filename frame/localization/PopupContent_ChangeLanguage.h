@@ -67,6 +67,8 @@ class PopupContent_ChangeLanguage : public AnimatedOmrikPopup {
 
  private:
   void SetupAvailableLanguages();
+  // Places the rows top to bottom and each row's buttons side by side about its middle.
+  void PlaceRows();
   std::vector<engine::Handle<engine::GameObject>> mRows;
 };
 

@@ -1,5 +1,6 @@
 #include "frame/popups/PopupBasicPrefab.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -22,7 +23,13 @@ void PopupBasicPrefab::ApplyTextCustomization(engine::RichTextLabel& element,
 float PopupBasicPrefab::ButtonX(int index, int count, float areaWidth, float buttonWidth) {
   if (count == 1) return areaWidth * 0.5f;
   if (count == 2) return index == 0 ? areaWidth / 2 - buttonWidth * 0.5f : areaWidth / 2 + buttonWidth * 0.5f;
-  return buttonWidth * 0.5f + (areaWidth / static_cast<float>(count)) * static_cast<float>(index);
+  return (areaWidth / static_cast<float>(count)) * (static_cast<float>(index) + 0.5f);
+}
+
+float PopupBasicPrefab::ButtonWidth(int count, float areaWidth, float buttonWidth) {
+  constexpr float kGap = 24;
+  if (count <= 1) return std::min(buttonWidth, areaWidth);
+  return std::max(0.0f, std::min(buttonWidth, areaWidth / static_cast<float>(count) - kGap));
 }
 
 void PopupBasicPrefab::Initialize(const PopupTypes::PopupBase& options) {
@@ -52,7 +59,9 @@ void PopupBasicPrefab::Initialize(const PopupTypes::PopupBase& options) {
     }
     go->transform().SetLocalScale({1, 1, 1});
     engine::RectTransform& rect = engine::RectTransform::Ensure(*go);
-    rect.SetAnchoredPosition({ButtonX(i, count, areaWidth, rect.size().x), 0});
+    const float width = ButtonWidth(count, areaWidth, rect.sizeDelta().x);
+    rect.SetSizeDelta({width, rect.sizeDelta().y});
+    rect.SetAnchoredPosition({ButtonX(i, count, areaWidth, width), 0});
 
     if (auto* button = go->GetComponent<engine::Button>()) {
       auto callback = std::make_shared<engine::UIEvent<>>(option.Callback);

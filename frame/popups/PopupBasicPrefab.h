@@ -6,7 +6,9 @@
 // anchored to the area's left edge), with W the area's width and w a button's width:
 //   one button:  W / 2
 //   two:         W / 2 - w / 2 and W / 2 + w / 2 (they meet at the middle)
-//   n >= 3:      w / 2 + (W / n) * i for button i
+//   n >= 3:      the middles of n equal slots, (W / n) * (i + 1/2) for button i
+// and a button is narrowed to its share of the area (W / n less a gap), so that up to four fit
+// the panel side by side without touching.
 // A click runs the button's bound callback, then hides the popup.
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
@@ -33,8 +35,9 @@ class PopupBasicPrefab : public AnimatedOmrikPopup {
   static void ApplyTextCustomization(engine::RichTextLabel& element,
                                      const PopupTypes::PopupBasic::CustomizationOptions& options,
                                      LocalizedLabelSkrivo* labelScript);
-  // The anchored x of button `index` of `count` (see above).
+  // The anchored x of button `index` of `count`, and the width a button keeps (see above).
   static float ButtonX(int index, int count, float areaWidth, float buttonWidth);
+  static float ButtonWidth(int count, float areaWidth, float buttonWidth);
 };
 
 }  // namespace OmrikVault

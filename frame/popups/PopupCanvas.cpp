@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Layers.h"
 #include "engine/ui/RectTransform.h"
@@ -20,7 +21,8 @@ PopupTypes::PopupBasic PopupCanvas::BasicDescriptor(const std::string& header, c
   d.Header = {header, engine::Color(0.15f, 0.15f, 0.2f, 1), 48};
   d.Description = {description, engine::Color(0.15f, 0.15f, 0.2f, 1), 32};
   for (const std::string& label : buttonLabels)
-    d.Buttons.emplace_back(PopupTypes::PopupBasic::CustomizationOptions{label, engine::Color::white, 32},
+    // Dark letters on the light button skins (white on them was about 2.3:1).
+    d.Buttons.emplace_back(PopupTypes::PopupBasic::CustomizationOptions{label, PopupTemplates::cButtonLabelColour, 32},
                            PopupTemplates::DefaultSprite(PopupTemplates::cButtonSprite),
                            PopupTemplates::DefaultSprite(PopupTemplates::cButtonPressedSprite), engine::UIEvent<>());
   return d;
@@ -35,6 +37,12 @@ void PopupCanvas::Build(engine::Scene& scene, const std::function<void(engine::G
   root->SetLayer(engine::Layers::UI);
   auto* canvas = root->AddComponent<engine::Canvas>();
   canvas->SetSortingOrder(cSortingOrder);
+  // Popups are laid out for a 1024 x 768 screen and keep their proportions on others, scaled by
+  // the screen's height.
+  auto* scaler = root->AddComponent<engine::CanvasScaler>();
+  scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({1024, 768});
+  scaler->SetMatchWidthOrHeight(1);
   root->AddComponent<engine::GraphicRaycaster>();
 
   engine::GameObject* handler = scene.CreateObject("PopUpHandler", root);

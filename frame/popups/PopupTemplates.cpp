@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PaginationManager.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "frame/popups/ActivityTextPopUp.h"
@@ -65,6 +66,7 @@ RectTransform& Child(RectTransform& parent, std::string_view name, Vector2 posit
 engine::Image& SkinnedImage(GameObject& go, std::string_view sprite) {
   auto* image = go.AddComponent<engine::Image>();
   image->SetSprite(DefaultSprite(sprite));
+  image->SetType(engine::Image::Type::Sliced);  // the skins keep their borders at their size
   go.AddComponent<RealmSpecificUiImage>();
   return *image;
 }
@@ -77,6 +79,7 @@ void RegisterGenericTemplates() {
     rt.SetSizeDelta({240, 90});
     auto* image = root.AddComponent<engine::Image>();
     image->SetSprite(DefaultSprite(cButtonSprite));
+    image->SetType(engine::Image::Type::Sliced);
     auto* button = root.AddComponent<engine::Button>();
     button->SetTargetGraphic(image);
     button->SetTransition(engine::Selectable::Transition::SpriteSwap);
@@ -91,6 +94,7 @@ void RegisterGenericTemplates() {
     text->SetAlignment(engine::TextAnchor::MiddleCenter);
     text->SetFont(engine::FontAsset::Create(cLatinFamily));
     text->SetFontSize(32 / kLabelScale);
+    text->SetColor(cButtonLabelColour);
     label->gameObject().AddComponent<LocalizedLabelSkrivo>();
   });
 
@@ -155,25 +159,27 @@ void RegisterSharedPopups() {
     popup->_PlayButton = &play.gameObject();
   });
 
+  // Laid out for the popup canvas's 1024 x 768 units: pages above, their dots, the close button.
   engine::TemplateCatalog::Register("PopUps/FullscreenLayoutBlockPopup", [](GameObject& root) {
     constexpr int kPages = 4;
     auto* popup = root.AddComponent<FullscreenLayoutBlockPopup>();
     RectTransform& rt = Stretch(root);
     popup->BackgroundImage = &SkinnedImage(root, cPanelSprite);
-    RectTransform& view = Child(rt, "ScrollView", {0, 40}, {1400, 760});
+    RectTransform& view = Child(rt, "ScrollView", {0, 60}, {940, 520});
     auto* scroll = view.gameObject().AddComponent<engine::ScrollRect>();
     scroll->SetMovementType(engine::ScrollRect::MovementType::Unrestricted);
+    view.gameObject().AddComponent<engine::RectMask2D>();  // the pages beside the one shown stay hidden
     RectTransform* content = RectTransform::CreateObject("Content", &view);
     scroll->SetContent(content);
     for (int i = 0; i < kPages; ++i) {
-      RectTransform& page = Child(*content, "Page_" + std::to_string(i), {0, 0}, {1400, 760});
+      RectTransform& page = Child(*content, "Page_" + std::to_string(i), {0, 0}, {940, 520});
       auto* element = page.gameObject().AddComponent<FullscreenPopupElement>();
-      element->Text = &AddText(page, "Text", "FullscreenPopup_Page" + std::to_string(i), 36, {0, -300}, {1300, 120});
-      RectTransform& picture = Child(page, "Image", {0, 60}, {1000, 520});
+      element->Text = &AddText(page, "Text", "FullscreenPopup_Page" + std::to_string(i), 30, {0, -200}, {880, 80});
+      RectTransform& picture = Child(page, "Image", {0, 40}, {680, 360});
       element->Image = picture.gameObject().AddComponent<engine::RawImage>();
     }
     auto* snap = view.gameObject().AddComponent<engine::HorizontalScrollSnap>();
-    RectTransform& dots = Child(rt, "Pagination", {0, -400}, {400, 40});
+    RectTransform& dots = Child(rt, "Pagination", {0, -235}, {400, 40});
     auto* pagination = dots.gameObject().AddComponent<engine::PaginationManager>();
     for (int i = 0; i < kPages; ++i) {
       RectTransform& dot = Child(dots, "Toggle_" + std::to_string(i), {-90.0f + 60.0f * static_cast<float>(i), 0}, {36, 36});
@@ -185,7 +191,7 @@ void RegisterSharedPopups() {
     snap->SetPagination(&dots.gameObject());
     popup->_PaginationManager = pagination;
     engine::Handle<FullscreenLayoutBlockPopup> self(popup);
-    AddButton(rt, "CloseButton", "Popup_Close", {0, -480}, [self] {
+    AddButton(rt, "CloseButton", "Popup_Close", {0, -320}, [self] {
       if (FullscreenLayoutBlockPopup* p = self.Get()) p->OnTapCloseButton();
     }, "OnTapCloseButton");
   });
@@ -285,6 +291,7 @@ engine::Button& AddButton(engine::RectTransform& parent, std::string_view name, 
   RectTransform& rt = Child(parent, name, position, {240, 90});
   auto* image = rt.gameObject().AddComponent<engine::Image>();
   image->SetSprite(DefaultSprite(cButtonSprite));
+  image->SetType(engine::Image::Type::Sliced);
   auto* button = rt.gameObject().AddComponent<engine::Button>();
   button->SetTargetGraphic(image);
   button->SetTransition(engine::Selectable::Transition::SpriteSwap);
@@ -294,7 +301,7 @@ engine::Button& AddButton(engine::RectTransform& parent, std::string_view name, 
   button->onClick.AddPersistentListener(std::move(onClick), methodName);
   rt.gameObject().AddComponent<RealmSpecificUiButton>();
   rt.gameObject().AddComponent<ButtonSfx>();
-  AddText(rt, "Label", label, 32, {0, 0}, {240, 90}).SetColor(engine::Color::white);
+  AddText(rt, "Label", label, 32, {0, 0}, {240, 90}).SetColor(cButtonLabelColour);
   return *button;
 }
 

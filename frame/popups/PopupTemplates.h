@@ -15,6 +15,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -28,6 +29,8 @@ namespace OmrikVault::PopupTemplates {
 // Names of the default interface sprites; the skin bundles carry sprites of the same names.
 inline constexpr std::string_view cPanelSprite = "PopupPanel";
 inline constexpr std::string_view cButtonSprite = "PopupButton";
+// The letters of button labels: dark, as every button skin is light.
+inline constexpr engine::Color cButtonLabelColour{0.08f, 0.12f, 0.1f, 1.0f};
 inline constexpr std::string_view cButtonPressedSprite = "PopupButton_Pressed";
 inline constexpr std::string_view cBlockerSprite = "PopupBlocker";
 

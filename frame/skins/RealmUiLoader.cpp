@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/Texture2D.h"
+#include "frame/skins/SkinSlices.h"
 #include "base/DebugUtils.h"
 
 namespace OmrikVault {
@@ -13,8 +14,11 @@ void RealmSpecificUiLoader::RegisterSkinDecoders() {
         auto texture = std::make_shared<engine::Texture2D>();
         if (!engine::ImageConversion::LoadImage(*texture, asset.Text())) return nullptr;
         texture->SetName(asset.name);
+        // Skins are drawn at many sizes: sampled smoothly, with mipmaps for the smaller ones.
+        texture->SetFilterMode(engine::FilterMode::Trilinear);
         auto sprite = engine::Sprite::Create(texture);
         sprite->SetName(asset.name);
+        sprite->SetBorder(SkinSlices(asset.name));
         return sprite;
       });
 }

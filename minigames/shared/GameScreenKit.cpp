@@ -1,10 +1,12 @@
 #include "minigames/shared/GameScreenKit.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Layers.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "minigames/shared/MinigameResources.h"
@@ -84,7 +86,15 @@ PaletteView BuildPalette(engine::RectTransform* canvas, float width, std::string
   view.panel->SetPivot(engine::Vector2(1, 0.5f));
   view.panel->SetSizeDelta(engine::Vector2(width, -24));
   view.panel->SetAnchoredPosition(engine::Vector2(-8, 0));
-  PictureOn(view.panel, panelPicture, engine::Color(1, 1, 1, 0.8f));
+  // The panel's picture is drawn sliced: its corners keep their pixels, its middle stretches. It
+  // is drawn at twice its shown size (200 pixels a unit), so corners stay sharp on large screens.
+  engine::Image* panel = PictureOn(view.panel, panelPicture, engine::Color(1, 1, 1, 0.8f));
+  if (const engine::SpritePtr& loaded = panel->sprite()) {
+    engine::SpritePtr sprite = engine::Sprite::Create(loaded->texture(), 200.0f);
+    sprite->SetBorder(engine::Vector4(32, 32, 32, 32));
+    panel->SetSprite(sprite);
+    panel->SetType(engine::Image::Type::Sliced);
+  }
   view.scroll = view.panel->gameObject().AddComponent<engine::ScrollRect>();
   engine::RectTransform* viewport = StretchedBox("Viewport", view.panel);
   viewport->SetSizeDelta(engine::Vector2(-12, -24));
@@ -109,6 +119,33 @@ PaletteView BuildPalette(engine::RectTransform* canvas, float width, std::string
   view.scroll->SetVertical(true);
   view.scroll->SetMovementType(engine::ScrollRect::MovementType::Clamped);
   return view;
+}
+
+engine::Image* BuildEntrySlot(engine::GameObject& root, float size, std::string_view slotName) {
+  root.SetLayer(engine::Layers::UI);
+  engine::RectTransform& rt = engine::RectTransform::Ensure(root);
+  rt.SetSizeDelta(engine::Vector2(size, size));
+  auto* layout = root.AddComponent<engine::LayoutElement>();
+  layout->SetPreferredWidth(size);
+  layout->SetPreferredHeight(size);
+  engine::RectTransform* slot = StretchedBox(slotName, &rt);
+  auto* image = slot->gameObject().AddComponent<engine::Image>();
+  image->SetColor(engine::Color(1, 1, 1, 0.35f));
+  image->SetPreserveAspect(true);
+  image->SetRaycastTarget(false);
+  return image;
+}
+
+engine::RectTransform* BuildEntryItem(engine::GameObject& root, float size) {
+  engine::RectTransform* item = AnchoredBox("Sticker", engine::RectTransform::Of(root), engine::Vector2(0.5f, 0.5f),
+                                            engine::Vector2(0, 0), engine::Vector2(size, size));
+  item->SetPivot(engine::Vector2(0.5f, 0.5f));
+  return item;
+}
+
+void ShowOnEntry(const engine::SpritePtr& picture, engine::Image* inactive, engine::Image* active) {
+  for (engine::Image* image : {inactive, active})
+    if (image) image->SetSprite(picture);
 }
 
 }  // namespace OmrikVault

@@ -49,4 +49,22 @@ struct PaletteView {
 // A palette down the right side of the canvas, `width` units wide.
 PaletteView BuildPalette(engine::RectTransform* canvas, float width, std::string_view panelPicture);
 
+// A palette entry: its item and the two pictures of its sticker (the item's own, and the slot's
+// that stays in the palette). Each game names its own class after it.
+template <class TDraggable>
+class PaletteEntry : public engine::Component {
+ public:
+  engine::Handle<TDraggable> Draggable;
+  engine::Handle<engine::Image> ActiveImage;
+  engine::Handle<engine::Image> InactiveImage;
+};
+
+// Lays out an entry template's root as a `size`-unit square of the palette's column, with the
+// slot's faded picture filling it (named `slotName`); the slot's image.
+engine::Image* BuildEntrySlot(engine::GameObject& root, float size, std::string_view slotName);
+// A template's item: a `size`-unit box centred in the entry, named "Sticker".
+engine::RectTransform* BuildEntryItem(engine::GameObject& root, float size);
+// Puts the picture on the entry's two images.
+void ShowOnEntry(const engine::SpritePtr& picture, engine::Image* inactive, engine::Image* active);
+
 }  // namespace OmrikVault

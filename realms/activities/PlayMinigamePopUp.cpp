@@ -1,5 +1,6 @@
 #include "realms/activities/PlayMinigamePopUp.h"
 
+#include "engine/ui/CanvasGroup.h"
 #include "frame/contexts/GameContextManager.h"
 #include "realms/activities/ActivityManager.h"
 #include "realms/contexts/RealmManager.h"
@@ -9,13 +10,26 @@
 
 namespace OmrikVault {
 
+void PlayMinigamePopUp::ShowBody(bool shown) {
+  if (!_Body) return;
+  // Faded rather than switched off: the body stays built, so showing it again costs nothing.
+  if (auto* group = _Body->GetComponent<engine::CanvasGroup>()) {
+    group->SetAlpha(shown ? 1.0f : 0.0f);
+    group->SetInteractable(shown);
+    group->SetBlocksRaycasts(shown);
+    if (!_Body->activeSelf()) _Body->SetActive(true);
+  } else {
+    _Body->SetActive(shown);
+  }
+}
+
 void PlayMinigamePopUp::Show() {
   if (!_PopUpAnimator) return;
   _PopUpAnimator->SetTrigger("Show");
   _PopUpAnimator->ResetTrigger("Hide");
   mHiding = false;
   if (!gameObject().activeSelf()) gameObject().SetActive(true);
-  if (_Body) _Body->SetActive(true);
+  ShowBody(true);
   MarkOpen(true);
 }
 
@@ -26,7 +40,7 @@ void PlayMinigamePopUp::Hide() {
   mIsInSceneMinigame = false;
   mInSceneMiniGameStart = nullptr;
   mHiding = true;
-  if (_Body) _Body->SetActive(false);
+  ShowBody(false);
   MarkOpen(false);
 }
 
@@ -38,7 +52,7 @@ void PlayMinigamePopUp::Initialize(GameContextId gameContextId, bool isMinigame,
   if (!loc || !_Text) return;
   const std::string_view tag = gameContextId == GameContextId::Storybook ? cReadLocTag : cPlayLocTag;
   // A localised label keeps the id, so that a font change shows the same text again.
-  if (auto* label = _Text->GetComponent<LocalizedLabelSkrivo>())
+  if (auto* label = _Text->GetComponent<LocalizedLabel>())
     label->SetText(tag);
   else
     _Text->SetText(loc->RequestText(tag));

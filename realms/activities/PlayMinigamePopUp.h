@@ -6,7 +6,7 @@
 
 #include "base/OmrikSingleton.h"
 #include "engine/anim/Animator.h"
-#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Text.h"
 #include "frame/contexts/IGameContext.h"
 #include "frame/popups/GenericOmrikPopup.h"
 
@@ -18,8 +18,9 @@ class PlayMinigamePopUp : public GenericOmrikPopup {
   static constexpr std::string_view cReadLocTag = "Activity_Read";
 
   engine::Animator* _PopUpAnimator = nullptr;
-  engine::RichTextLabel* _Text = nullptr;
-  // What the animator's clips show and hide: on while shown.
+  engine::Text* _Text = nullptr;
+  // What the animator's clips show and hide: faded in while shown (by its canvas group, when it
+  // has one, else switched on).
   engine::GameObject* _Body = nullptr;
 
   void Show() override;
@@ -38,6 +39,7 @@ class PlayMinigamePopUp : public GenericOmrikPopup {
   GameContextId Target() const { return mGameContextId; }
 
  private:
+  void ShowBody(bool shown);
   GameContextId mGameContextId = GameContextId::Minigame;
   bool mIsMinigame = true;
   bool mIsInSceneMinigame = false;

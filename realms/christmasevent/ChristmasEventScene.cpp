@@ -1,4 +1,4 @@
-// The Christmas realm: snow, a great tree with baubles and snowmen.
+// The Christmas realm: deep snow, a great tree hung with baubles, snowmen and a frozen pond.
 #include <cmath>
 #include <string>
 
@@ -7,29 +7,53 @@
 #include "realms/world/SceneKit.h"
 
 namespace OmrikVault {
+namespace {
+using C = engine::Color;
+using V = engine::Vector3;
+}  // namespace
 
 RealmTheme ChristmasEventTheme() {
   RealmTheme t;
   t.sceneName = std::string("ChristmasEvent");
-  t.sky = engine::Color(0.8f, 0.88f, 0.98f);
-  t.ground = engine::Color(0.95f, 0.97f, 1.0f);
-  t.path = engine::Color(0.8f, 0.85f, 0.95f);
-  t.wall = engine::Color(0.7f, 0.2f, 0.2f);
-  t.props = {engine::Color(0.2f, 0.5f, 0.3f), engine::Color(0.9f, 0.2f, 0.2f)};
-  t.propShape = Shape::Sphere;
-  t.propCount = 10;
-  t.propHeight = 2.5f;
-  t.water = false;
+  t.width = 86;
+  t.depth = 86;
+  t.start = V(0, 0, -28);
+  t.sky = C(0.88f, 0.92f, 1.0f);
+  t.skyTop = C(0.5f, 0.6f, 0.85f);
+  t.ground = C(0.95f, 0.96f, 1.0f);
+  t.path = C(0.75f, 0.8f, 0.9f);
+  t.wall = C(0.85f, 0.88f, 0.95f);
+  t.ambient = C(0.45f, 0.45f, 0.55f);
+  t.surface = Surface::Snow;
+  t.pathSurface = Surface::Stone;
+  t.paths = {{{V(0, 0, -40), V(0, 0, 4)}, 5}, {{V(0, 0, -8), V(-18, 0, -2), V(-24, 0, 12)}, 3}};
+  t.water = true;
+  t.ponds = {{20, 14, 18, 14}};
+  t.waterColour = C(0.7f, 0.85f, 0.95f, 0.85f);
+  t.keepOut = {{0, 14, 16, 16}, {-24, 18, 14, 8}};
+  t.props = {C(0.2f, 0.45f, 0.3f), C(0.25f, 0.5f, 0.35f)};
+  t.propStyle = PropStyle::Pines;
+  t.propCount = 22;
+  t.propHeight = 6;
   t.fog = true;
   t.fogColour = t.sky;
   t.landmarks = [](LevelBuilder& b) {
-    for (int i = 0; i < 4; ++i)
-      b.Block("Tree" + std::to_string(i), engine::Vector3(0, i * 3.0f, 18), engine::Vector3(10 - i * 2.5f, 3, 10 - i * 2.5f),
-              engine::Color(0.1f, 0.45f, 0.2f), RealmLayers::Wall, i * 20.0f);
-    b.Ball("Star", engine::Vector3(0, 13, 18), 1.5f, engine::Color(1, 0.85f, 0.2f));
+    b.Pine("GreatTree", V(0, 0, 14), 16, C(0.12f, 0.42f, 0.22f));
+    const C baubles[] = {C(1, 0.2f, 0.2f), C(1, 0.85f, 0.2f), C(0.3f, 0.5f, 1), C(0.95f, 0.95f, 0.95f)};
+    for (int i = 0; i < 16; ++i) {
+      const float a = static_cast<float>(i) * 2.4f, h = 4 + 1.6f * static_cast<float>(i % 6);
+      const float r = 4.4f - 0.6f * static_cast<float>(i % 6);
+      b.Part("Bauble" + std::to_string(i), Shape::Sphere, V(std::cos(a) * r, h, 14 + std::sin(a) * r), V(0.9f, 0.9f, 0.9f), baubles[i % 4]);
+    }
+    b.Part("Star", Shape::Sphere, V(0, 16.5f, 14), V(1.4f, 1.4f, 1.4f), C(1, 0.9f, 0.3f));
     for (int i = 0; i < 3; ++i) {
-      b.Ball("SnowmanBody" + std::to_string(i), engine::Vector3(-14 + i * 4.0f, 1, -6), 2, engine::Color(1, 1, 1));
-      b.Ball("SnowmanHead" + std::to_string(i), engine::Vector3(-14 + i * 4.0f, 2.6f, -6), 1.2f, engine::Color(1, 1, 1));
+      const float x = -28 + 4.5f * static_cast<float>(i);
+      b.Solid("Snowman" + std::to_string(i), Shape::Sphere, V(x, 0, 18), V(2.2f, 2.1f, 2.2f), C(1, 1, 1), RealmLayers::Wall);
+      b.Part("SnowmanBody" + std::to_string(i), Shape::Sphere, V(x, 2.6f, 18), V(1.6f, 1.5f, 1.6f), C(1, 1, 1));
+      b.Part("SnowmanHead" + std::to_string(i), Shape::Sphere, V(x, 3.8f, 18), V(1.1f, 1.1f, 1.1f), C(1, 1, 1));
+      b.Part("SnowmanNose" + std::to_string(i), Shape::Cone, V(x, 3.8f, 17.2f), V(0.25f, 0.7f, 0.25f), C(1, 0.5f, 0.1f))
+          ->transform().SetEulerAngles(V(-90, 0, 0));
+      b.Part("SnowmanHat" + std::to_string(i), Shape::Cylinder, V(x, 4.6f, 18), V(0.9f, 0.7f, 0.9f), C(0.15f, 0.15f, 0.2f));
     }
   };
   return t;

@@ -1,4 +1,5 @@
-// Quenmoor, Sabrae's realm: a moor of heather by a lake, standing stones and a stone castle.
+// Quenmoor, Sabrae's realm: a moor of heather by a lake, standing stones and a stone castle up
+// a winding path.
 #include <cmath>
 #include <string>
 
@@ -7,30 +8,45 @@
 #include "realms/world/SceneKit.h"
 
 namespace OmrikVault {
+namespace {
+using C = engine::Color;
+using V = engine::Vector3;
+}  // namespace
 
 RealmTheme QuenmoorTheme() {
   RealmTheme t;
   t.sceneName = std::string("Quenmoor");
-  t.sky = engine::Color(0.65f, 0.7f, 0.85f);
-  t.ground = engine::Color(0.45f, 0.55f, 0.35f);
-  t.path = engine::Color(0.6f, 0.55f, 0.5f);
-  t.wall = engine::Color(0.5f, 0.5f, 0.55f);
-  t.props = {engine::Color(0.55f, 0.35f, 0.6f), engine::Color(0.6f, 0.4f, 0.65f), engine::Color(0.5f, 0.3f, 0.55f)};
-  t.propShape = Shape::Sphere;
-  t.propCount = 16;
-  t.propHeight = 1.2f;
+  t.width = 96;
+  t.depth = 96;
+  t.start = V(4, 0, -32);
+  t.sky = C(0.75f, 0.78f, 0.88f);
+  t.skyTop = C(0.45f, 0.55f, 0.8f);
+  t.ground = C(0.45f, 0.55f, 0.35f);
+  t.path = C(0.62f, 0.58f, 0.52f);
+  t.wall = C(0.5f, 0.5f, 0.55f);
+  t.surface = Surface::Moor;
+  t.pathSurface = Surface::Stone;
+  t.paths = {{{V(4, 0, -44), V(4, 0, -24), V(12, 0, -8), V(6, 0, 8), V(-6, 0, 20), V(-12, 0, 28)}, 4},
+             {{V(12, 0, -8), V(24, 0, 6), V(24, 0, 14)}, 3}};
   t.water = true;
+  t.ponds = {{-30, 8, 22, 18}};
+  t.keepOut = {{24, 18, 16, 16}, {-12, 36, 26, 14}};
+  t.props = {C(0.55f, 0.55f, 0.58f), C(0.5f, 0.48f, 0.52f), C(0.6f, 0.58f, 0.6f)};
+  t.propStyle = PropStyle::Rocks;
+  t.propCount = 18;
+  t.propHeight = 2.4f;
   t.fog = true;
   t.fogColour = t.sky;
   t.landmarks = [](LevelBuilder& b) {
     for (int i = 0; i < 8; ++i) {
-      const float a = i * 0.785398f;
-      b.Block("Stone" + std::to_string(i), engine::Vector3(14 + 5 * std::cos(a), 0, 12 + 5 * std::sin(a)),
-              engine::Vector3(1, 3.5f, 1.5f), engine::Color(0.55f, 0.55f, 0.6f), RealmLayers::Wall, i * 45.0f);
+      const float a = static_cast<float>(i) * 0.785398f;
+      b.Solid("Stone" + std::to_string(i), Shape::RoundedBox, V(24 + 6 * std::cos(a), 0, 18 + 6 * std::sin(a)),
+              V(1.2f, 3.5f, 1.6f), C(0.55f, 0.55f, 0.6f), RealmLayers::Wall, static_cast<float>(i) * 45.0f);
     }
-    b.Block("Keep", engine::Vector3(-12, 0, 22), engine::Vector3(8, 9, 8), engine::Color(0.45f, 0.45f, 0.5f), RealmLayers::Wall);
-    b.Block("TowerLeft", engine::Vector3(-18, 0, 22), engine::Vector3(3, 12, 3), engine::Color(0.4f, 0.4f, 0.45f), RealmLayers::Wall);
-    b.Block("TowerRight", engine::Vector3(-6, 0, 22), engine::Vector3(3, 12, 3), engine::Color(0.4f, 0.4f, 0.45f), RealmLayers::Wall);
+    b.Solid("Keep", Shape::RoundedBox, V(-12, 0, 37), V(10, 9, 8), C(0.48f, 0.48f, 0.52f), RealmLayers::Wall);
+    b.Tower("TowerLeft", V(-19, 0, 37), 4, 12, C(0.44f, 0.44f, 0.48f), C(0.35f, 0.3f, 0.55f));
+    b.Tower("TowerRight", V(-5, 0, 37), 4, 12, C(0.44f, 0.44f, 0.48f), C(0.35f, 0.3f, 0.55f));
+    b.Part("Gate", Shape::RoundedBox, V(-12, 1.8f, 32.9f), V(3, 3.6f, 0.3f), C(0.35f, 0.25f, 0.18f));
   };
   return t;
 }

@@ -96,10 +96,23 @@ engine::GameObject* BuildCharacterRig(engine::Scene& scene, engine::GameObject& 
   rig->transform().SetLocalScale(engine::Vector3(look.scale, look.scale, look.scale));
   engine::GameObject* body = scene.CreateObject("Body", rig);
   body->transform().SetLocalPosition(engine::Vector3(0, 1.0f, 0));
-  AddShape(*body, Shape::Cube, look.body, engine::Vector3(0, 0, 0), engine::Vector3(0.6f, 0.7f, 0.4f));
+  AddShape(*body, Shape::RoundedBox, look.body, engine::Vector3(0, 0, 0), engine::Vector3(0.6f, 0.7f, 0.4f));
   engine::GameObject* head = scene.CreateObject("Head", body);
   head->transform().SetLocalPosition(engine::Vector3(0, 0.6f, 0));
   AddShape(*head, Shape::Sphere, look.head, engine::Vector3(0, 0, 0), engine::Vector3(0.5f, 0.5f, 0.5f));
+  // The face looks the way the character walks (+z): eyes with a glint, rosy cheeks, a smile,
+  // and hair on top.
+  engine::GameObject* face = scene.CreateObject("Face", head);
+  const engine::Color eye(0.08f, 0.07f, 0.1f, 1), glint(1, 1, 1, 1), cheek(1, 0.6f, 0.6f, 1), mouth(0.7f, 0.2f, 0.25f, 1);
+  for (float side : {-1.0f, 1.0f}) {
+    AddShape(*face, Shape::Sphere, eye, engine::Vector3(side * 0.095f, 0.04f, 0.215f), engine::Vector3(0.085f, 0.1f, 0.05f));
+    AddShape(*face, Shape::Sphere, glint, engine::Vector3(side * 0.095f + 0.015f, 0.06f, 0.237f), engine::Vector3(0.025f, 0.025f, 0.01f));
+    AddShape(*face, Shape::Sphere, cheek, engine::Vector3(side * 0.15f, -0.05f, 0.19f), engine::Vector3(0.08f, 0.05f, 0.04f));
+  }
+  AddShape(*face, Shape::Capsule, mouth, engine::Vector3(0, -0.09f, 0.225f), engine::Vector3(0.035f, 0.1f, 0.03f))
+      ->transform()
+      .SetLocalEulerAngles(engine::Vector3(0, 0, 90));
+  AddShape(*head, Shape::Sphere, look.hair, engine::Vector3(0, 0.14f, -0.06f), engine::Vector3(0.54f, 0.32f, 0.52f));
   // Limbs hang from their joint: the mesh sits below the pivot, so a rotation swings it.
   struct Limb {
     const char* name;
@@ -113,7 +126,7 @@ engine::GameObject* BuildCharacterRig(engine::Scene& scene, engine::GameObject& 
     engine::GameObject* joint = scene.CreateObject(l.name, body);
     joint->transform().SetLocalPosition(engine::Vector3(l.x, l.y, 0));
     engine::GameObject* mesh = scene.CreateObject(std::string(l.name) + "Mesh", joint);
-    AddShape(*mesh, Shape::Cube, look.limbs, engine::Vector3(0, -l.length * 0.5f, 0),
+    AddShape(*mesh, Shape::Capsule, look.limbs, engine::Vector3(0, -l.length * 0.5f, 0),
              engine::Vector3(l.thickness, l.length, l.thickness));
   }
   rig->AddComponent<engine::Animator>(CharacterAnimatorController());

@@ -22,6 +22,7 @@ struct CharacterLook {
   engine::Color body{0.95f, 0.55f, 0.2f, 1};
   engine::Color head{1.0f, 0.85f, 0.7f, 1};
   engine::Color limbs{0.3f, 0.35f, 0.7f, 1};
+  engine::Color hair{0.4f, 0.25f, 0.15f, 1};
   float scale = 1;
 };
 

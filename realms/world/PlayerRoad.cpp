@@ -18,6 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
@@ -28,6 +29,7 @@
 #include "engine/vcam/VirtualCamera.h"
 #include "frame/popups/PopupTemplates.h"
 #include "frame/skins/RealmUiImage.h"
+#include "services/audio/components/ButtonSfx.h"
 #include "realms/activities/ActivityTriggerPoint.h"
 #include "realms/activities/PlayMinigamePopUp.h"
 #include "realms/cameras/CameraController.h"
@@ -104,9 +106,9 @@ engine::Button& HudButton(engine::Scene& scene, engine::RectTransform& parent, s
   rt.SetPivot(anchor);
   rt.SetSizeDelta({120, 120});
   rt.SetAnchoredPosition(position);
+  // A plain disc of colour: the skins' button pictures are too small to be drawn this large.
   auto* image = rt.gameObject().AddComponent<engine::Image>();
-  image->SetSprite(PopupTemplates::DefaultSprite("HudButton"));
-  rt.gameObject().AddComponent<RealmSpecificUiImage>();
+  image->SetColor(engine::Color(0.16f, 0.42f, 0.78f, 0.92f));
   auto* button = rt.gameObject().AddComponent<engine::Button>();
   button->SetTargetGraphic(image);
   return *button;
@@ -422,21 +424,33 @@ void RegisterPlayerRoadTemplates() {
     body->SetPivot({0.5f, 0});
     body->SetSizeDelta({420, 170});
     body->SetAnchoredPosition({0, 40});
+    // Plain colours: the skins' pictures are too small to be drawn at this size.
     auto* panel = body->gameObject().AddComponent<engine::Image>();
-    panel->SetSprite(PopupTemplates::DefaultSprite(PopupTemplates::cPanelSprite));
-    body->gameObject().AddComponent<RealmSpecificUiImage>();
+    panel->SetColor(engine::Color(0.97f, 0.95f, 0.88f, 0.96f));
     popup->BackgroundImage = panel;
-    engine::Handle<PlayMinigamePopUp> self(popup);
-    engine::Button& play = PopupTemplates::AddButton(*body, "PlayButton", PlayMinigamePopUp::cPlayLocTag, {0, 0}, [self] {
-      if (auto* p = self.Get()) p->OnPressPlay();
-    }, "OnPressPlay");
-    engine::RectTransform* playRect = engine::RectTransform::Of(play.gameObject());
-    playRect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    engine::RectTransform* playRect = engine::RectTransform::CreateObject("PlayButton", body);
+    playRect->gameObject().SetLayer(engine::Layers::UI);
     playRect->SetSizeDelta({300, 110});
     playRect->SetAnchoredPosition({0, 0});
-    popup->_Text = play.gameObject().GetComponentInChildren<engine::RichTextLabel>();
+    auto* face = playRect->gameObject().AddComponent<engine::Image>();
+    face->SetColor(engine::Color(0.13f, 0.45f, 0.2f, 1));
+    auto* play = playRect->gameObject().AddComponent<engine::Button>();
+    play->SetTargetGraphic(face);
+    // No tint: the body's fade switches its group's interactivity, which must not grey the face.
+    play->SetTransition(engine::Selectable::Transition::None);
+    engine::Handle<PlayMinigamePopUp> self(popup);
+    play->onClick.AddPersistentListener([self] {
+      if (auto* p = self.Get()) p->OnPressPlay();
+    }, "OnPressPlay");
+    playRect->gameObject().AddComponent<ButtonSfx>();
+    engine::Text& label = PopupTemplates::AddText(*playRect, "Label", PlayMinigamePopUp::cPlayLocTag, 48, {0, 0}, {280, 100});
+    label.SetColor(engine::Color::white);
+    popup->_Text = &label;
     popup->_Body = &body->gameObject();
-    body->gameObject().SetActive(false);
+    auto* fade = body->gameObject().AddComponent<engine::CanvasGroup>();
+    fade->SetAlpha(0);
+    fade->SetInteractable(false);
+    fade->SetBlocksRaycasts(false);
   });
 }
 

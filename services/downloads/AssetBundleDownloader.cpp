@@ -77,7 +77,7 @@ void AssetBundleDownloader::DownloadAllAssetBundles() {
 std::uint64_t AssetBundleDownloader::DownloadLimitBytes() { return engine::Bundle::DefaultLimits().maxArchiveBytes; }
 
 engine::Routine AssetBundleDownloader::Download(StoryBookID id, Callback callback) {
-  Response response(false, std::nullopt, std::nullopt);
+  Response response;  // false, no code, no detail
   auto deliver = [&] {
     if (callback) callback(response);
   };
@@ -88,7 +88,8 @@ engine::Routine AssetBundleDownloader::Download(StoryBookID id, Callback callbac
   }
   AWS::OmrikAWSS3Client* storage = AWS::OmrikAWSS3Client::Get();
   if (!storage) {
-    response = {false, std::string(AE::RequestFailed), "no storage client is running"};
+    response.ErrorMessage = std::string(AE::RequestFailed);
+    response.Error = "no storage client is running";
     deliver();
     co_return;
   }
@@ -112,7 +113,8 @@ engine::Routine AssetBundleDownloader::Download(StoryBookID id, Callback callbac
   co_await engine::Await(installed);
   if (installed->failed()) {
     engine::RemoveFile(temporary);
-    response = {false, std::string(AE::InputOutput), installed->failure()};
+    response.ErrorMessage = std::string(AE::InputOutput);
+    response.Error = installed->failure();
   } else {
     response = installed->value().response;
     if (!installed->value().logText.empty())

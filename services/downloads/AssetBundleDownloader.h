@@ -72,7 +72,7 @@ std::string LowerBookName(StoryBookID id);
 
 // The outcome of proving a downloaded file and putting it in place.
 struct BundleInstall {
-  AWS::AsyncActionResponse<bool> response{false, std::nullopt, std::nullopt};
+  AWS::AsyncActionResponse<bool> response;  // false, no code, no detail until proven
   std::string logText;  // why it failed, for the log (the response holds no detail for LAB-0001)
 };
 // Proves the finished download `temporary` as a whole bundle named `expectedName` and renames

@@ -1,6 +1,9 @@
 #include "services/localization/FontManager.h"
 
+#include <algorithm>
+
 #include "engine/io/Preferences.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Text.h"
 
@@ -55,6 +58,24 @@ void FontManager::Store(int value) {
 void FontManager::EnableDyslexicFont() { Store(1); }
 void FontManager::DisableDyslexicFont() { Store(0); }
 void FontManager::ToggleDyslexicFont() { Store(engine::Preferences::GetInt(DYSLEXIC_KEY, 0) != 1 ? 1 : 0); }
+
+namespace {
+// The dyslexic face's own line height in ems, from its metrics.
+float DyslexicLineHeight(const engine::FontPtr& font, const std::string& assetName) {
+  return engine::FontLibrary::Shared().LineHeightOf(font ? std::string_view(font->name()) : std::string_view(assetName));
+}
+}  // namespace
+
+float FontManager::CurrentLineSpacing() const {
+  if (!mIsDyslexicMode) return LineSpacing;
+  return std::max(DyslexicLineSpacing, DyslexicLineHeight(DyslexicFont, DyslexicFontName));
+}
+
+float FontManager::CurrentLineSpacingTMP() const {
+  if (!mIsDyslexicMode) return LineSpacingTMP;
+  // Rich labels count spacing in hundredths of an em added to one em.
+  return std::max(DyslexicLineSpacingTMP, (DyslexicLineHeight(DyslexicFont, DyslexicFontName) - 1.0f) * 100.0f);
+}
 
 void FontManager::ReadPlayerPreference() { mIsDyslexicMode = engine::Preferences::GetInt(DYSLEXIC_KEY, 0) == 1; }
 

@@ -63,8 +63,10 @@ class FontManager : public OmrikSingleton<FontManager> {
   void ReadPlayerPreference();
   static std::string_view GetDyslexicKey() { return DYSLEXIC_KEY; }
 
-  float CurrentLineSpacing() const { return mIsDyslexicMode ? DyslexicLineSpacing : LineSpacing; }
-  float CurrentLineSpacingTMP() const { return mIsDyslexicMode ? DyslexicLineSpacingTMP : LineSpacingTMP; }
+  // In the dyslexia-friendly mode lines are set at least as far apart as the dyslexic face is
+  // tall (its ascent plus descent), so a tighter configured spacing never makes them overlap.
+  float CurrentLineSpacing() const;
+  float CurrentLineSpacingTMP() const;
   int GetFontSize(int originalTextSize) const;
   float GetFontSize(float originalTextSize) const { return DyslexicFontScaling * originalTextSize; }
 

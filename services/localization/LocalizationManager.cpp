@@ -147,9 +147,7 @@ eLanguage LocalizationManager::GetAppLanguage() {
 void LocalizationManager::Initialize() { InitLocalisation(); }
 
 void LocalizationManager::InitLocalisation() {
-  const eLanguage language = GetAppLanguage();
-  DebugUtils::LogMessage(MessageFilter::System, "Localization: Set language to: {0}", LanguageName(language));
-  SetUpLanguage(language);
+  SetUpLanguage(GetAppLanguage());
 }
 
 LocalizedTextTable LocalizationManager::LoadLocalizationTextDictionary(std::string_view path,
@@ -183,6 +181,8 @@ LocalizedTextTable LocalizationManager::LoadLocalizationTextDictionary(std::stri
 }
 
 void LocalizationManager::SetUpLanguage(eLanguage language) {
+  // At start-up and at every change, so that a run's log says which language it shows.
+  DebugUtils::LogMessage(MessageFilter::System, "Localization: Set language to: {0}", LanguageName(language));
   mAppLanguage = language;
   if (host().saveLanguageChoice) host().saveLanguageChoice(language);
   mMainDictionary.Clear();

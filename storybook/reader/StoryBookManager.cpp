@@ -1,5 +1,7 @@
 #include "storybook/reader/StoryBookManager.h"
 
+#include <cstdlib>
+
 #include "base/DebugUtils.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -177,8 +179,13 @@ void StoryBookManager::SetUpPageWithData(RectTransform& page, int pageIndex, boo
       }
     } else {
       const std::string& path = RealmBookData->Pages[static_cast<std::size_t>(pageIndex)].BackgroundImage;
-      if (!path.empty()) sprite = LoadPicture(path);
       name = path.empty() ? "Page" : path.substr(path.rfind('/') + 1);
+      // The paper this side lies on: the front of paper (s + 3) / 2, or the back of s / 2 + 1.
+      const int paper = pageIndex % 2 == 1 ? (pageIndex + 3) / 2 : pageIndex / 2 + 1;
+      if (!path.empty() && image) {
+        if (std::abs(paper - (_Book ? _Book->currentPaper : 1)) <= cPictureWindow) sprite = LoadPicture(path);
+        else mPending.push_back({engine::Handle<engine::Image>(image), path, paper});
+      }
     }
     if (image) image->SetSprite(sprite);
     picture->SetName(name);
@@ -227,6 +234,24 @@ void StoryBookManager::SetUpPageWithData(RectTransform& page, int pageIndex, boo
       if (run.TextColor == StoryBookTextColor::White) label->SetColor(engine::Color::white);
       previous = label;
     }
+  }
+}
+
+void StoryBookManager::Update() {
+  if (_Book && _Book->currentPaper != mDecodedAround) DecodePicturesAround(_Book->currentPaper);
+}
+
+void StoryBookManager::DecodePicturesAround(int paper) {
+  mDecodedAround = paper;
+  for (std::size_t i = 0; i < mPending.size();) {
+    if (std::abs(mPending[i].paper - paper) > cPictureWindow) {
+      ++i;
+      continue;
+    }
+    // A picture whose object has gone since is forgotten.
+    if (engine::Image* image = mPending[i].image.Get()) image->SetSprite(LoadPicture(mPending[i].path));
+    mPending[i] = std::move(mPending.back());
+    mPending.pop_back();
   }
 }
 

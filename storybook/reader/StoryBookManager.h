@@ -27,6 +27,7 @@
 #include "engine/io/Bundle.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "storybook/book/Quiremo.h"
 #include "storybook/data/StoryBookData.h"
@@ -87,6 +88,8 @@ class StoryBookManager : public OmrikSingleton<StoryBookManager> {
 
   void Awake() override;
   void Start() override;
+  // Decodes the pictures of the papers near the shown spread when the book moves on.
+  void Update() override;
 
   void InitialiseBook(const StoryBookAssetBundleData& data, std::shared_ptr<engine::Bundle> storyBookAssetBundle);
   void InitialiseBook(const StoryBookData& storyBookData, RealmID realmId);
@@ -110,9 +113,25 @@ class StoryBookManager : public OmrikSingleton<StoryBookManager> {
   // empty picture when it is missing or does not decode.
   engine::SpritePtr LoadPicture(const std::string& resourcePath);
 
+  // A realm book's pictures are decoded when their paper comes within this many papers of the
+  // shown spread (at build for the first spreads), so that building a long book decodes only
+  // what the child can reach soon.
+  static constexpr int cPictureWindow = 2;
+  // Decodes the waiting pictures of papers within the window around `paper`.
+  void DecodePicturesAround(int paper);
+  // Pictures named but not yet decoded.
+  int PendingPictureCount() const { return static_cast<int>(mPending.size()); }
+
  private:
   const std::vector<StoryBookTextData>* TextRuns(int pageIndex) const;
   std::map<std::string, engine::SpritePtr> mPictures;
+  struct PendingPicture {
+    engine::Handle<engine::Image> image;
+    std::string path;
+    int paper = 0;
+  };
+  std::vector<PendingPicture> mPending;
+  int mDecodedAround = -1000;
 };
 
 }  // namespace OmrikVault

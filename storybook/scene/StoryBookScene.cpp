@@ -139,10 +139,11 @@ void StoryBookScene::RegisterTemplates() {
   engine::TemplateCatalog::Register(StoryBookScene::cTapHintTemplate, [](GameObject& root) {
     root.SetLayer(engine::Layers::UI);
     RectTransform& rt = RectTransform::Ensure(root);
+    // Under the words (below the second box of three lines), its finger pointing up at them.
     rt.SetAnchors({0.5f, 0}, {0.5f, 0});
-    rt.SetPivot({0.2f, 0.9f});
+    rt.SetPivot({0.2f, 1.0f});
     rt.SetSizeDelta({72, 72});
-    rt.SetAnchoredPosition({0, 10});
+    rt.SetAnchoredPosition({0, -78});
     auto* image = root.AddComponent<engine::Image>();
     image->SetSprite(Picture("Hand"));
     image->SetRaycastTarget(false);
@@ -170,7 +171,8 @@ StoryBookScene::Parts StoryBookScene::Build(engine::Scene& scene, const Options&
   auto* camera = cameraObject->AddComponent<engine::Camera>();
   camera->SetFieldOfView(kVerticalFov);
   camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
-  camera->SetBackgroundColor(engine::Color(0.23f, 0.17f, 0.13f, 1));
+  // The desk the book lies on: the camera's clear colour, which costs nothing to draw.
+  camera->SetBackgroundColor(engine::Color(0.47f, 0.31f, 0.20f, 1));
   camera->SetFarClipPlane(2000);
   parts.camera = camera;
 
@@ -193,10 +195,6 @@ StoryBookScene::Parts StoryBookScene::Build(engine::Scene& scene, const Options&
   canvasRt->gameObject().AddComponent<engine::GraphicRaycaster>();
   canvasRt->SetSizeDelta(cCanvasSize);
   canvasRt->transform().SetPosition({0, 0, CanvasDistance()});
-
-  RectTransform& desk = Box("Desk", *canvasRt, cCanvasSize * 1.6f, {0, 0});
-  desk.gameObject().AddComponent<engine::Image>()->SetSprite(Picture("Desk"));
-  desk.gameObject().GetComponent<engine::Image>()->SetRaycastTarget(false);
 
   // The book and its panel: 800 x 600 in the middle.
   RectTransform& bookRt = Box("Book", *canvasRt, cPanelSize, {0, 0});
@@ -260,8 +258,8 @@ StoryBookScene::Parts StoryBookScene::Build(engine::Scene& scene, const Options&
   reader->_ContinueText = &continueText.gameObject();
 
   // The bookmark tab standing out of the book's right edge, near the top.
-  RectTransform& ribbon = Box("Bookmark", bookRt, {150, 60}, {pw + 70, ph / 2 - 200});
-  RectTransform& tab = Box("BookmarkTab", ribbon, {150, 60}, {0, 0});
+  RectTransform& ribbon = Box("Bookmark", bookRt, {120, 50}, {pw + 50, ph / 2 - 200});
+  RectTransform& tab = Box("BookmarkTab", ribbon, {120, 50}, {0, 0});
   auto* tabImage = tab.gameObject().AddComponent<engine::Image>();
   tabImage->SetSprite(Picture("BookmarkTab"));
   auto* tabButton = tab.gameObject().AddComponent<engine::Button>();
@@ -273,8 +271,8 @@ StoryBookScene::Parts StoryBookScene::Build(engine::Scene& scene, const Options&
   auto* slide = ribbon.gameObject().AddComponent<BookmarkRibbon>();
   slide->animator = tabAnimator;
   slide->ribbon = &ribbon;
-  slide->closedX = pw + 70;
-  slide->openX = pw + 40;
+  slide->closedX = pw + 50;
+  slide->openX = pw + 20;
   reader->BookMark = bookmark;
 
   reader->_EmptyPageImage = empty;

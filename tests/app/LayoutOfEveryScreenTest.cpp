@@ -1,7 +1,6 @@
 // Every registered popup template (the generic ones with one to four buttons) and every screen the
 // app builds, in five languages and at two screen sizes, passes the layout check: a screen a
 // later change breaks, or a new one that does not fit, fails here with its elements and rules.
-#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,27 +15,6 @@
 
 namespace {
 
-// Screens that still fail the check, for the reasons given; their problems are printed, not
-// failed on. Every other screen must pass, and a screen leaves this list once it is mended.
-//   the skins of panels and buttons are small pictures drawn far larger (all popups);
-//   button labels are white on light green; three or four buttons overlap in the generic popups;
-//   the language popup's buttons pile up and their names overlap.
-const char* const kStillToMend[] = {
-    "PopupBasic", "PopupWithInsideImage", "PopupWithImageOnLeftTextOnRight", "PopUps/AgeVerification",
-    "PopUps/FullscreenLayoutBlockPopup", "PopUps/PopupActivityText", "PopUps/PopupChangeLanguage",
-    "PopUps/PopupCompleteGame", "PopUps/PopupDeleteConfirmation", "PopUps/PopupDownloadingAssetBundle",
-    "PopUps/PopupGameBenefits", "PopUps/PopupGoToParentsCorner", "PopUps/PopupOnBoardingText",
-    "PopUps/PopupPhotoPermissions", "PopUps/PopupStoryBookProgress", "PopUps/PopupTimeOut",
-    // The realm HUD's buttons and the play popup: small skins drawn large, a pale button label.
-    "PopUps/PopupPlay", "hub",
-};
-
-bool StillToMend(const std::string& screen) {
-  for (const char* name : kStillToMend)
-    if (screen == name) return true;
-  return false;
-}
-
 class LayoutOfEveryScreen : public AppFixture {
  protected:
   void TearDown() override {
@@ -44,20 +22,18 @@ class LayoutOfEveryScreen : public AppFixture {
     engine::Screen::Reset();
   }
 
-  // Runs the script lines, then the check; every problem as "where: what" (a screen still to mend
-  // goes to the list of known ones).
+  // Runs the script lines, then the check; every problem as "where: what".
   void Check(const std::string& at, const std::string& screen, const std::string& lines) {
     const std::string where = at + " " + screen;
-    std::vector<std::string>& found = StillToMend(screen) ? known_ : problems_;
     std::string error;
     auto script = zorbel::ParseScript(where, lines, &error);
     ASSERT_TRUE(script) << error;
     zorbel::ScriptRunner runner(*engine_);
     if (runner.Run(*script) != 0) {
-      found.push_back(where + ": " + runner.failure());
+      problems_.push_back(where + ": " + runner.failure());
       return;
     }
-    for (const engine::LayoutProblem& p : engine::CheckLayout()) found.push_back(where + ": " + p.Describe());
+    for (const engine::LayoutProblem& p : engine::CheckLayout()) problems_.push_back(where + ": " + p.Describe());
   }
 
   // Closes every popup of the manager so that the next one is shown at once.
@@ -73,7 +49,6 @@ class LayoutOfEveryScreen : public AppFixture {
   }
 
   std::vector<std::string> problems_;
-  std::vector<std::string> known_;
 };
 
 // The templates that are parts of popups (rows, buttons, contents) or the bodies the generic
@@ -107,10 +82,16 @@ TEST_F(LayoutOfEveryScreen, EveryPopupAndScreenPassesInFiveLanguagesAtTwoSizes) 
         CloseAll();
       }
       Check(at, "hub", "context Hub\nwait 3\nexpect context Hub\n");
+      // The sticker games, once their intro has gone.
+      const std::pair<const char*, const char*> games[] = {
+          {"Sabrae", "StickersGame"}, {"Maxovars", "DressingUpGame"}, {"Sabrae", "CreateAToyGame"}};
+      for (auto [realm, game] : games)
+        Check(at, game,
+              std::string("context Realm ") + realm + "\nwait 3\ncontext Minigame " + game +
+                  "\nwait 2\ntap 500 300\nwait 6\nexpect scene " + game + "\n");
       input_.reset();
       engine_.reset();
     }
-  std::printf("%zu known problems of the screens still to mend\n", known_.size());
   std::string all;
   for (const std::string& p : problems_) all += p + "\n";
   EXPECT_TRUE(problems_.empty()) << problems_.size() << " problems:\n" << all;

@@ -23,7 +23,8 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 const std::string kZorbel = std::string(ZORBEL_BINARY_DIR) + "/app/zorbel";
-const std::string kTests = std::string(ZORBEL_BINARY_DIR) + "/../../tests";
+// The source tree's tests, wherever the build folder is.
+const std::string kTests = std::string(ZORBEL_SOURCE_DIR) + "/tests";
 
 std::string ReadAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

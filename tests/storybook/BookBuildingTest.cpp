@@ -3,7 +3,12 @@
 // text boxes and their linking, missing texts, pictures and the one-time tap hint.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "BookWorld.h"
+#include "engine/io/Bundle.h"
+#include "engine/io/BundlePacker.h"
+#include "engine/io/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "services/localization/LocalizationManager.h"
@@ -175,6 +180,107 @@ TEST_F(BookWorld, ARealmBookFromItsDesignDataShowsItsPictures) {
   // A picture path that climbs out of the resource folder is refused, not read.
   EXPECT_EQ(reader().LoadPicture("../../etc/passwd"), nullptr);
   EXPECT_TRUE(Logged("refused"));
+}
+
+}  // namespace
+
+namespace {
+
+// A bundle of two pictures: one good, one that is not a picture at all.
+std::shared_ptr<engine::Bundle> PicturesBundle(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  fs::create_directories(folder / "pictures");
+  fs::copy_file(std::filesystem::path(engine::Resources::root()) / "StoryBooks/Common/EmptyPage.png",
+                folder / "pictures" / "Good.png", fs::copy_options::overwrite_existing);
+  std::ofstream(folder / "pictures" / "Broken.png") << "not a picture";
+  const std::string file = (folder / "pictures.bundle").string();
+  if (!engine::PackBundle((folder / "pictures").string(), file, "testpictures")) return nullptr;
+  auto bundle = engine::Bundle::LoadFromFile(file);
+  return bundle ? bundle.value : nullptr;
+}
+
+TEST_F(BookWorld, ABundlePictureThatDoesNotDecodeLeavesTheEmptyPictureNamedPage) {
+  const auto folder = std::filesystem::temp_directory_path() / ("zorbel-bundle-" + std::to_string(::getpid()));
+  std::shared_ptr<engine::Bundle> bundle = PicturesBundle(folder);
+  ASSERT_NE(bundle, nullptr);
+  StoryBookAssetBundleData data = Downloadable(4);
+  data.Pages[0].BackgroundImageName = "Good";
+  data.Pages[1].BackgroundImageName = "Broken";
+  reader().InitialiseBook(data, bundle);
+  const engine::GameObject& good = book().Pages[0].Back->transform().GetChild(0)->gameObject();
+  const engine::GameObject& broken = book().Pages[1].Front->transform().GetChild(0)->gameObject();
+  EXPECT_EQ(good.name(), "Good");
+  EXPECT_NE(good.GetComponent<engine::Image>()->sprite(), nullptr);
+  EXPECT_EQ(broken.name(), "page");
+  EXPECT_EQ(broken.GetComponent<engine::Image>()->sprite(), nullptr);
+  EXPECT_TRUE(Logged("Broken"));
+  bundle->Unload(true);
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+}
+
+// The start component with nothing to open: a realm without a book row, a title without a
+// layout. One error line names it; the book stays unbuilt.
+struct NothingToOpen {
+  bool downloadable;
+  const char* error;
+};
+
+class StartWithoutABook : public ::testing::TestWithParam<NothingToOpen> {};
+
+TEST_P(StartWithoutABook, SaysWhichAndBuildsNothing) {
+  const NothingToOpen c = GetParam();
+  engine::Engine engine;
+  std::vector<std::string> errors;
+  const int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view text) {
+    if (level == engine::LogLevel::Error) errors.emplace_back(text);
+  });
+  StoryBookScene::Parts parts;
+  StoryBookScene::RegisterTemplates();
+  engine::SceneCatalog::Register("NoBook", [&](engine::Scene& s) {
+    auto* global = s.CreateObject("StoryBookGlobalManager")->AddComponent<StoryBookGlobalManager>();
+    if (c.downloadable) global->ShowNonRealmStoryBook(StoryBookID::Pellomar_TheGreatRace);
+    StoryBookScene::Options options;
+    options.realms = {RealmID::Ulvenne};  // the current realm (none installed) reads as Sabrae
+    parts = StoryBookScene::Build(s, options);
+  });
+  ASSERT_NE(engine.LoadSceneNow("NoBook"), nullptr);
+  engine.StepFrames(3);
+  engine::Log::RemoveSink(sink);
+  int naming = 0;
+  for (const std::string& e : errors) naming += e.find(c.error) != std::string::npos;
+  EXPECT_EQ(naming, 1);
+  EXPECT_EQ(parts.book->Pages.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StartWithoutABook,
+                         ::testing::Values(NothingToOpen{false, "No storybook for the realm Sabrae"},
+                                           NothingToOpen{true, "No layout for the storybook Pellomar_TheGreatRace"}));
+
+}  // namespace
+
+namespace {
+
+TEST_F(BookWorld, ALongBookDecodesOnlyThePicturesNearTheShownSpread) {
+  std::optional<StoryBookData> data = StoryBookResources::LoadRealmBook(RealmID::Sabrae);
+  ASSERT_TRUE(data);
+  reader().InitialiseBook(*data, RealmID::Sabrae);
+  auto picture = [&](int paper, bool front) {
+    const engine::RectTransform* page = front ? book().Pages[static_cast<std::size_t>(paper)].Front
+                                              : book().Pages[static_cast<std::size_t>(paper)].Back;
+    return page->transform().GetChild(0)->gameObject().GetComponent<engine::Image>();
+  };
+  // Spread 1 is shown: papers up to 3 have their pictures; paper 10 is named but waits.
+  EXPECT_NE(picture(3, true)->sprite(), nullptr);
+  EXPECT_EQ(picture(10, true)->sprite(), nullptr);
+  EXPECT_EQ(book().Pages[10].Front->transform().GetChild(0)->gameObject().name(), "Page_017");
+  const int waiting = reader().PendingPictureCount();
+  EXPECT_GT(waiting, 80);
+  book().SetCurrentPaper(9);
+  engine.Step();
+  EXPECT_NE(picture(10, true)->sprite(), nullptr);
+  EXPECT_NE(picture(11, false)->sprite(), nullptr);
+  EXPECT_EQ(reader().PendingPictureCount(), waiting - 10);
 }
 
 }  // namespace

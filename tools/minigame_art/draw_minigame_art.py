@@ -55,6 +55,9 @@ STICKERS = {
 }
 
 CLEAR = (0, 0, 0, 0)
+# Drawing coordinates are multiplied by this: pictures shown larger on big screens are drawn at
+# twice their layout size, so that they are never blown up on the screen.
+SCALE = 1
 WHITE = (255, 255, 255, 255)
 INK = (40, 32, 36, 255)
 
@@ -74,6 +77,7 @@ def canvas(w, h, fill=CLEAR):
 
 
 def disc(rows, cx, cy, r, colour, ring=0, ring_colour=INK):
+    cx, cy, r, ring = cx * SCALE, cy * SCALE, r * SCALE, ring * SCALE
     h, w = len(rows), len(rows[0])
     for y in range(max(0, int(cy - r - 1)), min(h, int(cy + r + 2))):
         row = rows[y]
@@ -84,6 +88,7 @@ def disc(rows, cx, cy, r, colour, ring=0, ring_colour=INK):
 
 
 def ellipse(rows, cx, cy, rx, ry, colour, ring=0, ring_colour=INK):
+    cx, cy, rx, ry, ring = cx * SCALE, cy * SCALE, rx * SCALE, ry * SCALE, ring * SCALE
     h, w = len(rows), len(rows[0])
     for y in range(max(0, int(cy - ry - 1)), min(h, int(cy + ry + 2))):
         row = rows[y]
@@ -95,13 +100,14 @@ def ellipse(rows, cx, cy, rx, ry, colour, ring=0, ring_colour=INK):
 
 
 def rect(rows, x0, y0, x1, y1, colour):
+    x0, y0, x1, y1 = int(x0 * SCALE), int(y0 * SCALE), int(x1 * SCALE), int(y1 * SCALE)
     for y in range(max(0, y0), min(len(rows), y1)):
         for x in range(max(0, x0), min(len(rows[0]), x1)):
             rows[y][x] = colour
 
 
 def line(rows, x0, y0, x1, y1, width, colour):
-    steps = int(max(abs(x1 - x0), abs(y1 - y0))) + 1
+    steps = int(max(abs(x1 - x0), abs(y1 - y0)) * SCALE) + 1
     for i in range(steps + 1):
         t = i / steps
         disc(rows, x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, width / 2, colour)
@@ -120,17 +126,23 @@ def kit(folder):
                 rows[y][x] = (255, 226, 90, max(a, 0))
     write(os.path.join(folder, "Glow.png"), size, size, rows)
 
-    rows = canvas(40, 40)
+    global SCALE
+    SCALE = 2
+    rows = canvas(80, 80)
     disc(rows, 19.5, 19.5, 19, (220, 60, 60, 255), ring=3, ring_colour=(140, 20, 20, 255))
     line(rows, 12, 12, 27, 27, 5, WHITE)
     line(rows, 27, 12, 12, 27, 5, WHITE)
-    write(os.path.join(folder, "RemoveButton.png"), 40, 40, rows)
+    SCALE = 1
+    write(os.path.join(folder, "RemoveButton.png"), 80, 80, rows)
 
     def round_button(name, draw):
-        rows = canvas(88, 88)
+        global SCALE
+        SCALE = 2
+        rows = canvas(176, 176)
         disc(rows, 43.5, 43.5, 43, (255, 250, 240, 255), ring=5, ring_colour=(70, 110, 170, 255))
         draw(rows)
-        write(os.path.join(folder, name + ".png"), 88, 88, rows)
+        SCALE = 1
+        write(os.path.join(folder, name + ".png"), 176, 176, rows)
 
     def back(rows):
         line(rows, 58, 44, 28, 44, 9, (70, 110, 170, 255))
@@ -163,31 +175,35 @@ def kit(folder):
 
     round_button("SwapButton", swap)
 
-    w, h = 112, 160
+    # Drawn sliced at twice the size it is shown at 1024x768, so that its 32-pixel corners stay
+    # sharp on large screens; the middle stretches.
+    w, h = 224, 320
     rows = canvas(w, h)
     for y in range(h):
         for x in range(w):
-            cx, cy = min(max(x, 16), w - 17), min(max(y, 16), h - 17)
+            cx, cy = min(max(x, 32), w - 33), min(max(y, 32), h - 33)
             d = math.hypot(x - cx, y - cy)
-            if d <= 16:
-                rows[y][x] = (90, 120, 170, 255) if d > 12 else (250, 248, 240, 235)
+            if d <= 32:
+                rows[y][x] = (90, 120, 170, 255) if d > 24 else (250, 248, 240, 235)
     write(os.path.join(folder, "PalettePanel.png"), w, h, rows)
 
-    rows = canvas(48, 48)
+    SCALE = 2
+    rows = canvas(96, 96)
     disc(rows, 23.5, 23.5, 23, (255, 200, 60, 255), ring=4, ring_colour=(180, 110, 20, 255))
     for a in range(30, 330, 4):
         t = math.radians(a)
         disc(rows, 23.5 + 12 * math.cos(t), 23.5 + 12 * math.sin(t), 2.5, (120, 70, 10, 255))
-    write(os.path.join(folder, "RotateHandle.png"), 48, 48, rows)
+    SCALE = 1
+    write(os.path.join(folder, "RotateHandle.png"), 96, 96, rows)
 
-    rows = canvas(96, 64)
-    for y in range(64):
-        for x in range(96):
-            cx, cy = min(max(x, 14), 81), min(max(y, 14), 49)
+    rows = canvas(192, 128)
+    for y in range(128):
+        for x in range(192):
+            cx, cy = min(max(x, 28), 163), min(max(y, 28), 99)
             d = math.hypot(x - cx, y - cy)
-            if d <= 14:
-                rows[y][x] = (70, 110, 170, 255) if d > 10 else (255, 255, 255, 255)
-    write(os.path.join(folder, "Tab.png"), 96, 64, rows)
+            if d <= 28:
+                rows[y][x] = (70, 110, 170, 255) if d > 21 else (255, 255, 255, 255)
+    write(os.path.join(folder, "Tab.png"), 192, 128, rows)
 
 
 # --- backgrounds ---
@@ -257,33 +273,48 @@ def background(realm, name, index, w=1024, h=768):
 
 # --- stickers ---
 
+# Stickers land on the canvas at up to 7 times their palette size: they are drawn large enough
+# (448 pixels, their 160-unit drawing times 2.8) not to be blown up on a big screen.
+STICKER_SCALE = 2.8
+
+
 def sticker(realm, name, size=160):
+    global SCALE
+    SCALE = STICKER_SCALE
+    try:
+        return sticker_drawing(realm, name, size)
+    finally:
+        SCALE = 1
+
+
+def sticker_drawing(realm, name, size):
     main, light, dark, _, _ = PALETTES[REALM_PALETTE[realm]]
     seed = seed_of(name)
-    rows = canvas(size, size)
+    px = int(size * SCALE)
+    rows = canvas(px, px)
     body = mix(main, (seed % 200, (seed >> 8) % 200, (seed >> 16) % 200), 0.45) + (255,)
     belly = mix(light, (255, 255, 255), 0.4) + (255,)
     c = size / 2
     shape = seed % 3
     if "Umbrella" in name:
-        for y in range(size):
-            for x in range(size):
-                dx, dy = x - c, y - 62
+        for y in range(px):
+            for x in range(px):
+                dx, dy = x / SCALE - c, y / SCALE - 62
                 if dy <= 0 and math.hypot(dx, dy * 1.3) <= 66:
                     rows[y][x] = body if int((math.atan2(dy, dx) + 4) * 3) % 2 else belly
         line(rows, c, 62, c, 138, 7, INK)
         line(rows, c, 138, c - 16, 146, 7, INK)
-        return size, size, rows
+        return px, px, rows
     if "brush" in name:
         line(rows, 30, 130, 110, 50, 14, (160, 110, 60, 255))
         ellipse(rows, 122, 38, 22, 14, body, ring=4)
-        return size, size, rows
+        return px, px, rows
     if "armchair" in name:
         rect(rows, 30, 60, 130, 130, body)
         rect(rows, 20, 80, 40, 140, mix(body[:3], dark, 0.3) + (255,))
         rect(rows, 120, 80, 140, 140, mix(body[:3], dark, 0.3) + (255,))
         rect(rows, 40, 100, 120, 120, belly)
-        return size, size, rows
+        return px, px, rows
     # a creature: body, belly, ears or spikes, eyes and a smile
     group = "And" in name or any(w in name for w in ("Crew", "Band", "Family", "Herd", "Caravan", "Pups"))
     count = 2 if group else 1
@@ -319,7 +350,7 @@ def sticker(realm, name, size=160):
     if "Arm" in name:
         line(rows, 20, 90, 45, 100, 12, body)
         line(rows, 140, 90, 115, 100, 12, body)
-    return size, size, rows
+    return px, px, rows
 
 
 # --- dressing-up ---
@@ -374,7 +405,9 @@ def dressing_background(realm, name, index, w=1024, h=768):
 
 
 def character(colour, w=300, h=600, hero=None):
-    rows = canvas(w, h)
+    global SCALE
+    SCALE = 2
+    rows = canvas(w * 2, h * 2)
     skin = (250, 214, 180, 255)
     body = colour + (255,)
     disc(rows, 150, 110, 70, skin, ring=4)                      # head
@@ -398,7 +431,8 @@ def character(colour, w=300, h=600, hero=None):
     elif hero == "mrs":
         for side in (-1, 1):
             ellipse(rows, 150 + side * 70, 130, 26, 70, (140, 70, 40, 255))
-    return w, h, rows
+    SCALE = 1
+    return w * 2, h * 2, rows
 
 
 def clothing(name):
@@ -500,8 +534,16 @@ def clothing(name):
 # --- create-a-toy ---
 
 def toy_parts(folder):
+    # The parts are shown several times their palette size: drawn at twice their drawing size
+    # (the items, which include the four-times umbrella, at three times).
+    global SCALE
+    SCALE = 2
+
+    def canvas(w, h):
+        return [[CLEAR] * int(w * SCALE) for _ in range(int(h * SCALE))]
+
     def save(sub, name, w, h, rows):
-        write(os.path.join(folder, sub, name + ".png"), w, h, rows)
+        write(os.path.join(folder, sub, name + ".png"), int(w * SCALE), int(h * SCALE), rows)
 
     for i, colour in enumerate(((240, 150, 60), (90, 170, 230), (170, 110, 210))):
         rows = canvas(200, 240)
@@ -546,10 +588,11 @@ def toy_parts(folder):
         for k in range(7):
             disc(rows, 20 + k * 27, 60 - 20 * math.sin(k / 6 * math.pi), 26, colour + (255,))
         save("Hair", "Hair_%d" % (i + 1), 200, 100, rows)
+    SCALE = 3
     rows = canvas(100, 100)
-    for y in range(100):
-        for x in range(100):
-            dx, dy = x - 50, y - 45
+    for y in range(300):
+        for x in range(300):
+            dx, dy = x / SCALE - 50, y / SCALE - 45
             if dy <= 0 and math.hypot(dx, dy * 1.2) <= 46:
                 rows[y][x] = (60, 140, 220, 255) if int((math.atan2(dy, dx) + 4) * 3) % 2 else (250, 250, 250, 255)
     line(rows, 50, 45, 50, 94, 5, INK)
@@ -563,6 +606,7 @@ def toy_parts(folder):
     disc(rows, 50, 36, 30, (230, 60, 80, 255), ring=3)
     line(rows, 50, 66, 56, 96, 3, INK)
     save("Items", "Item_Balloon", 100, 100, rows)
+    SCALE = 2
     for i, colour in enumerate(((200, 60, 60), (60, 60, 60))):
         rows = canvas(160, 60)
         for cx in (40, 120):
@@ -573,6 +617,7 @@ def toy_parts(folder):
         line(rows, 30, 10, 30, 130, 26, colour + (255,))
         disc(rows, 30, 138, 20, (250, 214, 180, 255), ring=3)
         save("Arms", "Arm_%d" % (i + 1), 60, 160, rows)
+    SCALE = 1
     w, h = 1024, 768
     rows = [[mix((250, 236, 210), (236, 214, 180), y / h) + (255,)] * w for y in range(h)]
     rect(rows, 0, 600, w, h, (190, 140, 90, 255))

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "minigames/shared/MinigameResources.h"
+
 namespace minigame_tables {
 namespace {
 
@@ -130,6 +132,27 @@ OmrikVault::DressingUpSnapPointTable DressingUpSnapPoints() {
                                                    Fit("Cake", -40, -90)};
   table.Add("Sabrae/", everyday);
   table.Add("Zintobo2/", everyday);
+  return table;
+}
+
+OmrikVault::DressingUpStickerTable DressingUpStickersFromPictures() {
+  OmrikVault::DressingUpStickerTable table;
+  for (const auto& realm : engine::EnumTraits<RealmID>::kEntries) {
+    OmrikVault::DressingUpSetTable bySet;
+    for (const auto& set : engine::EnumTraits<DressingUpGameSet>::kEntries) {
+      std::vector<std::string> ids = OmrikVault::MinigameResources::ListPictures(
+          std::string(OmrikVault::DressingUpGameDataHandler::StickersPath) + std::string(realm.name) + "/" +
+          std::string(set.name));
+      if (!ids.empty()) bySet.Add(set.value, ids);
+    }
+    if (!bySet.empty()) table.Add(realm.value, bySet);
+  }
+  return table;
+}
+
+OmrikVault::DressingUpSnapPointTable DressingUpTestSnapPoints() {
+  OmrikVault::DressingUpSnapPointTable table;
+  table.Add("Temp", {Fit("Temp", 0, 0)});
   return table;
 }
 

@@ -11,5 +11,11 @@ OmrikVault::StickersGameTable Stickers();
 OmrikVault::DressingUpBackgroundTable DressingUpBackgrounds();
 OmrikVault::DressingUpStickerTable DressingUpStickers();
 OmrikVault::DressingUpSnapPointTable DressingUpSnapPoints();
+// The dressing-up sticker table as the picture folders hold it: for every realm and set, every
+// picture under DressingUpGame/Stickers/<realm>/<set>/ in name order (realms and sets without
+// pictures are left out).
+OmrikVault::DressingUpStickerTable DressingUpStickersFromPictures();
+// A fitting-point table of one entry, "Temp" at (0, 0, 0), for trying the game out.
+OmrikVault::DressingUpSnapPointTable DressingUpTestSnapPoints();
 
 }  // namespace minigame_tables

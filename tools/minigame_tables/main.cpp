@@ -3,6 +3,10 @@
 //
 //   minigame_tables [DATA_DIR]            every table with its content
 //   minigame_tables [DATA_DIR] --empty T  an empty table T (a realm-less start for authors)
+//   minigame_tables [DATA_DIR] --dressing-up-from-pictures
+//                                         the dressing-up sticker table from its picture folders
+//   minigame_tables [DATA_DIR] --test-snap-points
+//                                         a fitting-point table holding only "Temp" at (0, 0, 0)
 //
 // The app itself never writes there; it only reads these tables.
 #include <CLI/CLI.hpp>
@@ -36,6 +40,10 @@ int main(int argc, char** argv) {
   std::string empty;
   app.add_option("data_dir", dataDir, "the data folder (default: the source tree's data/)");
   app.add_option("--empty", empty, "write this table empty (its path, such as XML/StickersGameStickerData.xml)");
+  bool fromPictures = false, testSnapPoints = false;
+  app.add_flag("--dressing-up-from-pictures", fromPictures,
+               "write the dressing-up sticker table from the pictures under DressingUpGame/Stickers/");
+  app.add_flag("--test-snap-points", testSnapPoints, "write a fitting-point table holding only Temp at (0, 0, 0)");
   CLI11_PARSE(app, argc, argv);
 
   engine::Application::SetDevelopmentBuild(true);
@@ -59,6 +67,22 @@ int main(int argc, char** argv) {
        TableWriter<OmrikVault::DressingUpSnapPointTable>(DressingUpSnapPointHandler::SavePath,
                                                          minigame_tables::DressingUpSnapPoints)},
   };
+  if (fromPictures || testSnapPoints) {
+    OmrikVault::SerializationStatus written =
+        fromPictures ? OmrikVault::SerializationResources::WriteFileToXML(minigame_tables::DressingUpStickersFromPictures(),
+                                                                          DressingUpGameDataHandler::StickerSavePath,
+                                                                          "minigame_tables")
+                     : OmrikVault::SerializationResources::WriteFileToXML(minigame_tables::DressingUpTestSnapPoints(),
+                                                                          DressingUpSnapPointHandler::SavePath,
+                                                                          "minigame_tables");
+    if (!written) {
+      std::fprintf(stderr, "minigame_tables: %s\n", written.Error().c_str());
+      return 1;
+    }
+    std::printf("wrote %s/%s\n", dataDir.c_str(),
+                std::string(fromPictures ? DressingUpGameDataHandler::StickerSavePath : DressingUpSnapPointHandler::SavePath).c_str());
+    return 0;
+  }
   if (!empty.empty() && !tables.count(empty)) {
     std::fprintf(stderr, "minigame_tables: no table %s; the tables are:\n", empty.c_str());
     for (const auto& [path, writer] : tables) std::fprintf(stderr, "  %s\n", path.c_str());

@@ -2,7 +2,7 @@
 """Draws the storybook reader's pictures and writes the books' design data.
 
   data/StoryBooks/Common/*.png          the empty, end and continue pages, the contents spread,
-                                        the page shadow, the tap-hint hand, the bookmark tab, the desk
+                                        the page shadows, the tap-hint hand, the bookmark tab
   data/StoryBooks/<Realm>/Page_NNN.png  every page side of each realm book, in the realm's colours
   data/XML/StoryBooks/<Realm>.xml       each realm book (StoryBookData)
   data/XML/StoryBooks/<Title>_AssetBundleData.xml   each downloadable book's layout
@@ -25,7 +25,9 @@ ROOT = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else os.path.abspath(os
 sys.path.insert(0, os.path.join(ROOT, "tools", "loc_content"))
 from texts_storybook import TEXTS  # noqa: E402
 
-W, H = 256, 384  # one page side; the book shows it 400 x 600
+W, H = 256, 384  # one page side in drawing units
+SCALE = 400 / 256  # pixels per drawing unit: a page side is 400 x 600 pixels, the size the book
+                   # shows it at on a 1024 x 768 screen (and no more than 1.5 times that at 1080p)
 
 # book: (sky top, sky bottom, ground, ground dark, accent, motif)
 PALETTES = {
@@ -62,7 +64,11 @@ def png(width, height, rows, alpha):
 
 
 class Canvas:
-    def __init__(self, w, h, colour=(0, 0, 0), alpha=False):
+    """A picture drawn in units: every coordinate and size is multiplied by `scale` pixels."""
+
+    def __init__(self, w, h, colour=(0, 0, 0), alpha=False, scale=1.0):
+        self.k = scale
+        w, h = int(round(w * scale)), int(round(h * scale))
         self.w, self.h, self.alpha = w, h, alpha
         self.n = 4 if alpha else 3
         px = bytes(colour + ((255,) if alpha and len(colour) == 3 else ()))
@@ -75,6 +81,9 @@ class Canvas:
             self.rows[y][x * self.n:(x + 1) * self.n] = bytes(c[:self.n])
 
     def rect(self, x0, y0, x1, y1, c):
+        self.pixel_rect(x0 * self.k, y0 * self.k, x1 * self.k, y1 * self.k, c)
+
+    def pixel_rect(self, x0, y0, x1, y1, c):
         x0, x1 = max(0, int(x0)), min(self.w, int(x1))
         if x1 <= x0:
             return
@@ -85,23 +94,23 @@ class Canvas:
             self.rows[y][x0 * self.n:x1 * self.n] = span
 
     def circle(self, cx, cy, r, c):
+        cx, cy, r = cx * self.k, cy * self.k, r * self.k
         for y in range(max(0, int(cy - r)), min(self.h, int(cy + r) + 1)):
             dy = y - cy
             if dy * dy > r * r:
                 continue
             half = (r * r - dy * dy) ** 0.5
-            self.rect(cx - half, y, cx + half + 1, y + 1, c)
+            self.pixel_rect(cx - half, y, cx + half + 1, y + 1, c)
 
     def triangle(self, apex_x, apex_y, base_y, half_width, c):
+        apex_x, apex_y, base_y, half_width = apex_x * self.k, apex_y * self.k, base_y * self.k, half_width * self.k
         for y in range(int(apex_y), int(base_y)):
             t = (y - apex_y) / max(1, base_y - apex_y)
-            self.rect(apex_x - half_width * t, y, apex_x + half_width * t + 1, y + 1, c)
+            self.pixel_rect(apex_x - half_width * t, y, apex_x + half_width * t + 1, y + 1, c)
 
-    def gradient(self, top, bottom, y0=0, y1=None):
-        y1 = self.h if y1 is None else y1
-        for y in range(y0, y1):
-            t = (y - y0) / max(1, y1 - y0 - 1)
-            self.rect(0, y, self.w, y + 1, mix(top, bottom, t))
+    def gradient(self, top, bottom):
+        for y in range(self.h):
+            self.pixel_rect(0, y, self.w, y + 1, mix(top, bottom, y / max(1, self.h - 1)))
 
     def bytes(self):
         return png(self.w, self.h, self.rows, self.alpha)
@@ -173,7 +182,7 @@ def page_picture(book, side, pal_name, has_text):
     pal = PALETTES[pal_name]
     sky_top, sky_bottom, ground, dark, accent, kind = pal
     rng = random.Random("%s/%d" % (book, side))
-    cv = Canvas(W, H)
+    cv = Canvas(W, H, scale=SCALE)
     cv.gradient(sky_top, sky_bottom)
     cv.circle(rng.randint(30, W - 30), rng.randint(150, 200), rng.randint(16, 24), accent)
     ground_y = rng.randint(270, 300)
@@ -191,7 +200,7 @@ def page_picture(book, side, pal_name, has_text):
 
 
 def plain_page(colour=CREAM, lines=True):
-    cv = Canvas(W, H, colour)
+    cv = Canvas(W, H, colour, scale=SCALE)
     if lines:
         for y in range(40, H - 20, 28):
             cv.rect(24, y, W - 24, y + 1, mix(colour, INK, 0.08))
@@ -224,12 +233,13 @@ def common_pictures(out):
         write(os.path.join(out, name + ".png"), cv.bytes())
     # Darkest along the fold (or the spine): at the right edge, and mirrored at the left.
     for name, towards_right in (("PageShadow", True), ("PageShadowLTR", False)):
-        shadow = Canvas(64, 64, (0, 0, 0, 0), alpha=True)
-        for x in range(64):
-            t = x / 63.0 if towards_right else 1 - x / 63.0
-            shadow.rect(x, 0, x + 1, 64, (20, 12, 8, int(64 * t ** 3)))
+        # The size the book shows them at (400 x 921 units), so that they are not blown up.
+        shadow = Canvas(400, 921, (0, 0, 0, 0), alpha=True)
+        for x in range(400):
+            t = x / 399.0 if towards_right else 1 - x / 399.0
+            shadow.rect(x, 0, x + 1, 921, (20, 12, 8, int(64 * t ** 3)))
         write(os.path.join(out, name + ".png"), shadow.bytes())
-    hand = Canvas(96, 96, (0, 0, 0, 0), alpha=True)
+    hand = Canvas(96, 96, (0, 0, 0, 0), alpha=True, scale=1.5)
     skin, edge = (255, 224, 196, 255), (150, 100, 80, 255)
     for c, grow in ((edge, 3), (skin, 0)):
         hand.rect(38 - grow, 8 - grow, 54 + grow, 60, c)
@@ -237,21 +247,15 @@ def common_pictures(out):
         rounded_panel(hand, 24 - grow, 46 - grow, 78 + grow, 90 + grow, 14, c)
     write(os.path.join(out, "Hand.png"), hand.bytes())
     # A ribbon lying across, its swallow-tail end to the right.
-    tab = Canvas(150, 60, (0, 0, 0, 0), alpha=True)
-    tab.rect(0, 0, 125, 60, (200, 60, 70, 255))
-    tab.rect(0, 5, 120, 55, (226, 86, 92, 255))
-    for x in range(125, 150):
-        t = (x - 125) / 25.0
-        tab.rect(x, 0, x + 1, 30 - 30 * t, (200, 60, 70, 255))
-        tab.rect(x, 30 + 30 * t, x + 1, 60, (200, 60, 70, 255))
-    tab.circle(100, 30, 11, (255, 230, 120, 255))
+    tab = Canvas(120, 50, (0, 0, 0, 0), alpha=True, scale=1.5)
+    tab.rect(0, 0, 100, 50, (200, 60, 70, 255))
+    tab.rect(0, 4, 96, 46, (226, 86, 92, 255))
+    for x in range(100, 120):
+        t = (x - 100) / 20.0
+        tab.rect(x, 0, x + 1, 25 - 25 * t, (200, 60, 70, 255))
+        tab.rect(x, 25 + 25 * t, x + 1, 50, (200, 60, 70, 255))
+    tab.circle(80, 25, 9, (255, 230, 120, 255))
     write(os.path.join(out, "BookmarkTab.png"), tab.bytes())
-    desk = Canvas(256, 192, (120, 80, 52))
-    rng = random.Random("desk")
-    for y in range(192):
-        if rng.random() < 0.25:
-            desk.rect(0, y, 256, y + 1, mix((120, 80, 52), (92, 60, 38), rng.random()))
-    write(os.path.join(out, "Desk.png"), desk.bytes())
 
 
 def write(path, data):
@@ -266,9 +270,10 @@ def tag(book, side):
     return "StoryBook_%s_%03d" % (book, side)
 
 
-# Where a side's words go: a box over the paper panel at the top of its picture (page-relative
-# anchors); a long text flows on into the second box below it.
-ANCHORS = [(0.09, 0.81, 0.91, 0.965), (0.09, 0.72, 0.91, 0.81)]
+# Where a side's words go: two boxes over the paper panel at the top of its picture (page-relative
+# anchors), each three lines of 24-unit text high, so that a long text flows on into the second
+# without a gap.
+ANCHORS = [(0.09, 0.845, 0.91, 0.965), (0.09, 0.725, 0.91, 0.845)]
 
 
 def text_runs_xml(book, side, indent):
@@ -280,7 +285,7 @@ def text_runs_xml(book, side, indent):
         "%s        </TextMinAnchor>\n%s        <TextMaxAnchor>\n%s          <x>%g</x>\n%s          <y>%g</y>\n"
         "%s        </TextMaxAnchor>\n%s      </TextBoxAnchor>\n"
         % (indent, indent, indent, a[0], indent, a[1], indent, indent, indent, a[2], indent, a[3], indent, indent)
-        for a in ANCHORS[:1])
+        for a in ANCHORS)
     return ("%s<TextBoxes>\n%s  <StoryBookTextData>\n%s    <TextTag>%s</TextTag>\n%s    <TextColor>Black</TextColor>\n"
             "%s    <Alignment>UpperLeft</Alignment>\n%s    <TextAnchors>\n%s%s    </TextAnchors>\n"
             "%s    <FontSize>24</FontSize>\n%s    <UseCalculatedDyslexicFontSize>true</UseCalculatedDyslexicFontSize>\n"

@@ -82,39 +82,55 @@ def pattern_on(pattern, x, y):
     return False
 
 
-def panel(palette, w=96, h=96):
-    main, light, dark, _, pattern = palette
+# Panels and buttons are drawn for nine-slice drawing: their corners and borders are shown at
+# their own size, the middle stretched, so the middle is one smooth shading with no pattern. Edges
+# are anti-aliased from the distance to the rounded outline. Their slice margins, in pixels, are
+# the table in frame/skins/SkinSlices.h (kept equal to these).
+PANEL_SIZE = (192, 192)
+PANEL_RADIUS = 36
+PANEL_BORDER = 8
+BUTTON_SIZE = (256, 96)
+BUTTON_BORDER = 5
+
+
+def rounded_distance(x, y, w, h, radius):
+    """Signed distance of the pixel centre (x, y) to a w x h rounded rectangle (negative inside)."""
+    px, py = abs(x + 0.5 - w / 2) - (w / 2 - radius), abs(y + 0.5 - h / 2) - (h / 2 - radius)
+    outside = (max(px, 0) ** 2 + max(py, 0) ** 2) ** 0.5
+    return outside + min(max(px, py), 0) - radius
+
+
+def clamp01(v):
+    return 0.0 if v < 0 else 1.0 if v > 1 else v
+
+
+def shaded(w, h, radius, border, edge, fill_at):
     rows = []
     for y in range(h):
         row = []
         for x in range(w):
-            if not in_rounded_rect(x, y, w, h, 14):
-                row.append((0, 0, 0, 0))
-            elif not in_rounded_rect(x - 0, y - 0, w, h, 14) or x < 4 or y < 4 or x >= w - 4 or y >= h - 4:
-                row.append(dark + (255,))
-            else:
-                base = mix(light, main, 0.25) if pattern_on(pattern, x, y) else light
-                row.append(base + (255,))
+            d = rounded_distance(x, y, w, h, radius)
+            alpha = clamp01(0.5 - d)
+            inner = clamp01(-d - border + 0.5)  # 1 well inside the border, 0 on it
+            colour = mix(edge, fill_at(y), inner)
+            row.append(colour + (int(round(alpha * 255)),))
         rows.append(row)
-    return w, h, rows
+    return rows
 
 
-def button(palette, pressed, w=96, h=40):
+def panel(palette):
     main, light, dark, _, _ = palette
-    top = dark if pressed else mix(main, light, 0.35)
-    bottom = mix(dark, (0, 0, 0), 0.3) if pressed else main
-    rows = []
-    for y in range(h):
-        row = []
-        for x in range(w):
-            if not in_rounded_rect(x, y, w, h, h // 2 - 1):
-                row.append((0, 0, 0, 0))
-            elif not in_rounded_rect(x, y, w, h, h // 2 - 4) or not (3 <= y < h - 3):
-                row.append(dark + (255,))
-            else:
-                row.append(mix(top, bottom, y / (h - 1)) + (255,))
-        rows.append(row)
-    return w, h, rows
+    w, h = PANEL_SIZE
+    # A soft shading from the light colour at the top towards the main one at the bottom.
+    return w, h, shaded(w, h, PANEL_RADIUS, PANEL_BORDER, dark, lambda y: mix(light, mix(light, main, 0.18), y / (h - 1)))
+
+
+def button(palette, pressed):
+    main, light, dark, _, _ = palette
+    w, h = BUTTON_SIZE
+    top = mix(main, light, 0.55) if not pressed else mix(main, dark, 0.2)
+    bottom = mix(main, light, 0.25) if not pressed else mix(main, dark, 0.45)
+    return w, h, shaded(w, h, h / 2, BUTTON_BORDER, dark, lambda y: mix(top, bottom, y / (h - 1)))
 
 
 def hud_button(palette, size=64):

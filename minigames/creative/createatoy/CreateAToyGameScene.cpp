@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Layers.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "minigames/creative/createatoy/CreateAToyGameDraggable.h"
 #include "minigames/creative/createatoy/CreateAToyGameParts.h"
@@ -24,24 +25,12 @@ constexpr std::string_view kParts = "CreateAToyGame/";
 // The entry: the slot's picture (its palette button, hidden while the part is placed) and the
 // item; `arm` adds the turning arm with its handle and shoulder ring.
 CreateAToyGameDraggable* BuildPartEntry(engine::GameObject& root, bool arm, std::string_view armPicture = {}) {
-  root.SetLayer(engine::Layers::UI);
-  engine::RectTransform& rt = engine::RectTransform::Ensure(root);
-  rt.SetSizeDelta(Vector2(80, 80));
-  auto* layout = root.AddComponent<engine::LayoutElement>();
-  layout->SetPreferredWidth(80);
-  layout->SetPreferredHeight(80);
   auto* sticker = root.AddComponent<CreateAToyGameSticker>();
-  engine::RectTransform* slot = StretchedBox("ScrollBarButton", &rt);
-  auto* slotImage = slot->gameObject().AddComponent<engine::Image>();
-  slotImage->SetColor(engine::Color(1, 1, 1, 0.35f));
-  slotImage->SetPreserveAspect(true);
-  slotImage->SetRaycastTarget(false);
-  sticker->InactiveImage = slotImage;
-
-  engine::RectTransform* item = AnchoredBox("Sticker", &rt, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(56, 56));
-  item->SetPivot(Vector2(0.5f, 0.5f));
+  sticker->InactiveImage = BuildEntrySlot(root, 80, "ScrollBarButton");
+  engine::GameObject* slot = &sticker->InactiveImage.Get()->gameObject();
+  engine::RectTransform* item = BuildEntryItem(root, 56);
   auto* draggable = item->gameObject().AddComponent<CreateAToyGameDraggable>();
-  draggable->ScrollBarButton = &slot->gameObject();
+  draggable->ScrollBarButton = slot;
   engine::RectTransform* picture = nullptr;
   if (!arm) {
     picture = StretchedBox("Picture", item);
@@ -93,8 +82,8 @@ void BuildCreateAToyGame(engine::Scene& scene) {
   GameScreen screen = BuildGameScreen(scene, "CreateAToyGame", engine::Color(0.98f, 0.94f, 0.85f, 1));
   auto* manager = screen.root->AddComponent<CreateAToyManager>();
   engine::Handle<CreateAToyManager> game(manager);
-  PictureOn(StretchedBox("Background", screen.canvas), "CreateAToyGame/Workshop", engine::Color(0.98f, 0.94f, 0.85f, 1))
-      ->SetRaycastTarget(true);
+  StretchedBox("Background", screen.canvas)->gameObject().AddComponent<engine::RawImage>()->SetTexture(
+      MinigameResources::LoadTexture("CreateAToyGame/Workshop"));
 
   // Layers, back to front; the toy is built in the middle of the screen.
   auto layer = [&](const char* name) { return engine::Handle<engine::GameObject>(&StretchedBox(name, screen.canvas)->gameObject()); };

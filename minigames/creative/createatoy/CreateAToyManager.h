@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "base/OmrikSingleton.h"
 #include "base/RealmID.h"
+#include "minigames/shared/GameScreenKit.h"
 
 enum class CreateAToyAStickerType : int {
   Arms = 0,
@@ -58,12 +59,7 @@ struct CreateAToyArms {
   std::vector<std::string> Prefabs;  // template paths; entry i belongs to preview i
 };
 
-class CreateAToyGameSticker : public engine::Component {
- public:
-  engine::Handle<CreateAToyGameDraggable> Draggable;
-  engine::Handle<engine::Image> ActiveImage;
-  engine::Handle<engine::Image> InactiveImage;
-};
+class CreateAToyGameSticker : public PaletteEntry<CreateAToyGameDraggable> {};
 
 class CreateAToyGameCategoryButton : public engine::Component {
  public:

@@ -19,35 +19,17 @@ namespace OmrikVault {
 
 // --- background ---
 
-void DressingUpGameBackground::Initialise() {
+std::vector<std::string> DressingUpGameBackground::Pictures() const {
   DressingUpGameManager* manager = DressingUpGameManager::Get();
-  mImageCount = manager ? static_cast<int>(manager->ActiveStickerSetInfo().BackgroundImages.size()) : 0;
-  if (mImageCount == 0) {
-    DebugUtils::LogError("ActiveStickerSetInfo.BackgroudImages.Count == 0");
-    return;
-  }
-  Show();
+  return manager ? manager->ActiveStickerSetInfo().BackgroundImages : std::vector<std::string>{};
 }
 
-void DressingUpGameBackground::Show() {
-  DressingUpGameManager* manager = DressingUpGameManager::Get();
-  engine::RawImage* target = Target.Get();
-  if (!manager || !target) return;
-  const auto& images = manager->ActiveStickerSetInfo().BackgroundImages;
-  if (mImageIndex < 0 || mImageIndex >= static_cast<int>(images.size())) return;
-  target->SetTexture(MinigameResources::LoadTexture(images[static_cast<std::size_t>(mImageIndex)]));
+void DressingUpGameBackground::AfterChange() {
+  DebugUtils::LogMessage(MessageFilter::Game, "Background {0}", ImageIndex());
+  if (DressingUpGameManager* manager = DressingUpGameManager::Get()) manager->SetStickerSet(ImageIndex());
 }
 
-void DressingUpGameBackground::OnChangeBackground() {
-  // Without backgrounds there is nothing to cycle through (and no count to take a modulo by).
-  if (mImageCount == 0) return;
-  mImageIndex = (mImageIndex + 1) % mImageCount;
-  Show();
-  DebugUtils::LogMessage(MessageFilter::Game, "Background {0}", mImageIndex);
-  if (DressingUpGameManager* manager = DressingUpGameManager::Get()) manager->SetStickerSet(mImageIndex);
-}
-
-void DressingUpGameBackground::OnTapBackground() { DressingUpGameDraggable::DeselectCurrent(); }
+void DressingUpGameBackground::Deselect() { DressingUpGameDraggable::DeselectCurrent(); }
 
 // --- manager ---
 
@@ -146,9 +128,7 @@ void DressingUpGameManager::InitialiseSticker(const std::string& id) {
     item->ParentWhileActive = LayerFor(id);
     item->SnapPoint = SnapPointsData(id);
   }
-  engine::SpritePtr picture = MinigameResources::LoadSprite(id);
-  for (engine::Image* image : {sticker->InactiveImage.Get(), sticker->ActiveImage.Get()})
-    if (image) image->SetSprite(picture);
+  ShowOnEntry(MinigameResources::LoadSprite(id), sticker->InactiveImage.Get(), sticker->ActiveImage.Get());
   entry->SetActive(true);
 }
 

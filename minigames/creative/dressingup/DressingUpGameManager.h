@@ -17,35 +17,23 @@
 #include "base/RealmID.h"
 #include "minigames/creative/dressingup/DressingUpGameData.h"
 #include "minigames/creative/stickers/StickersGameData.h"
+#include "minigames/shared/CyclingBackground.h"
+#include "minigames/shared/GameScreenKit.h"
 
 namespace OmrikVault {
 
 class DressingUpGameDraggable;
 
-class DressingUpGameSticker : public engine::Component {
- public:
-  engine::Handle<DressingUpGameDraggable> Draggable;
-  engine::Handle<engine::Image> ActiveImage;
-  engine::Handle<engine::Image> InactiveImage;
-};
+class DressingUpGameSticker : public PaletteEntry<DressingUpGameDraggable> {};
 
-class DressingUpGameBackground : public engine::Component, public engine::IPointerClickHandler {
- public:
-  engine::Handle<engine::RawImage> Target;
-
-  void Initialise();
-  // The next background and its set; nothing without backgrounds.
-  void OnChangeBackground();
-  void OnTapBackground();
-  void OnPointerClick(engine::PointerEventData&) override { OnTapBackground(); }
-
-  int ImageIndex() const { return mImageIndex; }
-  int ImageCount() const { return mImageCount; }
-
- private:
-  void Show();
-  int mImageIndex = 0;
-  int mImageCount = 0;
+// The background of the dressing-up game: always starting at the first (its index is kept
+// across set changes); a change brings the set of the same number.
+class DressingUpGameBackground : public CyclingBackground {
+ protected:
+  std::vector<std::string> Pictures() const override;
+  int StartIndex(int) const override { return ImageIndex(); }
+  void AfterChange() override;
+  void Deselect() override;
 };
 
 class DressingUpGameManager : public OmrikSingleton<DressingUpGameManager> {

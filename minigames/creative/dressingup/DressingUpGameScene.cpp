@@ -20,25 +20,15 @@ namespace {
 
 using engine::Vector2;
 
-constexpr float kItemSize = 96;
+// The item's box matches the Maxovars reference height (85.7): there a picture shows at 0.86 of
+// its own pixels, so it is never blown up on a big screen; elsewhere at 86/128 of them.
+constexpr float kItemSize = 86;
 
 void BuildEntry(engine::GameObject& root) {
-  root.SetLayer(engine::Layers::UI);
-  engine::RectTransform& rt = engine::RectTransform::Ensure(root);
-  rt.SetSizeDelta(Vector2(96, 96));
-  auto* layout = root.AddComponent<engine::LayoutElement>();
-  layout->SetPreferredWidth(96);
-  layout->SetPreferredHeight(96);
   auto* sticker = root.AddComponent<DressingUpGameSticker>();
-  engine::RectTransform* slot = StretchedBox("Slot", &rt);
-  auto* slotImage = slot->gameObject().AddComponent<engine::Image>();
-  slotImage->SetColor(engine::Color(1, 1, 1, 0.35f));
-  slotImage->SetPreserveAspect(true);
-  slotImage->SetRaycastTarget(false);
-  sticker->InactiveImage = slotImage;
-  // In the palette the item shows at 80 units; on the canvas its picture's height sets its size.
-  engine::RectTransform* item = AnchoredBox("Sticker", &rt, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(kItemSize, kItemSize));
-  item->SetPivot(Vector2(0.5f, 0.5f));
+  sticker->InactiveImage = BuildEntrySlot(root, 96, "Slot");
+  // On the canvas the item's picture's height sets its size.
+  engine::RectTransform* item = BuildEntryItem(root, kItemSize);
   auto* picture = item->gameObject().AddComponent<engine::Image>();
   picture->SetPreserveAspect(true);
   sticker->ActiveImage = picture;

@@ -1,33 +1,16 @@
 #pragma once
-// The stickers game's background picture: a random one of the realm's at the start, the next
-// one (wrapping) at each press of the change button, and a tap on it clears the selection.
-#include "engine/core/Component.h"
-#include "engine/core/Object.h"
-#include "engine/ui/EventInterfaces.h"
-#include "engine/ui/RawImage.h"
+// The stickers game's background: a random one of the realm's at the start, the next one at
+// each press of the change button (not while two fingers are down).
+#include "minigames/shared/CyclingBackground.h"
 
 namespace OmrikVault {
 
-class StickerBackground : public engine::Component, public engine::IPointerClickHandler {
- public:
-  engine::Handle<engine::RawImage> Target;
-
-  // Called by the manager once the set is known.
-  void Initialise();
-  // The change button: the next background; nothing while two fingers are down or without
-  // backgrounds.
-  void OnChangeBackground();
-  void OnTapBackground();
-  void OnPointerClick(engine::PointerEventData&) override { OnTapBackground(); }
-
-  int ImageIndex() const { return mImageIndex; }
-  int ImageCount() const { return mImageCount; }
-
- private:
-  void Show();
-
-  int mImageIndex = 0;
-  int mImageCount = 0;
+class StickerBackground : public CyclingBackground {
+ protected:
+  std::vector<std::string> Pictures() const override;
+  int StartIndex(int count) const override;
+  bool ChangeRefused() const override;
+  void Deselect() override;
 };
 
 }  // namespace OmrikVault

@@ -21,27 +21,19 @@ using engine::Vector2;
 // button's place (the glow plus 62 units, times the pinch scale) is the picture's upper-right
 // corner.
 void BuildStickerEntry(engine::GameObject& root) {
-  root.SetLayer(engine::Layers::UI);
-  engine::RectTransform& rt = engine::RectTransform::Ensure(root);
-  rt.SetSizeDelta(Vector2(80, 80));
-  auto* layout = root.AddComponent<engine::LayoutElement>();
-  layout->SetPreferredWidth(80);
-  layout->SetPreferredHeight(80);
   auto* sticker = root.AddComponent<StickersGameSticker>();
-
-  engine::RectTransform* slot = StretchedBox("Slot", &rt);
-  auto* slotImage = slot->gameObject().AddComponent<engine::Image>();
-  slotImage->SetColor(engine::Color(1, 1, 1, 0.35f));
-  slotImage->SetPreserveAspect(true);
-  slotImage->SetRaycastTarget(false);
-  sticker->InactiveImage = slotImage;
-
-  engine::RectTransform* item = AnchoredBox("Sticker", &rt, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(56, 56));
-  item->SetPivot(Vector2(0.5f, 0.5f));
+  sticker->InactiveImage = BuildEntrySlot(root, 80, "Slot");
+  engine::RectTransform* item = BuildEntryItem(root, 56);
   engine::RectTransform* glow = AnchoredBox("Glow", item, Vector2(0.5f, 0.5f), Vector2(-34, -34), Vector2(68, 68));
   glow->SetPivot(Vector2(0, 0));
   glow->SetAnchoredPosition(Vector2(-34, -34));
-  PictureOn(glow, kArtGlow, engine::Color(1, 0.95f, 0.4f, 0.6f))->SetRaycastTarget(false);
+  // Sliced, so that its ring keeps its width however large the sticker is on the canvas.
+  engine::Image* glowImage = PictureOn(glow, kArtGlow, engine::Color(1, 0.95f, 0.4f, 0.6f));
+  glowImage->SetRaycastTarget(false);
+  if (const engine::SpritePtr& sprite = glowImage->sprite()) {
+    sprite->SetBorder(engine::Vector4(24, 24, 24, 24));
+    glowImage->SetType(engine::Image::Type::Sliced);
+  }
   glow->gameObject().SetActive(false);
   engine::RectTransform* picture = StretchedBox("Picture", item);
   auto* pictureImage = picture->gameObject().AddComponent<engine::Image>();

@@ -58,9 +58,8 @@ void StickersMiniGameManager::PopulateStickers() {
       if (mCurrentRealm == RealmID::Ulvenne)
         if (auto* pinch = item->gameObject().GetComponent<StickersGamePinchScale>()) pinch->SetEnabled(false);
     }
-    engine::SpritePtr picture = MinigameResources::LoadSprite(mActiveStickerSetInfo.StickersResoucesFolderPath + id);
-    for (engine::Image* image : {sticker->InactiveImage.Get(), sticker->ActiveImage.Get()})
-      if (image) image->SetSprite(picture);
+    ShowOnEntry(MinigameResources::LoadSprite(mActiveStickerSetInfo.StickersResoucesFolderPath + id),
+                sticker->InactiveImage.Get(), sticker->ActiveImage.Get());
     entry->SetActive(true);
   }
 }

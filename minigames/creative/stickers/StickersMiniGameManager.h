@@ -10,19 +10,14 @@
 #include "base/OmrikSingleton.h"
 #include "base/RealmID.h"
 #include "minigames/creative/stickers/StickersGameData.h"
+#include "minigames/shared/GameScreenKit.h"
 
 namespace OmrikVault {
 
 class StickerBackground;
 class StickersGameDraggable;
 
-// A palette entry: its item and the two pictures (the item's own and the slot's) of its sticker.
-class StickersGameSticker : public engine::Component {
- public:
-  engine::Handle<StickersGameDraggable> Draggable;
-  engine::Handle<engine::Image> ActiveImage;
-  engine::Handle<engine::Image> InactiveImage;
-};
+class StickersGameSticker : public PaletteEntry<StickersGameDraggable> {};
 
 class StickersMiniGameManager : public OmrikSingleton<StickersMiniGameManager> {
  public:

@@ -179,6 +179,58 @@ TEST(AudioMixerTest, AStreamedClipPlaysTheSameSamplesAsTheDecodedOneAndLoops) {
   std::filesystem::remove(file);
 }
 
+TEST(AudioMixerTest, AnEffectIsDecodedWhenFirstPlayedAndAFileGoneMeanwhilePlaysSilence) {
+  std::vector<std::int16_t> pcm(4800);
+  for (std::size_t i = 0; i < pcm.size(); ++i) pcm[i] = static_cast<std::int16_t>((i * 37) % 20000 - 10000);
+  const std::string file = (TempDir() / "effect.wav").string();
+  const std::string gone = (TempDir() / "gone.wav").string();
+  ASSERT_TRUE(WriteFileAtomic(file, EncodeWav16(pcm, 1, kRate)));
+  ASSERT_TRUE(WriteFileAtomic(gone, EncodeWav16(pcm, 1, kRate)));
+  AudioClipPtr effect = AudioClip::Load(file, AudioClipLoadType::DecompressOnLoad);
+  AudioClipPtr vanished = AudioClip::Load(gone, AudioClipLoadType::DecompressOnLoad);
+  ASSERT_TRUE(effect && vanished);
+  EXPECT_FALSE(effect->decoded()) << "loading reads the header only";
+  EXPECT_EQ(effect->samples(), 4800);
+  std::filesystem::remove(gone);
+
+  AudioMixer mixer;
+  AudioMixer::PlayRequest request;
+  request.clip = effect.get();
+  mixer.Play(mixer.AcquireVoice(), request);
+  EXPECT_TRUE(effect->decoded());
+  std::vector<float> out = Render(mixer, 256);
+  EXPECT_NE(out[2 * 10], 0.0f) << "the decoded samples play";
+  request.clip = vanished.get();
+  EXPECT_EQ(mixer.Play(mixer.AcquireVoice(), request), 0u) << "nothing left to play";
+  EXPECT_EQ(vanished->samples(), 0);
+  EXPECT_TRUE(vanished->data().empty());
+  std::filesystem::remove(file);
+}
+
+TEST(AudioMixerTest, AnOggEffectIsOpenedOnlyWhenItsLengthOrSamplesAreFirstNeeded) {
+  // The shipped sounds are Ogg Vorbis: their channels and rate come from the first page.
+  AudioClipPtr ogg = AudioClip::LoadResource("Audio/SFX/BookOpen", AudioClipLoadType::DecompressOnLoad);
+  ASSERT_TRUE(ogg);
+  AudioClipPtr reference = AudioClip::LoadResource("Audio/SFX/BookOpen", AudioClipLoadType::Streaming);
+  ASSERT_TRUE(reference);
+  EXPECT_FALSE(ogg->decoded());
+  EXPECT_EQ(ogg->frequency(), 48000);
+  EXPECT_GT(ogg->length(), 0.05f);
+  EXPECT_FALSE(ogg->decoded()) << "its length opens the file, it does not decode it";
+  EXPECT_EQ(ogg->data().size(), static_cast<std::size_t>(ogg->samples() * ogg->channels()));
+  EXPECT_EQ(ogg->samples(), reference->samples());
+  // A file that claims five channels on its first page is refused at load.
+  std::string first = ReadWholeFile(ogg->file()).value_or("");
+  ASSERT_GT(first.size(), 64u);
+  first[27 + static_cast<unsigned char>(first[26]) + 11] = 5;
+  const std::string five = (TempDir() / "five.ogg").string();
+  ASSERT_TRUE(WriteFileAtomic(five, first));
+  std::string error;
+  EXPECT_FALSE(AudioClip::Load(five, AudioClipLoadType::DecompressOnLoad, &error));
+  EXPECT_NE(error.find("5 channels"), std::string::npos) << error;
+  std::filesystem::remove(five);
+}
+
 TEST(AudioMixerTest, BadFilesAndPathsAreRefused) {
   std::string error;
   const auto dir = TempDir();
@@ -274,6 +326,7 @@ TEST_F(AudioSystemTest, ADamagedOggStopsWhereItCannotBeDecodedWithOneWarningNami
   log.Clear();
   AudioClipPtr decoded = AudioClip::Load(file, AudioClipLoadType::DecompressOnLoad);
   ASSERT_TRUE(decoded);
+  decoded->EnsureDecoded();  // as its first play does
   EXPECT_LT(decoded->length(), 1.0f) << "the clip is what could be decoded";
   EXPECT_EQ(log.Count("is damaged"), 1);
   std::filesystem::remove(file);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
 #include "engine/core/Application.h"
+#include "engine/core/ProcessStart.h"
 
 using namespace engine;
 
@@ -52,3 +54,15 @@ TEST_F(ApplicationNamesTest, TheSystemLanguageComesFromTheAppsList) {
 }
 
 }  // namespace
+
+namespace {
+// Taken while the test program's statics are set up, before main.
+const std::chrono::steady_clock::time_point gBeforeMain = std::chrono::steady_clock::now();
+}  // namespace
+
+TEST(ProcessStart, IsTheExecBeforeMainNotTheFirstAsking) {
+  const auto start = engine::ProcessStartTime();
+  EXPECT_LE(start, gBeforeMain) << "the start is read from the kernel, not taken when first asked for";
+  EXPECT_EQ(engine::ProcessStartTime(), start);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::minutes(10));
+}

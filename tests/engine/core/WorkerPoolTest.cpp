@@ -46,7 +46,7 @@ TEST(WorkerPool, DroppingThePoolFailsWhatNeverRanAndWithoutAPoolTheWorkIsDoneAtO
     queued = engine::WorkerPool::Run<int>([] { return 2; });
     while (!started) std::this_thread::yield();
     std::thread([&] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the pool is going by then
       release = true;
     }).detach();
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Engine.h"
 #include "engine/nav/NavMesh.h"
@@ -403,6 +404,44 @@ TEST_F(NavMeshAgentTest, AreasAboveFifteenAreRefusedNotAliased) {
   EXPECT_EQ(hit.mask, 1 << 4);
   EXPECT_FALSE(NavMesh::SamplePosition(Vector3(10, 1, 0), hit, 0.5f, 1 << 4)) << "20 is not 4";
   EXPECT_FALSE(NavMesh::SamplePosition(Vector3(10, 1, 0), hit, 0.5f, NavMesh::AllAreas)) << "and it is not walked on";
+}
+
+// A mesh's floor is walked on whichever way its triangles turn; only a solid's underside (a box
+// collider's bottom) is left out.
+TEST_F(NavMeshAgentTest, FloorsBakeWhicheverWayTheyTurnButASolidsUndersideDoesNot) {
+  for (bool clockwise : {false, true}) {
+    NavMeshBuildSource floor;
+    floor.vertices = {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};
+    floor.triangles = clockwise ? std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3} : std::vector<std::uint32_t>{0, 2, 1, 0, 3, 2};
+    NavMeshDataPtr baked = NavMeshBuilder::Build(NavMeshBuildSettings{}, {floor});
+    ASSERT_NE(baked, nullptr) << clockwise;
+    EXPECT_GT(baked->polygonCount(), 0);
+    floor.solid = true;  // as a solid, a face turned down is an underside
+    LogCapture log;
+    EXPECT_EQ(NavMeshBuilder::Build(NavMeshBuildSettings{}, {floor}) == nullptr, clockwise);
+  }
+}
+
+// Bad geometry never reaches the bake: a point that is not a number leaves its source out, and a
+// realm far too large for the voxel size is refused, both with an error.
+TEST_F(NavMeshAgentTest, TheBakeRefusesBadGeometry) {
+  NavMeshBuildSource floor;
+  floor.vertices = {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};
+  floor.triangles = {0, 2, 1, 0, 3, 2};
+  NavMeshBuildSource broken = floor;
+  broken.vertices[1].x = std::numeric_limits<float>::quiet_NaN();
+  LogCapture log;
+  NavMeshDataPtr baked = NavMeshBuilder::Build(NavMeshBuildSettings{}, {floor, broken});
+  ASSERT_NE(baked, nullptr);
+  EXPECT_GT(baked->polygonCount(), 0);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "not a finite number"));
+
+  NavMeshBuildSource huge = floor;
+  for (Vector3& v : huge.vertices) v = v * 2000;
+  NavMeshBuildSettings fine;
+  fine.voxelSize = 0.1f;
+  EXPECT_EQ(NavMeshBuilder::Build(fine, {huge}), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "too large"));
 }
 
 }  // namespace

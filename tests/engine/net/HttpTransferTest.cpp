@@ -174,9 +174,9 @@ TEST_F(HttpTransferTest, AtMostFourDownloadsRunAtOnceAndTheRestWaitTheirTurn) {
   for (int i = 0; i < 10; ++i) ops.push_back(http.Send({.url = slow.Url("/book"), .bodyFile = File("book" + std::to_string(i))}));
   auto small = http.Send({.url = server.Url("/whole")});
   ASSERT_TRUE(StepUntilDone(engine, small)) << "a request that is not a download does not wait behind them";
-  for (int i = 0; i < 200 && now < 4; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(testsupport::StepUntil(engine, [&] { return now == 4 && http.downloadsWaiting() == 6; }));
   engine.StepFrames(3);
-  EXPECT_EQ(now.load(), 4);
+  EXPECT_EQ(now.load(), 4) << "the fifth does not start while four run";
   EXPECT_EQ(http.downloadsRunning(), 4u);
   EXPECT_EQ(http.downloadsWaiting(), 6u);
   release = true;

@@ -425,6 +425,33 @@ TEST_F(WorldRenderTest, ClosedMeshesLeaveOutTheirBackFacesByDefault) {
   EXPECT_TRUE(Near(out.Get(46, 32), kBlue)) << "a mirrored cube from outside";
 }
 
+// A directional light with shadows: what stands between it and a lit surface leaves that part
+// with the ambient light only, to the light's shadow strength; without shadows it is lit.
+TEST_F(WorldRenderTest, ADirectionalLightCastsShadowsToItsStrength) {
+  Camera* camera = MakeCamera();
+  // The light comes from the left, 30 degrees off the camera's axis: the blocker's shadow falls to
+  // the right of it on the wall behind.
+  Light* sun = Sun({0, 30, 0});
+  RenderSettings::ambientLight = Color(0.2f, 0.2f, 0.2f, 1);
+  Shape(PrimitiveType::Quad, {0, 0, 6}, {12, 12, 1}, "Standard", Color::white);
+  Shape(PrimitiveType::Cube, {-1.2f, 0, 3}, {1, 1, 1}, "Standard", Color::white);
+  const FrameBuffer& out = camera->targetTexture()->colourBuffer();
+  const int shadowX = 37, litX = 54;
+
+  camera->Render();
+  EXPECT_TRUE(Near(out.Get(shadowX, 32), out.Get(litX, 32), 3)) << "no shadows by default";
+  sun->SetShadowStrength(1);
+  camera->Render();
+  EXPECT_TRUE(Near(out.Get(shadowX, 32), Color32(51, 51, 51, 255), 4)) << "ambient only in the shadow";
+  EXPECT_TRUE(Near(out.Get(litX, 32), kWhite, 3)) << "lit beside it";
+  EXPECT_TRUE(Near(out.Get(shadowX, 8), kWhite, 3)) << "lit above it";
+  sun->SetShadowStrength(0.5f);
+  camera->Render();
+  const Color32 half = out.Get(shadowX, 32);
+  EXPECT_GT(half.r, 100);
+  EXPECT_LT(half.r, 220);
+}
+
 class InterfaceBatchTest : public rendertest::RenderFixture {};
 
 TEST_F(InterfaceBatchTest, AScreenOfOneAtlasIsAHandfulOfDrawCallsAndMasksClip) {

@@ -55,6 +55,23 @@ TEST(FontLibraryTest, JapaneseInALatinNamedFontDrawsFromTheCjkFace) {
   for (const ShapedGlyph& g : russian.glyphs) EXPECT_EQ(lib.Face(g.face).family, "DejaVu Sans");
 }
 
+// A character no named face has comes from a further face the machine has: emoji from the colour
+// emoji font (fixed-size pictures, drawn as the text colour's silhouette), never a box.
+TEST(FontLibraryTest, EmojiFallBackToTheEmojiFaceAndRasterise) {
+  FontLibrary& lib = FontLibrary::Shared();
+  const ShapedText& shaped = TextShaper::Shape("Hi 🦒", "DejaVu Sans", false);  // a giraffe: not in the Latin or CJK faces
+  ASSERT_FALSE(shaped.glyphs.empty());
+  const ShapedGlyph& smile = shaped.glyphs.back();
+  if (lib.Face(smile.face).family != "Noto Color Emoji") GTEST_SKIP() << "no emoji font on this machine (" << lib.Face(smile.face).family << ")";
+  EXPECT_NE(smile.glyph, 0u);
+  EXPECT_GT(smile.advance, 0.5f);
+  for (int size : {16, 40, 120}) {
+    const CachedGlyph& drawn = lib.Glyph(smile.face, smile.glyph, size);
+    EXPECT_GT(drawn.slot.width, size / 2) << size;
+    EXPECT_LE(drawn.slot.width, size * 2) << "scaled from its strike to the size: " << size;
+  }
+}
+
 // 骨 and 直 are drawn differently in each of the three: each language takes its own face.
 TEST(FontLibraryTest, ChineseAndJapaneseCharactersComeFromTheFaceOfTheTextLanguage) {
   FontLibrary& lib = FontLibrary::Shared();

@@ -94,7 +94,12 @@ TEST_F(LayoutCheckTest, APictureBlownUpPastOneAndAHalfTimesFails) {
   engine.Step();
   // 200 x 80 from 64 x 32: three times as wide.
   EXPECT_EQ(Broken(), (std::vector<std::string>{"Left: picture drawn at "}));
-  picture->SetType(engine::Image::Type::Sliced);  // borders at their size: allowed
+  // Sliced without borders it is still drawn whole...
+  picture->SetType(engine::Image::Type::Sliced);
+  engine.Step();
+  EXPECT_EQ(Broken(), (std::vector<std::string>{"Left: picture drawn at "}));
+  // ...nine-sliced, its borders keep their own size and only the middle stretches: allowed.
+  picture->activeSprite()->SetBorder({12, 12, 12, 12});
   engine.Step();
   EXPECT_EQ(Broken(), std::vector<std::string>{});
 }

@@ -33,12 +33,15 @@ class GenericPopupBodyTest : public PopupWorld {
 struct LayoutCase {
   int buttons;
   std::vector<float> x;  // in an 800 wide area, with 240 wide buttons
+  float width = 240;     // what a button keeps
 };
 
 void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.buttons << " buttons"; }
 
 class ButtonLayoutTest : public GenericPopupBodyTest, public ::testing::WithParamInterface<LayoutCase> {};
 
+// Side by side within the area, none touching another: four buttons used to overlap by 40 and
+// run 40 past the area's edge.
 TEST_P(ButtonLayoutTest, ButtonsSitWhereTheFormulaPutsThem) {
   const LayoutCase& c = GetParam();
   auto* popup = manager->LoadPopUp<PopupBasicPrefab>("PopupGeneric", PopupCanvas::BasicDescriptor("H", "D", Labels(c.buttons)),
@@ -49,7 +52,7 @@ TEST_P(ButtonLayoutTest, ButtonsSitWhereTheFormulaPutsThem) {
   ASSERT_EQ(buttons.size(), c.x.size());
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     engine::RectTransform& rect = engine::RectTransform::Ensure(buttons[i]->gameObject());
-    EXPECT_FLOAT_EQ(rect.size().x, 240);
+    EXPECT_FLOAT_EQ(rect.size().x, c.width);
     EXPECT_FLOAT_EQ(rect.anchoredPosition().x, c.x[i]) << "button " << i;
     EXPECT_FLOAT_EQ(rect.anchoredPosition().y, 0);
   }
@@ -58,8 +61,8 @@ TEST_P(ButtonLayoutTest, ButtonsSitWhereTheFormulaPutsThem) {
 INSTANTIATE_TEST_SUITE_P(Counts, ButtonLayoutTest,
                          ::testing::Values(LayoutCase{1, {400}},                       // the middle
                                            LayoutCase{2, {280, 520}},                  // meeting at the middle
-                                           LayoutCase{3, {120, 120 + 800.0f / 3, 120 + 1600.0f / 3}},  // w/2 + W/3 * i
-                                           LayoutCase{4, {120, 320, 520, 720}}));
+                                           LayoutCase{3, {400.0f / 3, 400, 2000.0f / 3}},  // W/3 * (i + 1/2)
+                                           LayoutCase{4, {100, 300, 500, 700}, 176}));    // narrowed to W/4 - 24
 
 TEST_F(GenericPopupBodyTest, InitialiseReplacesTheButtonsItMadeBefore) {
   auto* popup = manager->LoadPopUp<PopupBasicPrefab>("PopupGeneric", PopupCanvas::BasicDescriptor("H", "D", Labels(3)), false);

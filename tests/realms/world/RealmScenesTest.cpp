@@ -169,7 +169,7 @@ TEST_P(RealmWallFootTest, EveryWalkToAWallsFootEnds) {
   EXPECT_EQ(arrived, static_cast<int>(targets.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(FourRealms, RealmWallFootTest, ::testing::Values("School_hub", "Quenmoor", "Maxovars", "Orvessa"));
+INSTANTIATE_TEST_SUITE_P(FourRealms, RealmWallFootTest, ::testing::Values("School_hub", "Quenmoor", "Pavrel", "Orvessa"));
 
 class RealmWalkTest : public ::testing::Test {
  protected:

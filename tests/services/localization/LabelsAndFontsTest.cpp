@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Preferences.h"
@@ -99,9 +101,15 @@ TEST_F(LabelsAndFontsTest, TheDyslexicModeSwitchesEnabledLabelsOnAndOffFromTheir
   EXPECT_TRUE(fonts->IsDyslexicMode());
   EXPECT_EQ(plain->text()->font()->name(), "OpenDyslexic");
   EXPECT_EQ(plain->text()->fontSize(), 32);
-  EXPECT_FLOAT_EQ(plain->text()->lineSpacing(), 0.8f);
+  // Lines at least as far apart as the dyslexic face is tall: its second line no longer overlaps
+  // the first, as the configured 0.8 and -30 made it.
+  const float faceHeight = engine::FontLibrary::Shared().LineHeightOf("OpenDyslexic");
+  EXPECT_FLOAT_EQ(plain->text()->lineSpacing(), std::max(0.8f, faceHeight));
   EXPECT_EQ(rich->text()->font()->name(), "OpenDyslexic");
-  EXPECT_FLOAT_EQ(rich->text()->lineSpacing(), -30);
+  EXPECT_FLOAT_EQ(rich->text()->lineSpacing(), std::max(-30.0f, (faceHeight - 1) * 100));
+  if (engine::FontLibrary::Shared().FamilyOf("OpenDyslexic") == "OpenDyslexic") {
+    EXPECT_GT(faceHeight, 0.8f);
+  }
 
   fonts->ToggleDyslexicFont();
   EXPECT_FALSE(fonts->IsDyslexicMode());

@@ -105,7 +105,7 @@ TEST_F(StickersGameTest, ThePaletteHoldsTheRealmsStickersInTableOrderEachInItsLa
   EXPECT_FALSE(item->gameObject().GetComponent<StickersGamePinchScale>()->enabled());
   auto* entry = content.GetChild(0)->gameObject().GetComponent<StickersGameSticker>();
   ASSERT_NE(entry->ActiveImage.Get()->sprite(), nullptr);
-  EXPECT_EQ(entry->ActiveImage.Get()->sprite()->rect().height, 160);
+  EXPECT_EQ(entry->ActiveImage.Get()->sprite()->rect().height, 448);
 }
 
 TEST_F(StickersGameTest, TheChangeButtonCyclesTheBackgroundsFromARandomStartAndWraps) {

@@ -1,0 +1,423 @@
+#include "engine/physics2d/PhysicsWorld2D.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/physics2d/Collider2D.h"
+
+namespace engine {
+
+namespace {
+
+PhysicsWorld2D* gCurrentWorld = nullptr;
+
+struct Registration {
+  Engine* engine = nullptr;
+  std::weak_ptr<PhysicsWorld2D> world;
+};
+Registration gRegistration;
+
+b2Vec2 ToB2(Vector2 v) { return b2Vec2(v.x, v.y); }
+
+// Whether the corners make a convex polygon of some area that Box2D takes as it is (it asserts
+// on a shape whose hull collapses).
+bool UsablePolygon(const std::vector<b2Vec2>& pts) {
+  const std::size_t n = pts.size();
+  if (n < 3 || n > static_cast<std::size_t>(b2_maxPolygonVertices)) return false;
+  for (const b2Vec2& p : pts)
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+  float area = 0;
+  int sign = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const b2Vec2 a = pts[i], b = pts[(i + 1) % n], c = pts[(i + 2) % n];
+    if ((b - a).Length() < 4 * b2_linearSlop) return false;
+    const float turn = b2Cross(b - a, c - b);
+    if (std::fabs(turn) < 1e-9f) return false;
+    const int s = turn > 0 ? 1 : -1;
+    if (sign != 0 && s != sign) return false;
+    sign = s;
+    area += b2Cross(a, b);
+  }
+  return std::fabs(area) * 0.5f > b2_linearSlop * b2_linearSlop;
+}
+
+}  // namespace
+
+struct PhysicsWorld2D::Impl {
+  struct Entry {
+    Collider2D* collider = nullptr;
+    ObjectId id;
+    b2Body* body = nullptr;
+    unsigned shapeVersion = ~0u;
+    Vector2 scale{1, 1};
+    bool hasShape = false;
+  };
+  struct Pair {
+    ObjectId a, b;  // a before b by index, so that the lists sort and compare
+    bool operator==(const Pair&) const = default;
+    bool operator<(const Pair& o) const {
+      if (a.index != o.a.index) return a.index < o.a.index;
+      if (a.generation != o.a.generation) return a.generation < o.a.generation;
+      if (b.index != o.b.index) return b.index < o.b.index;
+      return b.generation < o.b.generation;
+    }
+  };
+  enum class Kind : std::uint8_t { Enter, Stay, Exit };
+  struct TriggerEvent {
+    Kind kind;
+    ObjectId a, b;
+  };
+
+  b2World world{b2Vec2(0, 0)};
+  std::vector<Entry> entries;
+  std::vector<int> freeSlots;
+  std::vector<int> order;  // live slots in the order they were enabled
+  std::vector<Pair> previous, current;
+  std::vector<TriggerEvent> events;
+  std::vector<Handle<Component>> receivers;
+  std::vector<ObjectId> departed;
+  std::vector<b2Fixture*> found;
+  bool delivering = false;
+
+  // Fixture user data points into `entries`, which may move when it grows: the slot is stored
+  // instead, and looked up through this.
+  Entry* EntryOfFixture(b2Fixture* f) {
+    const auto slot = static_cast<std::size_t>(f->GetUserData().pointer);
+    return slot < entries.size() && entries[slot].collider ? &entries[slot] : nullptr;
+  }
+
+  void BuildShape(Entry& e, int slot, Vector2 scale) {
+    for (b2Fixture* f = e.body->GetFixtureList(); f;) {
+      b2Fixture* next = f->GetNext();
+      e.body->DestroyFixture(f);
+      f = next;
+    }
+    e.hasShape = false;
+    e.scale = scale;
+    e.shapeVersion = e.collider->shapeVersion();
+    const Vector2 off(e.collider->offset().x * scale.x, e.collider->offset().y * scale.y);
+    b2FixtureDef def;
+    def.isSensor = e.collider->isTrigger();
+    def.userData.pointer = static_cast<uintptr_t>(slot);
+    b2PolygonShape polygon;
+    b2CircleShape circle;
+    std::vector<b2Vec2> pts;
+    if (auto* box = dynamic_cast<BoxCollider2D*>(e.collider)) {
+      const float hx = box->size().x * std::fabs(scale.x) * 0.5f, hy = box->size().y * std::fabs(scale.y) * 0.5f;
+      pts = {b2Vec2(off.x - hx, off.y - hy), b2Vec2(off.x + hx, off.y - hy), b2Vec2(off.x + hx, off.y + hy),
+             b2Vec2(off.x - hx, off.y + hy)};
+    } else if (auto* ring = dynamic_cast<CircleCollider2D*>(e.collider)) {
+      const float r = ring->radius() * std::max(std::fabs(scale.x), std::fabs(scale.y));
+      if (!(r > 0) || !std::isfinite(r)) return;
+      circle.m_p = ToB2(off);
+      circle.m_radius = r;
+      def.shape = &circle;
+    } else if (auto* poly = dynamic_cast<PolygonCollider2D*>(e.collider)) {
+      for (Vector2 p : poly->points()) pts.emplace_back(off.x + p.x * scale.x, off.y + p.y * scale.y);
+      if (!UsablePolygon(pts)) {
+        Log::Warning("PolygonCollider2D '" + std::string(e.collider->name()) +
+                     "': the corners make no convex shape of 3 to 8 corners; it hits nothing");
+        return;
+      }
+    }
+    if (!def.shape) {
+      if (!UsablePolygon(pts)) return;  // a box of no area
+      polygon.Set(pts.data(), static_cast<int>(pts.size()));
+      def.shape = &polygon;
+    }
+    e.body->CreateFixture(&def);
+    e.hasShape = true;
+  }
+
+  void Sync(Entry& e, int slot) {
+    const Transform& t = e.collider->transform();
+    const Vector3 s3 = t.lossyScale();
+    const Vector2 scale(s3.x, s3.y);
+    if (e.shapeVersion != e.collider->shapeVersion() || !(scale == e.scale) ||
+        (e.body->GetFixtureList() && e.body->GetFixtureList()->IsSensor() != e.collider->isTrigger()))
+      BuildShape(e, slot, scale);
+    const Vector3 p = t.position();
+    const float angle = t.rotation().eulerAngles().z * (b2_pi / 180.0f);
+    const b2Vec2 at(p.x, p.y);
+    if (!std::isfinite(at.x) || !std::isfinite(at.y) || !std::isfinite(angle)) return;
+    const b2Transform& now = e.body->GetTransform();
+    if (now.p.x != at.x || now.p.y != at.y || std::fabs(now.q.GetAngle() - angle) > 1e-7f) e.body->SetTransform(at, angle);
+  }
+
+  void SyncAll() {
+    for (int slot : order) Sync(entries[static_cast<std::size_t>(slot)], slot);
+  }
+
+  static Collider2D* Live(ObjectId id) {
+    auto* c = static_cast<Collider2D*>(Object::Resolve(id));
+    if (!c || c->IsDestroyed() || c->gameObject().IsDestroyed()) return nullptr;
+    return c;
+  }
+
+  static bool Dying(const Collider2D& c) { return c.IsDestroyed() || c.gameObject().IsDestroyed(); }
+
+  void FindPairs() {
+    current.clear();
+    for (int slot : order) {
+      Entry& e = entries[static_cast<std::size_t>(slot)];
+      if (!e.hasShape || !e.collider->isTrigger()) continue;
+      b2Fixture* mine = e.body->GetFixtureList();
+      found.clear();
+      struct Gather : b2QueryCallback {
+        std::vector<b2Fixture*>* out;
+        bool ReportFixture(b2Fixture* f) override {
+          out->push_back(f);
+          return true;
+        }
+      } gather;
+      gather.out = &found;
+      world.QueryAABB(&gather, mine->GetAABB(0));
+      for (b2Fixture* other : found) {
+        if (other == mine) continue;
+        Entry* o = EntryOfFixture(other);
+        if (!o) continue;
+        if (!b2TestOverlap(mine->GetShape(), 0, other->GetShape(), 0, e.body->GetTransform(), other->GetBody()->GetTransform()))
+          continue;
+        Pair p{e.id, o->id};
+        if (p.b.index < p.a.index) std::swap(p.a, p.b);
+        // A side marked for destruction starts no pair; one it was in waits for its teardown's exit.
+        const bool dying = Dying(*e.collider) || Dying(*o->collider);
+        if (dying && !std::binary_search(previous.begin(), previous.end(), p)) continue;
+        current.push_back(p);
+      }
+    }
+    std::sort(current.begin(), current.end());
+    current.erase(std::unique(current.begin(), current.end()), current.end());
+  }
+
+  void BufferEvents() {
+    events.clear();
+    std::size_t i = 0, j = 0;
+    while (i < previous.size() || j < current.size()) {
+      if (j == current.size() || (i < previous.size() && previous[i] < current[j])) {
+        events.push_back({Kind::Exit, previous[i].a, previous[i].b});
+        ++i;
+      } else if (i == previous.size() || current[j] < previous[i]) {
+        events.push_back({Kind::Enter, current[j].a, current[j].b});
+        ++j;
+      } else {
+        events.push_back({Kind::Stay, current[j].a, current[j].b});
+        ++i;
+        ++j;
+      }
+    }
+    previous.swap(current);
+  }
+
+  void Send(Kind kind, ObjectId self, ObjectId other, Collider2D* departing = nullptr) {
+    Collider2D* me = Live(self);
+    Collider2D* them = departing ? departing : Live(other);
+    if (!me || !them) return;
+    receivers.clear();
+    for (auto& comp : me->gameObject().components())
+      if (dynamic_cast<ITriggerHandler2D*>(comp.get())) receivers.emplace_back(comp.get());
+    for (std::size_t i = 0; i < receivers.size(); ++i) {
+      Component* c = receivers[i].Get();
+      // Looked up again before every call: an earlier handler may have destroyed either side.
+      me = Live(self);
+      if (!departing) them = Live(other);
+      if (!me || !them) return;
+      if (!c || c->IsDestroyed()) continue;
+      auto* h = dynamic_cast<ITriggerHandler2D*>(c);
+      try {
+        switch (kind) {
+          case Kind::Enter: h->OnTriggerEnter2D(*them); break;
+          case Kind::Stay: h->OnTriggerStay2D(*them); break;
+          case Kind::Exit: h->OnTriggerExit2D(*them); break;
+        }
+      } catch (...) {
+        Log::CaughtException("a 2D trigger event of '" + std::string(c->name()) + "'");
+      }
+    }
+  }
+
+  // A collider that leaves (switched off or torn down) ends its pairs at once with an exit to
+  // the other side, naming it while it still exists.
+  void Depart(Collider2D& leaving) {
+    if (delivering) return;  // the next step's comparison ends them
+    const ObjectId id = leaving.Id();
+    departed.clear();
+    for (const Pair& p : previous)
+      if (p.a == id || p.b == id) departed.push_back(p.a == id ? p.b : p.a);
+    if (departed.empty()) return;
+    std::erase_if(previous, [&](const Pair& p) { return p.a == id || p.b == id; });
+    delivering = true;
+    for (ObjectId other : departed) Send(Kind::Exit, other, id, &leaving);
+    delivering = false;
+  }
+
+  void Deliver() {
+    delivering = true;
+    for (const TriggerEvent& ev : events) {
+      Send(ev.kind, ev.a, ev.b);
+      Send(ev.kind, ev.b, ev.a);
+    }
+    delivering = false;
+  }
+};
+
+PhysicsWorld2D::PhysicsWorld2D() : impl_(std::make_unique<Impl>()) {}
+
+PhysicsWorld2D::~PhysicsWorld2D() {
+  if (gCurrentWorld == this) gCurrentWorld = nullptr;
+  for (auto& e : impl_->entries)
+    if (e.collider) e.collider->worldSlot_ = -1;
+}
+
+std::shared_ptr<PhysicsWorld2D> PhysicsWorld2D::Of(Engine& engine) {
+  if (gRegistration.engine == &engine)
+    if (auto existing = gRegistration.world.lock()) return existing;
+  auto world = std::make_shared<PhysicsWorld2D>();
+  Engine* e = &engine;
+  engine.AddPhaseHook(FramePhase::Physics, [world, e] {
+    std::shared_ptr<PhysicsWorld2D> keep = world;
+    keep->Step(e->time().fixedDeltaTime);
+  });
+  gRegistration = {&engine, world};
+  gCurrentWorld = world.get();
+  return world;
+}
+
+PhysicsWorld2D* PhysicsWorld2D::Current() {
+  if (!Engine::Current() || gRegistration.engine != Engine::Current()) return nullptr;
+  return gCurrentWorld;
+}
+
+void PhysicsWorld2D::Add(Collider2D& collider) {
+  if (collider.worldSlot_ >= 0) return;
+  int slot;
+  if (!impl_->freeSlots.empty()) {
+    slot = impl_->freeSlots.back();
+    impl_->freeSlots.pop_back();
+  } else {
+    slot = static_cast<int>(impl_->entries.size());
+    impl_->entries.emplace_back();
+  }
+  Impl::Entry& e = impl_->entries[static_cast<std::size_t>(slot)];
+  e = Impl::Entry{};
+  e.collider = &collider;
+  e.id = collider.Id();
+  b2BodyDef def;
+  def.type = b2_staticBody;
+  e.body = impl_->world.CreateBody(&def);
+  collider.worldSlot_ = slot;
+  impl_->order.push_back(slot);
+  ++live_;
+  impl_->Sync(e, slot);
+}
+
+void PhysicsWorld2D::Remove(Collider2D& collider, bool announce) {
+  const int slot = collider.worldSlot_;
+  if (slot < 0 || static_cast<std::size_t>(slot) >= impl_->entries.size()) return;
+  Impl::Entry& e = impl_->entries[static_cast<std::size_t>(slot)];
+  if (e.collider != &collider) return;
+  impl_->world.DestroyBody(e.body);
+  e = Impl::Entry{};
+  collider.worldSlot_ = -1;
+  std::erase(impl_->order, slot);
+  impl_->freeSlots.push_back(slot);
+  --live_;
+  if (announce) impl_->Depart(collider);
+  else std::erase_if(impl_->previous, [id = collider.Id()](const Impl::Pair& p) { return p.a == id || p.b == id; });
+}
+
+void PhysicsWorld2D::SyncTransforms() { impl_->SyncAll(); }
+
+void PhysicsWorld2D::Step(float deltaTime) {
+  impl_->SyncAll();
+  if (deltaTime > 0) impl_->world.Step(deltaTime, 8, 3);
+  impl_->FindPairs();
+  impl_->BufferEvents();
+  impl_->Deliver();
+}
+
+int PhysicsWorld2D::OverlapPointAll(Vector2 point, std::vector<Collider2D*>& results, bool includeSensors) {
+  results.clear();
+  if (!std::isfinite(point.x) || !std::isfinite(point.y)) return 0;
+  impl_->SyncAll();
+  // Every live collider in the order enabled, the last first: few enough for a linear test, and
+  // the order stays the same whatever the broad phase's tree looks like.
+  for (auto it = impl_->order.rbegin(); it != impl_->order.rend(); ++it) {
+    Impl::Entry& e = impl_->entries[static_cast<std::size_t>(*it)];
+    if (!e.hasShape || (!includeSensors && e.collider->isTrigger())) continue;
+    if (e.collider->IsDestroyed() || e.collider->gameObject().IsDestroyed()) continue;
+    if (e.body->GetFixtureList()->TestPoint(ToB2(point))) results.push_back(e.collider);
+  }
+  return static_cast<int>(results.size());
+}
+
+Collider2D* PhysicsWorld2D::OverlapPoint(Vector2 point, bool includeSensors) {
+  static thread_local std::vector<Collider2D*> scratch;
+  OverlapPointAll(point, scratch, includeSensors);
+  return scratch.empty() ? nullptr : scratch.front();
+}
+
+bool PhysicsWorld2D::ColliderContains(Collider2D& collider, Vector2 point) {
+  const int slot = collider.worldSlot_;
+  if (slot < 0) return false;
+  Impl::Entry& e = impl_->entries[static_cast<std::size_t>(slot)];
+  impl_->Sync(e, slot);
+  return e.hasShape && e.body->GetFixtureList()->TestPoint(ToB2(point));
+}
+
+RaycastHit2D PhysicsWorld2D::Raycast(Vector2 origin, Vector2 direction, float distance, bool includeSensors) {
+  RaycastHit2D best;
+  const float len = direction.magnitude();
+  if (!(len > 1e-9f) || !(distance > 0) || !std::isfinite(origin.x) || !std::isfinite(origin.y)) return best;
+  const float reach = std::min(distance, 1e7f);
+  const Vector2 unit = direction / len;
+  impl_->SyncAll();
+  struct Nearest : b2RayCastCallback {
+    Impl* impl;
+    bool sensors;
+    RaycastHit2D* hit;
+    float reach;
+    float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+      Impl::Entry* e = impl->EntryOfFixture(f);
+      if (!e || (!sensors && f->IsSensor())) return -1;  // passed over
+      if (e->collider->IsDestroyed() || e->collider->gameObject().IsDestroyed()) return -1;
+      hit->collider = e->collider;
+      hit->point = Vector2(point.x, point.y);
+      hit->normal = Vector2(normal.x, normal.y);
+      hit->fraction = fraction;
+      hit->distance = fraction * reach;
+      return fraction;  // clip the ray: only nearer shapes from here on
+    }
+  } cb;
+  cb.impl = impl_.get();
+  cb.sensors = includeSensors;
+  cb.hit = &best;
+  cb.reach = reach;
+  impl_->world.RayCast(&cb, ToB2(origin), ToB2(origin + unit * reach));
+  return best;
+}
+
+namespace Physics2D {
+Collider2D* OverlapPoint(Vector2 point) {
+  PhysicsWorld2D* w = PhysicsWorld2D::Current();
+  return w ? w->OverlapPoint(point) : nullptr;
+}
+int OverlapPointAll(Vector2 point, std::vector<Collider2D*>& results) {
+  results.clear();
+  PhysicsWorld2D* w = PhysicsWorld2D::Current();
+  return w ? w->OverlapPointAll(point, results) : 0;
+}
+RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance) {
+  PhysicsWorld2D* w = PhysicsWorld2D::Current();
+  return w ? w->Raycast(origin, direction, distance) : RaycastHit2D{};
+}
+}  // namespace Physics2D
+
+}  // namespace engine
