@@ -43,6 +43,7 @@
 #include "frame/startup/StartupScenes.h"
 #include "services/cloud/AddressSettings.h"
 #include "services/cloud/OmrikAWSConfig.h"
+#include "frontend/credits/CreditsScene.h"
 #include "frontend/parents/ParentsCornerScene.h"
 #include "frontend/popups/FrontEndPopups.h"
 #include "minigames/MinigamePopups.h"
@@ -81,6 +82,7 @@ void RegisterAppContent() {
   InstallMinigameAnswers();
   OmrikVault::StoryBookScene::Register();
   OmrikVault::RegisterParentsCornerScenes();
+  OmrikVault::RegisterCreditsScene();
   RegisterPlaceholderScenes();
   RegisterScriptSteps();
   RegisterRealmScriptSteps();
