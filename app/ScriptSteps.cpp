@@ -57,16 +57,7 @@ namespace {
 
 constexpr float kSwipeLength = 300;
 
-std::optional<float> Num(const std::string& text) {
-  try {
-    std::size_t used = 0;
-    float v = std::stof(text, &used);
-    if (used != text.size() || !std::isfinite(v)) return std::nullopt;
-    return v;
-  } catch (...) {
-    return std::nullopt;
-  }
-}
+std::optional<float> Num(const std::string& text) { return ParseScriptNumber(text); }
 
 // Screen coordinates and distances beyond this are refused as typing errors.
 constexpr float kMaxCoordinate = 1e6f;

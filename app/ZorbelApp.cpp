@@ -32,6 +32,7 @@
 #include "app/GlobalScenes.h"
 #include "app/MinigameAnswers.h"
 #include "app/MinigameScriptSteps.h"
+#include "app/PaintingScriptSteps.h"
 #include "app/PlaceholderScenes.h"
 #include "app/StoryBookScriptSteps.h"
 #include "app/ScriptRunner.h"
@@ -42,6 +43,7 @@
 #include "frame/startup/StartupScenes.h"
 #include "services/cloud/AddressSettings.h"
 #include "services/cloud/OmrikAWSConfig.h"
+#include "frontend/credits/CreditsScene.h"
 #include "frontend/parents/ParentsCornerScene.h"
 #include "frontend/popups/FrontEndPopups.h"
 #include "minigames/MinigamePopups.h"
@@ -80,11 +82,13 @@ void RegisterAppContent() {
   InstallMinigameAnswers();
   OmrikVault::StoryBookScene::Register();
   OmrikVault::RegisterParentsCornerScenes();
+  OmrikVault::RegisterCreditsScene();
   RegisterPlaceholderScenes();
   RegisterScriptSteps();
   RegisterRealmScriptSteps();
   RegisterStoryBookScriptSteps();
   RegisterMinigameScriptSteps();
+  RegisterPaintingScriptSteps();
   OmrikVault::RegisterLocalizationHost();
   OmrikVault::RegisterLanguagePopupTemplate();
 }

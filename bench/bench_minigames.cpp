@@ -6,6 +6,8 @@
 // per frame once the drag is under way.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,14 @@
 #include "engine/io/Resources.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/core/Application.h"
+#include "engine/render/ScreenRenderer.h"
+#include "frame/save/Serialization.h"
+#include "minigames/creative/painting/PaintingGameLevelSelectManager.h"
+#include "minigames/creative/painting/PaintingGameLineHandler.h"
+#include "minigames/creative/painting/PaintingGameManager.h"
+#include "minigames/creative/painting/PaintingGameScene.h"
+#include "minigames/creative/painting/PaintingGameSerialization.h"
 #include "minigames/creative/stickers/StickersGameDraggable.h"
 #include "minigames/creative/stickers/StickersGameScene.h"
 #include "minigames/creative/stickers/StickersMiniGameManager.h"
@@ -88,6 +98,78 @@ void BM_StickersDragFrame(benchmark::State& state) {
   state.counters["moving"] = screen.dragged->IsMoving ? 1 : 0;
 }
 BENCHMARK(BM_StickersDragFrame)->Unit(benchmark::kMicrosecond);
+
+// The painting canvas at 1024 x 768 holding 300 strokes of 200 points (in a data folder of its
+// own), while a new stroke grows a point a frame.
+struct PaintingScreen {
+  std::filesystem::path folder;
+  std::unique_ptr<Engine> engine;
+  PaintingGameManager* game = nullptr;
+  PaintingGameLineHandler* lines = nullptr;
+
+  PaintingScreen() {
+    folder = std::filesystem::temp_directory_path() / "zorbel-bench-painting";
+    std::filesystem::remove_all(folder);
+    Application::SetPersistentDataPath(folder.string());
+    Serialization::HaveRemovedLegacyVersionFolders = false;
+    Screen::SetResolution(1024, 768);
+    RegisterPaintingGameScene();
+    engine = std::make_unique<Engine>();
+    GameObject::Create("Gallery")->AddComponent<PaintingGameLevelSelectManager>()->LevelPath =
+        "PaintingGamePictures/Hub/bench";
+    engine->LoadSceneNow("PaintingGame");
+    engine->StepFrames(2);
+    game = PaintingGameManager::Get();
+    lines = game->LineHandler.Get();
+    for (int s = 0; s < 300; ++s) {
+      PaintingGameSavedLineData line;
+      line.LineWidth = 22;
+      line.LineType = s % 2 ? PaintingLineType::Brush : PaintingLineType::Pencil;
+      line.Color = PaintingColor(Color(0.2f + 0.002f * static_cast<float>(s), 0.5f, 0.7f, 1));
+      for (int p = 0; p < 200; ++p) {
+        const float t = static_cast<float>(p) * 0.03f + static_cast<float>(s);
+        line.Positions.emplace_back(Vector3(512 + 300 * std::sin(t * 0.7f), 384 + 250 * std::cos(t * 1.1f), 0));
+      }
+      lines->DrawSavedLine(line, nullptr, *lines->LinesRoot.Get(), 1);
+    }
+    engine->Step();
+  }
+  ~PaintingScreen() {
+    engine.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+};
+
+void BM_PaintingFrameWhileAStrokeGrows(benchmark::State& state) {
+  PaintingScreen screen;
+  long i = 0;
+  auto restart = [&] { screen.lines->LineStart(Vector2(300, 300)); };
+  restart();
+  ScreenRenderer::Frame();
+  for (int k = 0; k < 20; ++k) {
+    screen.lines->LineDraw(Vector2(300 + static_cast<float>(k), 300));
+    screen.engine->Step();
+  }
+  const long before = engine::counting::Allocations();
+  for (auto _ : state) {
+    // A stroke keeps room for 1024 points; one that long is ended and another started.
+    if (++i % 900 == 0) restart();
+    screen.lines->LineDraw(Vector2(300 + static_cast<float>(i % 400), 300 + static_cast<float>(i % 97)));
+    screen.engine->Step();
+    ScreenRenderer::Invalidate();
+    benchmark::DoNotOptimize(ScreenRenderer::Frame().pixels().data());
+  }
+  state.counters["allocs/iter"] = benchmark::Counter(
+      static_cast<double>(engine::counting::Allocations() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_PaintingFrameWhileAStrokeGrows)->Unit(benchmark::kMillisecond);
+
+void BM_PaintingSave(benchmark::State& state) {
+  PaintingScreen screen;
+  for (auto _ : state) benchmark::DoNotOptimize(screen.game->Save());
+}
+BENCHMARK(BM_PaintingSave)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

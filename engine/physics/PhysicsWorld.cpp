@@ -10,6 +10,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/OverlapPairs.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -79,21 +80,9 @@ struct PhysicsWorld::Impl {
     }
   };
 
-  struct Pair {
-    ObjectId a, b;  // a < b by index, so that the lists sort and compare
-    bool operator==(const Pair&) const = default;
-    bool operator<(const Pair& o) const {
-      if (a.index != o.a.index) return a.index < o.a.index;
-      if (a.generation != o.a.generation) return a.generation < o.a.generation;
-      if (b.index != o.b.index) return b.index < o.b.index;
-      return b.generation < o.b.generation;
-    }
-  };
-  enum class Kind : std::uint8_t { Enter, Stay, Exit };
-  struct TriggerEvent {
-    Kind kind;
-    ObjectId a, b;
-  };
+  using Pair = OverlapPair;
+  using Kind = OverlapEvent::Kind;
+  using TriggerEvent = OverlapEvent;
 
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher{&config};
@@ -371,24 +360,7 @@ struct PhysicsWorld::Impl {
     return c;
   }
 
-  void BufferEvents() {
-    events.clear();
-    std::size_t i = 0, j = 0;
-    while (i < previous.size() || j < current.size()) {
-      if (j == current.size() || (i < previous.size() && previous[i] < current[j])) {
-        events.push_back({Kind::Exit, previous[i].a, previous[i].b});
-        ++i;
-      } else if (i == previous.size() || current[j] < previous[i]) {
-        events.push_back({Kind::Enter, current[j].a, current[j].b});
-        ++j;
-      } else {
-        events.push_back({Kind::Stay, current[j].a, current[j].b});
-        ++i;
-        ++j;
-      }
-    }
-    previous.swap(current);
-  }
+  void BufferEvents() { DiffOverlaps(previous, current, events); }
 
   void Send(Kind kind, ObjectId self, ObjectId other, Collider* departing = nullptr) {
     Collider* me = Live(self);

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/OverlapPairs.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Collider2D.h"
 
@@ -59,21 +60,9 @@ struct PhysicsWorld2D::Impl {
     Vector2 scale{1, 1};
     bool hasShape = false;
   };
-  struct Pair {
-    ObjectId a, b;  // a before b by index, so that the lists sort and compare
-    bool operator==(const Pair&) const = default;
-    bool operator<(const Pair& o) const {
-      if (a.index != o.a.index) return a.index < o.a.index;
-      if (a.generation != o.a.generation) return a.generation < o.a.generation;
-      if (b.index != o.b.index) return b.index < o.b.index;
-      return b.generation < o.b.generation;
-    }
-  };
-  enum class Kind : std::uint8_t { Enter, Stay, Exit };
-  struct TriggerEvent {
-    Kind kind;
-    ObjectId a, b;
-  };
+  using Pair = OverlapPair;
+  using Kind = OverlapEvent::Kind;
+  using TriggerEvent = OverlapEvent;
 
   b2World world{b2Vec2(0, 0)};
   std::vector<Entry> entries;
@@ -197,24 +186,7 @@ struct PhysicsWorld2D::Impl {
     current.erase(std::unique(current.begin(), current.end()), current.end());
   }
 
-  void BufferEvents() {
-    events.clear();
-    std::size_t i = 0, j = 0;
-    while (i < previous.size() || j < current.size()) {
-      if (j == current.size() || (i < previous.size() && previous[i] < current[j])) {
-        events.push_back({Kind::Exit, previous[i].a, previous[i].b});
-        ++i;
-      } else if (i == previous.size() || current[j] < previous[i]) {
-        events.push_back({Kind::Enter, current[j].a, current[j].b});
-        ++j;
-      } else {
-        events.push_back({Kind::Stay, current[j].a, current[j].b});
-        ++i;
-        ++j;
-      }
-    }
-    previous.swap(current);
-  }
+  void BufferEvents() { DiffOverlaps(previous, current, events); }
 
   void Send(Kind kind, ObjectId self, ObjectId other, Collider2D* departing = nullptr) {
     Collider2D* me = Live(self);

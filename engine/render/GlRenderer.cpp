@@ -226,6 +226,13 @@ struct GlState {
   GpuName shadowFramebuffer{GraphicsDevice::Kind::Framebuffer};
 };
 
+// The key that orders sibling world renderers inside a canvas: sorting layer, then order.
+struct SiblingKey {
+  int layer = 0;
+  int order = 0;
+  std::size_t slot = 0;
+};
+
 struct Scratch {
   std::vector<Batch> batches;
   std::vector<SpriteItem> sprites;
@@ -236,6 +243,7 @@ struct Scratch {
   std::vector<WalkEntry> walk;
   std::vector<std::size_t> siblingSlots;
   std::vector<WalkEntry> siblingEntries;
+  std::vector<SiblingKey> siblingKeys;
   std::vector<OrientedClip> oriented;
   std::vector<CameraEntry> cameras;
   std::vector<UiPass> passes;
@@ -620,12 +628,6 @@ void AddParticlesToUi(UiBatch& batch, const Projector& p, const ParticleSystem& 
   }
 }
 
-// The key that orders sibling world renderers inside a canvas: sorting layer, then order.
-struct SiblingKey {
-  int layer = 0;
-  int order = 0;
-};
-
 // ---------------------------------------------------------------------------------------------
 // Walks
 
@@ -721,17 +723,22 @@ void SortSiblingRenderers(Scratch& w, std::size_t first) {
     if (SiblingRenderer(*w.walk[i].node)) w.siblingSlots.push_back(i);
   if (w.siblingSlots.size() < 2) return;
   w.siblingEntries.clear();
-  for (std::size_t slot : w.siblingSlots) w.siblingEntries.push_back(w.walk[slot]);
-  // Reverse order on the stack: the one drawn last comes first.
-  auto key = [](const WalkEntry& e) {
+  w.siblingKeys.clear();
+  for (std::size_t k = 0; k < w.siblingSlots.size(); ++k) {
+    const WalkEntry& e = w.walk[w.siblingSlots[k]];
     const Renderer* r = SiblingRenderer(*e.node);
-    return SiblingKey{SortingLayers::IndexOf(r->sortingLayerName()), r->sortingOrder()};
-  };
-  std::stable_sort(w.siblingEntries.rbegin(), w.siblingEntries.rend(), [&](const WalkEntry& a, const WalkEntry& b) {
-    const SiblingKey ka = key(a), kb = key(b);
-    return ka.layer != kb.layer ? ka.layer < kb.layer : ka.order < kb.order;
+    w.siblingEntries.push_back(e);
+    w.siblingKeys.push_back({SortingLayers::IndexOf(r->sortingLayerName()), r->sortingOrder(), k});
+  }
+  // The stack holds the children in reverse, so the one drawn last comes first: larger keys
+  // first, and among equal keys the later slot (earlier in the hierarchy) stays later. A plain
+  // sort with the slot as the last key: a stable sort would take fresh memory every frame.
+  std::sort(w.siblingKeys.begin(), w.siblingKeys.end(), [](const SiblingKey& a, const SiblingKey& b) {
+    if (a.layer != b.layer) return a.layer > b.layer;
+    if (a.order != b.order) return a.order > b.order;
+    return a.slot < b.slot;
   });
-  for (std::size_t k = 0; k < w.siblingSlots.size(); ++k) w.walk[w.siblingSlots[k]] = w.siblingEntries[k];
+  for (std::size_t k = 0; k < w.siblingSlots.size(); ++k) w.walk[w.siblingSlots[k]] = w.siblingEntries[w.siblingKeys[k].slot];
 }
 
 void BuildBatch(UiBatch& batch, const UiClip& clip, const Projector& p, const Batch& b) {

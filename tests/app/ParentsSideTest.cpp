@@ -1,9 +1,16 @@
 // The play-time limit in the running app: where the time-up popup shows once the limit has run
 // out, that it is shown again only when it is not open, and the way past it through the gate.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "AppFixture.h"
+#include "app/AppOptions.h"
 #include "app/ScriptRunner.h"
+#include "app/ZorbelApp.h"
 #include "engine/platform/WallClock.h"
 #include "frame/popups/OmrikPopUpHandler.h"
 #include "frame/save/UserSaveDataManager.h"
@@ -153,6 +160,41 @@ TEST_F(ParentsSideTest, AnAddressIsNotShownAsRegisteredUntilTheServiceSaysSo) {
   EXPECT_EQ(Find<engine::Text>("EmailRegisteredMessage"), nullptr);
   EXPECT_EQ(Find<engine::Text>("InvalidEmailMessage"), nullptr) << "an edit hides the earlier message";
   EXPECT_FALSE(log_.Contains("GUC_email_total"));
+}
+
+
+// The parents' road in the running app, and what it leaves behind.
+TEST(ParentsRoadRunTest, TheRoadLeavesTheLimitLiftedTheAddressStoredThePermissionGrantedAndNoAgeInTheLog) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("zorbel-parents-road-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  engine::LogCapture log;
+  zorbel::AppOptions options;
+  options.quiet = true;
+  options.dataDir = dir.string();
+  options.scriptFile = std::string(ZORBEL_TEST_SCRIPT_DIR) + "/parents-road.script";
+  ASSERT_EQ(zorbel::RunApp(options), 0);
+  engine::SceneCatalog::Clear();
+  engine::TemplateCatalog::Clear();
+  engine::WallClock::Reset();
+  auto read = [](const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  };
+  std::string save;
+  for (const auto& entry : fs::recursive_directory_iterator(dir))
+    if (entry.path().filename() == "UserSaveData.xml") save = read(entry.path());
+  EXPECT_NE(save.find("<ParentGameLength>UnlimitedTime</ParentGameLength>"), std::string::npos);
+  EXPECT_NE(read(dir / "Persistent" / "ParentsCornerSettings.xml").find("<EmailAddress>parent@example.org</EmailAddress>"),
+            std::string::npos);
+  EXPECT_NE(read(dir / "preferences.json").find("\"PhotoPermissions\": 1"), std::string::npos);
+  EXPECT_TRUE(log.Contains("AgeVerification: TOO YOUNG.")) << "the log was read";
+  for (const auto& record : log.Records())
+    for (const char* year : {"2015", "1900", "1980", "Got Age"})
+      EXPECT_EQ(record.text.find(year), std::string::npos) << record.text;
+  fs::remove_all(dir);
 }
 
 }  // namespace

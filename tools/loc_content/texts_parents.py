@@ -41,4 +41,21 @@ TEXTS = {
     "PC_Rate_Yes": ["Yes", "Oui", "Sì", "Ja", "Sí", "Sim", "Да", "Ja", "喜欢", "喜歡", "はい"],
     "PC_Rate_No": ["Not yet", "Pas encore", "Non ancora", "Noch nicht", "Aún no", "Ainda não", "Пока нет", "Nog niet", "还不太", "還不太", "まだ"],
     "PC_Credits": ["Credits", "Générique", "Riconoscimenti", "Mitwirkende", "Créditos", "Créditos", "Авторы", "Makers", "制作人员", "製作人員", "クレジット"],
+
+    # The credits roll.
+    "Credits_Title": ["Credits", "Générique", "Riconoscimenti", "Mitwirkende", "Créditos", "Créditos", "Авторы", "Makers", "制作人员", "製作人員", "クレジット"],
+    "Credits_Team": ["The team", "L'équipe", "La squadra", "Das Team", "El equipo", "A equipe", "Команда", "Het team", "制作团队", "製作團隊", "チーム"],
+    "Credits_Role_Lead": ["Project lead", "Direction du projet", "Guida del progetto", "Projektleitung", "Dirección del proyecto", "Liderança do projeto", "Руководство проектом", "Projectleiding", "项目负责人", "專案負責人", "プロジェクトリーダー"],
+    "Credits_Role_Engine": ["Engine and drawing", "Moteur et affichage", "Motore e grafica", "Engine und Darstellung", "Motor y gráficos", "Motor e gráficos", "Движок и графика", "Engine en weergave", "引擎与绘制", "引擎與繪製", "エンジンと描画"],
+    "Credits_Role_Scripts": ["Scripts and screen layout", "Scripts et mise en page", "Script e impaginazione", "Skripte und Bildschirmaufbau", "Guiones y diseño de pantalla", "Roteiros e layout de tela", "Сценарии и вёрстка экранов", "Scripts en schermindeling", "脚本与界面布局", "腳本與介面配置", "スクリプトと画面レイアウト"],
+    "Credits_Role_Realms": ["Realm worlds", "Mondes des royaumes", "Mondi dei regni", "Welten der Reiche", "Mundos de los reinos", "Mundos dos reinos", "Миры королевств", "Werelden van de rijken", "王国世界", "王國世界", "王国の世界"],
+    "Credits_Role_Player": ["The player's road", "Le chemin du joueur", "Il percorso del giocatore", "Der Weg der Spielfigur", "El camino del jugador", "O caminho do jogador", "Путь игрока", "De weg van de speler", "玩家之路", "玩家之路", "プレイヤーの道のり"],
+    "Credits_Role_Downloads": ["Downloads", "Téléchargements", "Download", "Downloads", "Descargas", "Downloads", "Загрузки", "Downloads", "下载", "下載", "ダウンロード"],
+    "Credits_Role_Safety": ["Safe file and input handling", "Fichiers et saisies sûrs", "Gestione sicura di file e dati", "Sicherer Umgang mit Dateien und Eingaben", "Archivos y entradas seguros", "Arquivos e entradas seguros", "Надёжная работа с файлами и вводом", "Veilige omgang met bestanden en invoer", "文件与输入安全", "檔案與輸入安全", "ファイルと入力の安全"],
+    "Credits_Role_Storybook": ["Storybook reader", "Lecteur d'histoires", "Lettore di storie", "Geschichtenleser", "Lector de cuentos", "Leitor de histórias", "Чтение книжек", "Verhalenlezer", "故事书阅读器", "故事書閱讀器", "えほんリーダー"],
+    "Credits_Role_Parents": ["Parents' corner", "Espace parents", "Angolo genitori", "Elternbereich", "Zona para padres", "Área dos pais", "Раздел для родителей", "Ouderhoek", "家长专区", "家長專區", "保護者のページ"],
+    "Credits_Role_Minigames": ["Minigames", "Mini-jeux", "Minigiochi", "Minispiele", "Minijuegos", "Minijogos", "Мини-игры", "Minispellen", "小游戏", "小遊戲", "ミニゲーム"],
+    "Credits_Libraries": ["Libraries we use, with their licences", "Bibliothèques utilisées et leurs licences", "Librerie usate e relative licenze", "Verwendete Bibliotheken und ihre Lizenzen", "Bibliotecas que usamos y sus licencias", "Bibliotecas usadas e suas licenças", "Библиотеки и их лицензии", "Gebruikte bibliotheken en hun licenties", "使用的程序库及其许可证", "使用的程式庫及其授權", "使用しているライブラリとライセンス"],
+    "Credits_Fonts": ["Fonts", "Polices", "Caratteri", "Schriften", "Fuentes", "Fontes", "Шрифты", "Lettertypen", "字体", "字型", "フォント"],
+    "Credits_Thanks": ["Thank you for playing with us!", "Merci de jouer avec nous !", "Grazie di giocare con noi!", "Danke, dass du mit uns spielst!", "¡Gracias por jugar con nosotros!", "Obrigado por brincar com a gente!", "Спасибо, что играешь с нами!", "Bedankt dat je met ons speelt!", "谢谢你和我们一起玩！", "謝謝你和我們一起玩！", "あそんでくれて ありがとう！"],
 }

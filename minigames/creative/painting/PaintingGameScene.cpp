@@ -23,6 +23,8 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 
+constexpr int kPaintingCanvasSortingOrder = 20;
+
 // A plain button of one colour: the canvas's tools are told apart by colour and place.
 engine::Button* ColourButton(std::string_view name, engine::RectTransform* parent, Vector2 anchor, Vector2 offset,
                              Vector2 size, Color colour, std::function<void()> onClick) {
@@ -38,7 +40,10 @@ void BuildPaintingGame(engine::Scene& scene) {
   GameScreen screen = BuildGameScreen(scene, "PaintingGame", Color(0.93f, 0.9f, 0.85f, 1));
   // Strokes are kept in screen pixels: the canvas lies over the screen, so that its world units
   // are pixels at every screen size.
-  screen.canvas->gameObject().GetComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+  auto* canvas = screen.canvas->gameObject().GetComponent<engine::Canvas>();
+  canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+  // Over whatever screen it was opened from, under the popups.
+  canvas->SetSortingOrder(kPaintingCanvasSortingOrder);
   engine::GameObject& root = *screen.root;
   auto* manager = root.AddComponent<PaintingGameManager>();
   auto* lines = root.AddComponent<PaintingGameLineHandler>();
@@ -54,6 +59,9 @@ void BuildPaintingGame(engine::Scene& scene) {
   manager->ZoomHandler = zoom;
   engine::Handle<PaintingGameManager> game(manager);
   engine::Handle<PaintingGameSizeHandler> size(sizes);
+
+  // A backdrop over the whole screen: nothing of the screen it was opened from shows through.
+  StretchedBox("Backdrop", screen.canvas)->gameObject().AddComponent<engine::Image>()->SetColor(Color(0.93f, 0.9f, 0.85f, 1));
 
   // The drawing area: the middle of the screen between the tools (left) and the palette (right).
   engine::RectTransform* area = StretchedBox("DrawingArea", screen.canvas);
@@ -74,7 +82,7 @@ void BuildPaintingGame(engine::Scene& scene) {
 
   // Tools down the left side: brush, pencil, eraser (the chosen one raised), then the sizes,
   // undo, clear and move.
-  engine::RectTransform* tools = AnchoredBox("Tools", screen.canvas, Vector2(0, 0.5f), Vector2(16, -40), Vector2(120, 560));
+  engine::RectTransform* tools = AnchoredBox("Tools", screen.canvas, Vector2(0, 0.5f), Vector2(16, -60), Vector2(120, 470));
   const struct {
     const char* name;
     Color colour;
@@ -94,7 +102,7 @@ void BuildPaintingGame(engine::Scene& scene) {
     if (i == 0) colours->_Brush = b->GetComponent<engine::Image>();
     if (i == 1) colours->_Pencil = b->GetComponent<engine::Image>();
   }
-  engine::Button* sizeButton = ColourButton("SizeButton", tools, Vector2(0, 1), Vector2(0, -150), Vector2(116, 88),
+  engine::Button* sizeButton = ColourButton("SizeButton", tools, Vector2(0, 1), Vector2(0, -130), Vector2(116, 72),
                                             Color(0.9f, 0.9f, 0.9f, 1), [size] {
                                               if (auto* s = size.Get()) s->OnClickChangeSize();
                                             });
@@ -106,19 +114,19 @@ void BuildPaintingGame(engine::Scene& scene) {
     dot->gameObject().SetActive(i == 0);
     sizes->_SizeIcons.emplace_back(&dot->gameObject());
   }
-  ColourButton("UndoButton", tools, Vector2(0, 1), Vector2(0, -250), Vector2(116, 88), Color(0.95f, 0.85f, 0.3f, 1), [game] {
+  ColourButton("UndoButton", tools, Vector2(0, 1), Vector2(0, -214), Vector2(116, 72), Color(0.95f, 0.85f, 0.3f, 1), [game] {
     if (auto* g = game.Get()) g->OnClickClearLast();
   });
-  ColourButton("ClearButton", tools, Vector2(0, 1), Vector2(0, -350), Vector2(116, 88), Color(0.9f, 0.35f, 0.3f, 1), [game] {
+  ColourButton("ClearButton", tools, Vector2(0, 1), Vector2(0, -298), Vector2(116, 72), Color(0.9f, 0.35f, 0.3f, 1), [game] {
     if (auto* g = game.Get()) g->OnClickClear();
   });
   engine::Handle<PaintingGameZoomHandler> mover(zoom);
-  ColourButton("MoveButton", tools, Vector2(0, 1), Vector2(0, -450), Vector2(116, 88), Color(0.45f, 0.75f, 0.45f, 1), [mover] {
+  ColourButton("MoveButton", tools, Vector2(0, 1), Vector2(0, -382), Vector2(116, 72), Color(0.45f, 0.75f, 0.45f, 1), [mover] {
     if (auto* z = mover.Get()) z->MoveImage();
   });
 
   // The palette down the right side.
-  engine::RectTransform* palette = AnchoredBox("Palette", screen.canvas, Vector2(1, 0.5f), Vector2(-16, 0), Vector2(100, 700));
+  engine::RectTransform* palette = AnchoredBox("Palette", screen.canvas, Vector2(1, 0.5f), Vector2(-16, 0), Vector2(100, 620));
   auto* column = palette->gameObject().AddComponent<engine::VerticalLayoutGroup>();
   column->SetSpacing(4);
   column->SetChildAlignment(engine::TextAnchor::MiddleCenter);
