@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RichTextLabel.h"
+#include "frame/contexts/GameContextManager.h"
 #include "frame/input/OmrikGestureSwipe.h"
 #include "frame/input/OmrikInputManager.h"
 #include "frame/save/UserSaveDataManager.h"
@@ -347,13 +348,23 @@ void StoryBookManager::ParkAndShow(RectTransform& side, const engine::SpritePtr&
       own->SetSprite(target);
     }
   ShowTexts(side, false);
+  mDressedSides.emplace_back(&side);
+}
+
+void StoryBookManager::RestoreDressing() {
+  for (const ParkedPicture& parked : mSprites)
+    if (engine::Image* image = parked.image.Get()) image->SetSprite(parked.sprite);
+  mSprites.clear();
+  for (const engine::Handle<RectTransform>& side : mDressedSides)
+    if (RectTransform* page = side.Get()) ShowTexts(*page, true);
+  mDressedSides.clear();
 }
 
 void StoryBookManager::SkipToPage(int i) {
   if (!_Book || !_AutoFlip) return;
   const int pages = static_cast<int>(_Book->Pages.size());
   if (i < 2 || i >= pages || pages < 3) return;
-  mSprites.clear();
+  RestoreDressing();
   // The target spread's pictures, decoded now if they were waiting.
   DecodePicturesAround(i);
   const engine::SpritePtr left = LastPicture(*_Book->Pages[static_cast<std::size_t>(i - 1)].Back);
@@ -372,13 +383,52 @@ void StoryBookManager::SkipToPage(int i) {
 void StoryBookManager::ResetPages(int i) {
   if (!_Book) return;
   _Book->SetCurrentPaper(i);
-  for (const ParkedPicture& parked : mSprites)
-    if (engine::Image* image = parked.image.Get()) image->SetSprite(parked.sprite);
-  mSprites.clear();
-  if (_Book->Pages.size() >= 3) {
-    ShowTexts(*_Book->Pages[1].Back, true);
-    ShowTexts(*_Book->Pages[2].Front, true);
+  RestoreDressing();
+}
+
+void StoryBookManager::ReturnToContentsPage() {
+  if (!_Book || !_AutoFlip) return;
+  const int p = _Book->currentPaper;
+  auto done = [self = engine::Handle<StoryBookManager>(this)](bool reset) {
+    return [self, reset] {
+      StoryBookManager* reader = self.Get();
+      if (!reader) return;
+      if (reset) reader->ResetPagesOnReturnToContents();
+      reader->mIsSkipingPage = false;
+    };
+  };
+  const int pages = static_cast<int>(_Book->Pages.size());
+  if (p <= 2 || p > pages || pages < 2) {
+    mIsSkipingPage = true;
+    _AutoFlip->FlipLeftPage(done(false));
+    return;
   }
+  RestoreDressing();
+  const engine::SpritePtr left = LastPicture(*_Book->Pages[0].Back);
+  const engine::SpritePtr right = LastPicture(*_Book->Pages[1].Front);
+  ParkAndShow(*_Book->Pages[static_cast<std::size_t>(p - 2)].Back, left);
+  ParkAndShow(*_Book->Pages[static_cast<std::size_t>(p - 1)].Front, right);
+  mIsSkipingPage = true;
+  _AutoFlip->FlipLeftPage(done(true));
+}
+
+void StoryBookManager::ResetPagesOnReturnToContents() {
+  // The dressing always comes off, even when the book already rests on the contents.
+  if (_Book && _Book->currentPaper != 1) _Book->SetCurrentPaper(1);
+  RestoreDressing();
+}
+
+void StoryBookManager::OnClickReturnToRealmSelect() {
+  if (!_Book) return;
+  if (_Book->currentPaper == 1) {
+    GameContextManager* contexts = GameContextManager::Get();
+    if (!contexts) return;
+    contexts->ChangeContext(contexts->WasPreviousContext(GameContextId::Realm) ? GameContextId::Realm : GameContextId::MainMenu,
+                            true);
+    return;
+  }
+  if (BookMark && BookMark->State() != StoryBookBookmarkButton::BookmarkState::Closed) BookMark->Close();
+  ReturnToContentsPage();
 }
 
 void StoryBookManager::OnPageFlipped() {

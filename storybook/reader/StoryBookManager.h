@@ -127,6 +127,15 @@ class StoryBookManager : public OmrikSingleton<StoryBookManager> {
   // no picture or several come back as they were).
   void SkipToPage(int i);
   void ResetPages(int i);
+  // The way back to the contents spread, also seen as one page turn: from spread 2 an ordinary
+  // turn back; from further on, the spread the turn reveals is dressed with the contents'
+  // pictures and the book then moves to spread 1, every dressed picture getting its own back.
+  void ReturnToContentsPage();
+  void ResetPagesOnReturnToContents();
+  // The back button: on the contents spread, leaves for the realm when the child came from one
+  // (the last context left), else for the main menu; elsewhere closes the bookmark and turns
+  // back to the contents.
+  void OnClickReturnToRealmSelect();
 
   // End of a scripted swipe turn: the end clip, the hint's pause, and the read event the first
   // time the book reaches its last spread this way (a realm book by the realm's member name, as
@@ -168,6 +177,9 @@ class StoryBookManager : public OmrikSingleton<StoryBookManager> {
     engine::SpritePtr sprite;
   };
   std::vector<ParkedPicture> mSprites;
+  // The page sides whose texts the dressing hid.
+  std::vector<engine::Handle<engine::RectTransform>> mDressedSides;
+  void RestoreDressing();
   void ParkAndShow(engine::RectTransform& side, const engine::SpritePtr& target);
   struct PendingPicture {
     engine::Handle<engine::Image> image;

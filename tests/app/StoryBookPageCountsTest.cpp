@@ -7,7 +7,10 @@
 #include "engine/io/Resources.h"
 #include "frame/save/UserSaveDataManager.h"
 #include "storybook/data/StoryBookData.h"
+#include "realms/contexts/RealmManager.h"
+#include "storybook/data/StoryBookGlobalManager.h"
 #include "storybook/data/StoryBookProgressManager.h"
+#include "storybook/reader/StoryBookManager.h"
 
 using namespace OmrikVault;
 
@@ -48,6 +51,34 @@ TEST_F(AppFixture, PageCountsListEveryShippedBookWithItsPages) {
   EXPECT_TRUE(progress.AllBooksUnlocked);
   EXPECT_EQ(progress.ChaptersUnlocked.At(RealmID::Sabrae), 10);
   EXPECT_EQ(progress.ChaptersUnlocked.At(RealmID::Hub), 0);
+}
+
+// The reader's back button on the contents spread leaves for where the child came from.
+TEST_F(AppFixture, TheBackButtonOnTheContentsLeavesForTheRealmOrTheMainMenu) {
+  LaunchToMainMenu();
+  struct Case {
+    bool fromRealm;
+    GameContextId expected;
+    const char* scene;
+  };
+  for (const Case& c : {Case{false, GameContextId::MainMenu, "07_MainMenu"}, Case{true, GameContextId::Realm, "Quenmoor"}}) {
+    SCOPED_TRACE(c.scene);
+    RealmManager::Get()->SetCurrentRealm(RealmID::Sabrae);
+    if (c.fromRealm) {
+      Contexts().ChangeContext(GameContextId::Realm, true);
+      engine_->StepSeconds(3);
+      ASSERT_EQ(Contexts().CurrentContextId(), GameContextId::Realm);
+    }
+    StoryBookGlobalManager::Get()->NonRealmStoryBookInProgress = false;
+    Contexts().ChangeContext(GameContextId::Storybook, true);
+    engine_->StepSeconds(3);
+    ASSERT_NE(StoryBookManager::Get(), nullptr);
+    ASSERT_EQ(StoryBookManager::Get()->_Book->currentPaper, 1);
+    StoryBookManager::Get()->OnClickReturnToRealmSelect();
+    engine_->StepSeconds(3);
+    EXPECT_EQ(Contexts().CurrentContextId(), c.expected);
+    EXPECT_NE(engine_->FindLoadedScene(c.scene), nullptr);
+  }
 }
 
 }  // namespace

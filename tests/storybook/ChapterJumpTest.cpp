@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "storybook/book/AutoFlip.h"
+#include "storybook/reader/StoryBookBookmarkButton.h"
 
 using namespace OmrikVault;
 
@@ -90,6 +91,39 @@ TEST_F(ChapterJump, OneTurnLandsOnTheChapterWithEveryPictureAndTextRestored) {
     EXPECT_EQ(TextsShown(left), leftTexts);
     EXPECT_EQ(TextsShown(right), rightTexts);
     engine::GameObject::DestroyImmediate(extra);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChapterJump, TheBackButtonTurnsOnceToTheContents) {
+  for (int from : {2, 30}) {
+    SCOPED_TRACE("from spread " + std::to_string(from));
+    book().SetCurrentPaper(from);
+    reader().BookMark->SetState(StoryBookBookmarkButton::BookmarkState::Open);
+    engine.Step();
+    engine::RectTransform& left = *book().Pages[static_cast<std::size_t>(from - 2)].Back;
+    engine::RectTransform& right = *book().Pages[static_cast<std::size_t>(from - 1)].Front;
+    const std::vector<std::string> leftBefore = Pictures(left), rightBefore = Pictures(right);
+    const int texts = TextsShown(left) + TextsShown(right);
+
+    reader().OnClickReturnToRealmSelect();
+    EXPECT_EQ(reader().BookMark->State(), StoryBookBookmarkButton::BookmarkState::Closed);
+    EXPECT_TRUE(reader().mIsSkipingPage);
+    engine.StepSeconds(0.5);
+    EXPECT_TRUE(book().scriptedTurn) << "one turn back under way";
+    if (from > 2) {
+      EXPECT_EQ(TextsShown(left) + TextsShown(right), 0) << "the revealed spread looks like the contents";
+    }
+    engine.StepSeconds(1);
+    EXPECT_EQ(book().currentPaper, 1);
+    EXPECT_FALSE(reader().mIsSkipingPage);
+    EXPECT_FALSE(book().pageDragging);
+    EXPECT_EQ(Pictures(left), leftBefore);
+    EXPECT_EQ(Pictures(right), rightBefore);
+    EXPECT_EQ(TextsShown(left) + TextsShown(right), texts);
   }
 }
 
