@@ -38,6 +38,7 @@
 #include "services/email/EmailManager.h"
 #include "services/email/OmrikClient.h"
 #include "storybook/data/StoryBookGlobalManager.h"
+#include "storybook/data/StoryBookProgressManager.h"
 
 namespace zorbel {
 
@@ -56,6 +57,13 @@ void RegisterGlobalScenes() {
     s.CreateObject("EventsManager")->AddComponent<EventsManager>()->CreateSubManagers();
     s.CreateObject("ActivityManager")->AddComponent<ActivityManager>();
     s.CreateObject("StoryBookGlobalManager")->AddComponent<StoryBookGlobalManager>();
+    // Page sides of every book that ships (a test holds these rows to the books' data).
+    auto* pageCounts = s.CreateObject("StoryBookProgressManager")->AddComponent<StoryBookProgressManager>();
+    pageCounts->_RealmStoryBookPageInfo = {{RealmID::Sabrae, 96}, {RealmID::Ulvenne, 68}, {RealmID::Zintobo2, 30}};
+    pageCounts->_StandaloneStoryBookPageInfo = {{StoryBookID::Sabrae_TheLostLantern, 24},
+                                                {StoryBookID::Sabrae_MoonlitMeadow, 12},
+                                                {StoryBookID::Ulvenne_TheDragonEgg, 12},
+                                                {StoryBookID::Ulvenne_CastleInTheClouds, 12}};
     s.CreateObject("InputManager")->AddComponent<OmrikInputManager>();
     s.CreateObject("ScreenShotManager")->AddComponent<ScreenShotManager>();
     s.CreateObject("UIAnimator")->AddComponent<OmrikUIAnimator>();

@@ -24,16 +24,7 @@ using OmrikVault::PlayerGlobals;
 constexpr float kDefaultWalkSeconds = 30;
 constexpr float kMaxCoordinate = 1e5f;
 
-std::optional<float> Num(const std::string& text) {
-  try {
-    std::size_t used = 0;
-    float v = std::stof(text, &used);
-    if (used != text.size() || !std::isfinite(v)) return std::nullopt;
-    return v;
-  } catch (...) {
-    return std::nullopt;
-  }
-}
+std::optional<float> Num(const std::string& text) { return ParseScriptNumber(text); }
 
 CharacterMoveHandler* Player() {
   PlayerGlobals* player = PlayerGlobals::Get();

@@ -104,6 +104,17 @@ std::string Validate(const ScriptStep& step) {
 
 }  // namespace
 
+std::optional<float> ParseScriptNumber(const std::string& text) {
+  try {
+    std::size_t used = 0;
+    float v = std::stof(text, &used);
+    if (used != text.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
 void ScriptRunner::RegisterStep(const std::string& verb, StepHandler validator, StepHandler handler) {
   ExtraSteps()[verb] = {std::move(validator), std::move(handler)};
 }

@@ -46,6 +46,9 @@ struct Script {
   std::vector<ScriptStep> steps;
 };
 
+// A step's number argument: the whole word a finite number, else nothing.
+std::optional<float> ParseScriptNumber(const std::string& text);
+
 // Reads a script; nothing (and the reason in *error) when a line is not a known step.
 std::optional<Script> ParseScript(const std::string& name, const std::string& text, std::string* error);
 

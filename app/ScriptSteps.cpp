@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <fstream>
 #include <new>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/input/InputInjector.h"
 #include "engine/input/InputSystem.h"
 #include "engine/io/Files.h"
+#include "engine/render/GameWindow.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/ScreenRenderer.h"
@@ -55,16 +57,7 @@ namespace {
 
 constexpr float kSwipeLength = 300;
 
-std::optional<float> Num(const std::string& text) {
-  try {
-    std::size_t used = 0;
-    float v = std::stof(text, &used);
-    if (used != text.size() || !std::isfinite(v)) return std::nullopt;
-    return v;
-  } catch (...) {
-    return std::nullopt;
-  }
-}
+std::optional<float> Num(const std::string& text) { return ParseScriptNumber(text); }
 
 // Screen coordinates and distances beyond this are refused as typing errors.
 constexpr float kMaxCoordinate = 1e6f;
@@ -175,22 +168,26 @@ std::string WriteScreenshot(const std::string& file) {
   if (ec) return "cannot find the working directory: " + ec.message();
   if (!engine::ScreenRenderer::available()) return engine::GraphicsDevice::failure();
   std::string error;
-  std::string bytes;
   // A large screen's picture may not fit in memory: the step fails and the run goes on to save.
   try {
     const engine::FrameBuffer& frame = engine::ScreenRenderer::Frame();
     engine::Texture2D picture(frame.width(), frame.height(), engine::TextureFormat::RGB24, false);
     picture.SetName("Screenshot");
     if (!picture.SetPixels32(frame.pixels())) return "the screen has no picture";
-    bytes = engine::ImageConversion::EncodeToPNG(picture, &error);
+    // Encoded and written off the game thread; the step waits for the file, and a window goes on
+    // showing frames meanwhile.
+    std::future<std::string> written = engine::ImageConversion::WritePNGInBackground(picture, path.string());
+    while (written.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      if (engine::GameWindow::anyAttached() && engine::Engine::Current()) engine::Engine::Current()->Step();
+      else written.wait();
+    }
+    error = written.get();
   } catch (const std::bad_alloc&) {
     engine::ScreenRenderer::Release();
     return "cannot take the screenshot: no memory for a picture of " + std::to_string(engine::Screen::width()) + "x" +
            std::to_string(engine::Screen::height());
   }
-  if (bytes.empty()) return "cannot encode the screen: " + error;
-  if (engine::FileResult written = engine::WriteFileAtomic(path.string(), bytes); !written)
-    return "cannot write " + path.string() + ": " + written.error;
+  if (!error.empty()) return error;
   engine::Log::Info("Screenshot written to " + path.string());
   return {};
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/ScriptRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/Collider.h"
@@ -19,16 +20,7 @@ namespace {
 
 constexpr float kMaxCoordinate = 1e6f;
 
-std::optional<float> Coordinate(const std::string& text) {
-  try {
-    std::size_t used = 0;
-    float v = std::stof(text, &used);
-    if (used != text.size() || !std::isfinite(v)) return std::nullopt;
-    return v;
-  } catch (...) {
-    return std::nullopt;
-  }
-}
+std::optional<float> Coordinate(const std::string& text) { return ParseScriptNumber(text); }
 
 bool LooksNumeric(const std::string& text) {
   return !text.empty() && (std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-' || text[0] == '+' ||

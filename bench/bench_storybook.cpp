@@ -3,6 +3,8 @@
 //   shadows moved, the engine's frame around it), the same with the frame submitted to GL, and
 //   with the frame finished (glFinish: on llvmpipe the drawing itself), each with every paper
 //   stacked (transparent pages) or only the spread's neighbours;
+//   a frame of a scripted turn (a swipe's: the corner carried along its curve, and the commit
+//   and restack once a turn ends, turning forth and back between spreads 20 and 21);
 //   building the book (papers added, page sides laid out, pictures and texts).
 // "allocs/iter" counts heap allocations per iteration once the turn is under way.
 #include <benchmark/benchmark.h>
@@ -15,6 +17,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/ScreenRenderer.h"
+#include "storybook/book/AutoFlip.h"
 #include "storybook/book/Quiremo.h"
 #include "storybook/data/StoryBookData.h"
 #include "storybook/reader/StoryBookManager.h"
@@ -77,6 +80,24 @@ void BM_TurningFrameGameThread(benchmark::State& state) {
   Allocations(state, before);
 }
 BENCHMARK(BM_TurningFrameGameThread)->ArgName("transparentPages")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_ScriptedTurnFrame(benchmark::State& state) {
+  Reader reader(state.range(0) != 0);
+  AutoFlip& flip = *reader.parts.autoFlip;
+  reader.parts.book->SetCurrentPaper(20);
+  auto frame = [&] {
+    if (!flip.isPageFlipping) {
+      if (reader.parts.book->currentPaper == 20) flip.FlipRightPage();
+      else flip.FlipLeftPage();
+    }
+    reader.engine.Step();
+  };
+  for (int i = 0; i < 150; ++i) frame();  // warm up, past a whole turn
+  const long before = engine::counting::Allocations();
+  for (auto _ : state) frame();
+  Allocations(state, before);
+}
+BENCHMARK(BM_ScriptedTurnFrame)->ArgName("transparentPages")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_TurningFrameSubmitted(benchmark::State& state) {
   Reader reader(state.range(0) != 0);

@@ -5,7 +5,8 @@
 #include "frame/contexts/RealmLookup.h"
 #include "frame/startup/OmrikSceneManager.h"
 #include "minigames/action/shared/GenericGameDataLoader.h"
-#include "minigames/creative/painting/PaintingGameManagers.h"
+#include "minigames/creative/painting/PaintingGameLevelSelectManager.h"
+#include "minigames/creative/painting/PaintingGameManager.h"
 #include "services/analytics/EventsManager.h"
 
 namespace OmrikVault {

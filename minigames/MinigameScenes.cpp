@@ -2,6 +2,7 @@
 
 #include "minigames/creative/createatoy/CreateAToyGameScene.h"
 #include "minigames/creative/dressingup/DressingUpGameScene.h"
+#include "minigames/creative/painting/PaintingGameScene.h"
 #include "minigames/creative/stickers/StickersGameScene.h"
 
 namespace OmrikVault {
@@ -10,6 +11,7 @@ void RegisterMinigameScenes() {
   RegisterStickersGameScene();
   RegisterDressingUpGameScene();
   RegisterCreateAToyGameScene();
+  RegisterPaintingGameScene();
 }
 
 }  // namespace OmrikVault

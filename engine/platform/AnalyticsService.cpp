@@ -87,7 +87,6 @@ std::uint64_t AnalyticsService::session() const {
 }
 
 AnalyticsService::~AnalyticsService() {
-  if (checker_.joinable()) checker_.join();
   if (fd_ >= 0) ::close(fd_);
   if (gCurrent == this) gCurrent = nullptr;
 }
@@ -95,21 +94,18 @@ AnalyticsService::~AnalyticsService() {
 AnalyticsService* AnalyticsService::Current() { return gCurrent; }
 
 void AnalyticsService::CheckDependencies(std::function<void(AnalyticsDependencyStatus)> continuation) {
-  if (checker_.joinable()) checker_.join();
-  checker_ = std::thread([this, continuation = std::move(continuation)] {
-    AnalyticsDependencyStatus status = AnalyticsDependencyStatus::Available;
-    if (!EnsureDirectory(folder_)) {
-      status = AnalyticsDependencyStatus::UnavailableMissing;
-    } else if (::access(folder_.c_str(), W_OK) != 0) {
-      status = AnalyticsDependencyStatus::UnavailablePermission;
-    }
-    if (continuation) continuation(status);
-  });
+  // The check is two calls on a local folder, so it runs on the caller's thread: what is recorded
+  // before and after it then depends only on the frames, never on how busy the machine is.
+  AnalyticsDependencyStatus status = AnalyticsDependencyStatus::Available;
+  if (!EnsureDirectory(folder_)) {
+    status = AnalyticsDependencyStatus::UnavailableMissing;
+  } else if (::access(folder_.c_str(), W_OK) != 0) {
+    status = AnalyticsDependencyStatus::UnavailablePermission;
+  }
+  if (continuation) continuation(status);
 }
 
-void AnalyticsService::WaitForDependencyCheck() {
-  if (checker_.joinable()) checker_.join();
-}
+void AnalyticsService::WaitForDependencyCheck() {}
 
 void AnalyticsService::SetCollectionEnabled(bool enabled) {
   std::lock_guard lock(mutex_);

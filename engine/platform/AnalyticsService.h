@@ -63,9 +63,9 @@ class AnalyticsService {
   static AnalyticsService* Current();
 
   // Checks that the data folder can take the file, then calls `continuation` with the status
-  // on a worker thread (joined when the service goes).
+  // (before returning: the check is quick and local).
   void CheckDependencies(std::function<void(AnalyticsDependencyStatus)> continuation);
-  // Returns once the continuation of the last check has run (tests and orderly shutdowns).
+  // Returns once the continuation of the last check has run; with the check run in place, at once.
   void WaitForDependencyCheck();
 
   // While off, events and screen views are dropped. On from the start.
@@ -104,7 +104,6 @@ class AnalyticsService {
   std::uint64_t dropped_ = 0;
   std::chrono::steady_clock::time_point last_{};
   bool failedOnce_ = false;
-  std::thread checker_;
 };
 
 }  // namespace engine

@@ -70,14 +70,22 @@ GameWindow::~GameWindow() {
   Sdl().QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+namespace {
+int gAttached = 0;  // windows that present the engine's frames
+}  // namespace
+
+bool GameWindow::anyAttached() { return gAttached > 0; }
+
 void GameWindow::Attach(Engine& engine) {
   Detach();
+  ++gAttached;
   engine_ = &engine;
   hookId_ = engine.AddPhaseHook(FramePhase::FrameEnd, [this] { EndFrame(); });
   nextFrame_ = std::chrono::steady_clock::now();
 }
 
 void GameWindow::Detach() {
+  if (engine_) --gAttached;
   if (engine_ && hookId_) engine_->RemovePhaseHook(hookId_);
   engine_ = nullptr;
   hookId_ = 0;

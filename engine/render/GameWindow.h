@@ -38,6 +38,8 @@ class GameWindow {
   // Hooks the engine's frame end; the engine must outlive the window or be detached first.
   void Attach(Engine& engine);
   void Detach();
+  // Whether a window presents the engine's frames (a run in real time, whose frames must go on).
+  static bool anyAttached();
 
   // The display's refresh rate in frames per second (60 when unknown).
   int refreshRate() const { return refreshRate_; }

@@ -12,6 +12,7 @@
 
 #include <jpeglib.h>
 
+#include "engine/io/Files.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -289,6 +290,21 @@ ImageResult ImageConversion::LoadImage(Texture2D& texture, std::string_view byte
   if (LooksLikePNG(bytes)) return LoadPng(texture, bytes);
   if (LooksLikeJPEG(bytes)) return LoadJpeg(texture, bytes);
   return ImageResult::Fail("not a PNG or JPEG picture");
+}
+
+std::future<std::string> ImageConversion::WritePNGInBackground(const Texture2D& texture, std::string path) {
+  return std::async(std::launch::async, [&texture, path = std::move(path)]() -> std::string {
+    std::string error;
+    std::string bytes;
+    try {
+      bytes = EncodeToPNG(texture, &error);
+    } catch (const std::bad_alloc&) {
+      return "no memory to encode the picture";
+    }
+    if (bytes.empty()) return "cannot encode the picture: " + error;
+    if (FileResult written = WriteFileAtomic(path, bytes); !written) return "cannot write " + path + ": " + written.error;
+    return {};
+  });
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // Texture pictures to and from the two file formats the app stores: PNG (lossless, with alpha
 // for RGBA textures) and baseline JPEG (RGB, lossy). Decoding never ends the process: damaged,
 // truncated or foreign bytes give an error and leave the texture as it was.
+#include <future>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,12 @@ class ImageConversion {
   // A PNG of the texture: 8-bit RGB for an RGB24 texture, 8-bit RGBA otherwise. Empty (and the
   // reason in *error) when the texture has no pixels.
   static std::string EncodeToPNG(const Texture2D& texture, std::string* error = nullptr);
+  // Encodes the texture as a PNG and writes it over `path` (atomically) on a thread of its own,
+  // so that the game thread does not wait the encoding out (a 1024 x 768 screen takes about a
+  // tenth of a second). The future holds an empty text once the file is there, else the reason.
+  // The texture is read while the future is not ready: the caller keeps it alive and unchanged
+  // until then (and frees it on its own thread, as it may own graphics memory).
+  static std::future<std::string> WritePNGInBackground(const Texture2D& texture, std::string path);
   // A baseline JPEG of the texture's colour (alpha is dropped); quality 1..100, values outside
   // are clamped. Empty (and the reason in *error) when the texture has no pixels.
   static std::string EncodeToJPG(const Texture2D& texture, int quality = 75, std::string* error = nullptr);

@@ -379,8 +379,8 @@ void StoryBookEventsManager::AnalyticsStoryBookChapterCompleted(int chapterNumbe
   Send(Cat(CurrentRealmName(), Ids::SotyrbookChapterCompleted) + std::to_string(chapterNumber), "Chapter",
        chapterNumber);
 }
-void StoryBookEventsManager::AnalyticsStoryBookRead(StoryBookID bookID) {
-  const std::string_view name = engine::EnumName(bookID);
+void StoryBookEventsManager::AnalyticsStoryBookRead(StoryBookID bookID) { AnalyticsStoryBookRead(engine::EnumName(bookID)); }
+void StoryBookEventsManager::AnalyticsStoryBookRead(std::string_view name) {
   engine::Log::Info(Cat(Cat("AnalyticsStoryBookRead( ", name), " )"));
   SendText(Ids::StorybookRead, "BookID", name);
 }

@@ -106,6 +106,8 @@ class StoryBookEventsManager : public AnalyticsEventManager {
   void AnalyticsStoryBookComingSoonAccessed(ComingSoonRealm realm);
   void AnalyticsStoryBookChapterCompleted(int chapterNumber);
   void AnalyticsStoryBookRead(StoryBookID bookID);
+  // A realm's book is reported by the realm's member name.
+  void AnalyticsStoryBookRead(std::string_view bookName);
   void AnalyticsStoryBookDownloaded(StoryBookID bookID);
   void AnalyticsRealmSelectOpened();
   void AnalyticsRealmSelectTime();

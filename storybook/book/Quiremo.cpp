@@ -180,7 +180,7 @@ bool Quiremo::ReaderAllowsDrag() const {
 }
 
 void Quiremo::OnMouseDragRightPage() {
-  if (isDraggingPage || !ReaderAllowsDrag() || !interactable || tweening) return;
+  if (isDraggingPage || scriptedTurn || !ReaderAllowsDrag() || !interactable || tweening) return;
   if (StoryBookManager* reader = StoryBookManager::Get(); reader && reader->Audio)
     reader->Audio->PlayPageFlipStartClip();
   DragRightPageToPoint(transformPointMousePosition(engine::Input::mousePosition()));
@@ -188,7 +188,7 @@ void Quiremo::OnMouseDragRightPage() {
 }
 
 void Quiremo::OnMouseDragLeftPage() {
-  if (isDraggingPage || !ReaderAllowsDrag() || !interactable || tweening) return;
+  if (isDraggingPage || scriptedTurn || !ReaderAllowsDrag() || !interactable || tweening) return;
   if (StoryBookManager* reader = StoryBookManager::Get(); reader && reader->Audio)
     reader->Audio->PlayPageFlipStartClip();
   DragLeftPageToPoint(transformPointMousePosition(engine::Input::mousePosition()));
@@ -196,7 +196,7 @@ void Quiremo::OnMouseDragLeftPage() {
 }
 
 void Quiremo::OnMouseRelease() {
-  if (interactable) ReleasePage();
+  if (interactable && !scriptedTurn) ReleasePage();
 }
 
 void Quiremo::DragRightPageToPoint(const Vector3& point) {
@@ -368,7 +368,7 @@ void Quiremo::FollowPointer(const Vector3& pointer, float dt) {
 }
 
 void Quiremo::Update() {
-  if (!pageDragging || !interactable || !BookPanel) return;
+  if (!pageDragging || !interactable || !BookPanel || scriptedTurn) return;
   engine::Engine* e = engine::Engine::Current();
   FollowPointer(transformPointMousePosition(engine::Input::mousePosition()), e ? e->time().deltaTime : 0.0f);
 }

@@ -66,6 +66,8 @@ class Quiremo : public engine::Component {
   FlipMode mode = FlipMode::RightToLeft;
   bool pageDragging = false;
   bool tweening = false;
+  // A scripted turn (PageFlipper) is carrying the corner: the pointer neither follows nor drags.
+  bool scriptedTurn = false;
   float radius1 = 0, radius2 = 0;
   engine::Vector3 sb, st, c, ebr, ebl, f;
 

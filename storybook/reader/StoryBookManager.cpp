@@ -255,6 +255,23 @@ void StoryBookManager::DecodePicturesAround(int paper) {
   }
 }
 
+void StoryBookManager::OnPageFlipped() {
+  if (Audio) Audio->PlayPageFlipEndClip();
+  mTimeTilNextAnim = _DelayAfterPageTurnBeforeNextAnim;
+  if (!_Book) return;
+  _Book->isPageReleasing = false;
+  if (!_Book->IsLastPage() || mBookFinished) return;
+  mBookFinished = true;
+  EventsManager* events = EventsManager::Get();
+  if (!events || !events->GetStoryBookEventsManager()) return;
+  if (mIsUsingAssetBundle) {
+    const StoryBookID id = StoryBookGlobalManager::Get() ? StoryBookGlobalManager::Get()->CurrentStoryBookID : StoryBookID{};
+    events->GetStoryBookEventsManager()->AnalyticsStoryBookRead(engine::EnumName(id));
+  } else {
+    events->GetStoryBookEventsManager()->AnalyticsStoryBookRead(engine::EnumName(mRealmId));
+  }
+}
+
 void StoryBookManager::ShowContinuePage() {
   if (!mIsUsingAssetBundle && _ContinueText) _ContinueText->SetActive(true);
 }

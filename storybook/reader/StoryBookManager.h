@@ -34,6 +34,7 @@
 
 namespace OmrikVault {
 
+class AutoFlip;
 class StoryBookAudio;
 class StoryBookBookmarkButton;
 
@@ -48,6 +49,7 @@ class StoryBookManager : public OmrikSingleton<StoryBookManager> {
   StoryBookAudio* Audio = nullptr;
   StoryBookBookmarkButton* BookMark = nullptr;
   Quiremo* _Book = nullptr;
+  AutoFlip* _AutoFlip = nullptr;
   engine::SpritePtr _EmptyPageImage;
   engine::SpritePtr _GenericEndPage;
   // Template paths.
@@ -101,6 +103,11 @@ class StoryBookManager : public OmrikSingleton<StoryBookManager> {
   void SetUpTapAnim(engine::RectTransform& page);
   int GetChapters() const;
   int NumberOfPagesLastChapter() const;
+
+  // End of a scripted swipe turn: the end clip, the hint's pause, and the read event the first
+  // time the book reaches its last spread this way (a realm book by the realm's member name, as
+  // its opened event; a downloadable one by its title).
+  void OnPageFlipped();
 
   // The end spread's texts (the book asks before turning from the last turnable paper).
   void ShowContinuePage();

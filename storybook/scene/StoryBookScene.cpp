@@ -20,6 +20,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "frame/popups/PopupTemplates.h"
 #include "frame/startup/OmrikSceneManager.h"
+#include "storybook/book/AutoFlip.h"
 #include "storybook/book/Quiremo.h"
 #include "storybook/book/StoryBookHotSpot.h"
 #include "storybook/data/StoryBookPictures.h"
@@ -237,6 +238,12 @@ StoryBookScene::Parts StoryBookScene::Build(engine::Scene& scene, const Options&
   book->hasTransparentPages = options.transparentPages;
   reader->_Book = book;
   parts.book = book;
+  // Scripted turns (swipes, chapter jumps, the way back to the contents), one second each.
+  auto* autoFlip = bookRt.gameObject().AddComponent<AutoFlip>();
+  autoFlip->ControledBook = book;
+  autoFlip->PageFlipTime = 1.0f;
+  reader->_AutoFlip = autoFlip;
+  parts.autoFlip = autoFlip;
 
   // The hot spots on the outer bottom corners, above the pages.
   auto hotSpot = [&](std::string_view name, bool right) {

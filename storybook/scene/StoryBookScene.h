@@ -17,6 +17,7 @@ class Camera;
 
 namespace OmrikVault {
 
+class AutoFlip;
 class Quiremo;
 class StoryBookManager;
 class StoryBookInitialisationHandler;
@@ -44,6 +45,7 @@ struct StoryBookScene {
     engine::Camera* camera = nullptr;
     StoryBookManager* reader = nullptr;
     Quiremo* book = nullptr;
+    AutoFlip* autoFlip = nullptr;
     StoryBookInitialisationHandler* start = nullptr;
   };
 

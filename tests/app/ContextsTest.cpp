@@ -9,7 +9,8 @@
 #include "realms/contexts/RealmManager.h"
 #include "frame/save/UserSaveDataManager.h"
 #include "frame/startup/LoadingScreen.h"
-#include "minigames/creative/painting/PaintingGameManagers.h"
+#include "minigames/creative/painting/PaintingGameLevelSelectManager.h"
+#include "minigames/creative/painting/PaintingGameManager.h"
 #include "realms/activities/ActivityManager.h"
 #include "realms/contexts/RealmContext.h"
 

@@ -7,9 +7,10 @@ Usage: tools/flag_gen/generate_flags.py [output folder]
 """
 import math
 import os
-import struct
 import sys
-import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "uiset_gen"))
+from generate_uisets import png_bytes  # noqa: E402  (the interface skins' PNG writer)
 
 W, H = 96, 64
 SAMPLES = 4
@@ -22,22 +23,6 @@ GREEN = (0, 146, 70)
 YELLOW = (255, 206, 0)
 BLACK = (20, 20, 20)
 GOLD = (255, 204, 0)
-
-
-def png_bytes(width, height, pixels):
-    raw = bytearray()
-    for row in pixels:
-        raw.append(0)
-        for r, g, b, a in row:
-            raw += bytes((r, g, b, a))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-            + chunk(b"IEND", b""))
 
 
 def star(cx, cy, r):

@@ -1,5 +1,7 @@
 #include "MinigameTableContent.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -153,6 +155,50 @@ OmrikVault::DressingUpStickerTable DressingUpStickersFromPictures() {
 OmrikVault::DressingUpSnapPointTable DressingUpTestSnapPoints() {
   OmrikVault::DressingUpSnapPointTable table;
   table.Add("Temp", {Fit("Temp", 0, 0)});
+  return table;
+}
+
+namespace {
+
+// A colour from hue (0..360), saturation and value (0..1), as bytes.
+OmrikVault::PaintingColor32 FromHsv(float h, float s, float v) {
+  const float c = v * s, x = c * (1 - std::fabs(std::fmod(h / 60.0f, 2.0f) - 1)), m = v - c;
+  float r = 0, g = 0, b = 0;
+  if (h < 60) r = c, g = x;
+  else if (h < 120) r = x, g = c;
+  else if (h < 180) g = c, b = x;
+  else if (h < 240) g = x, b = c;
+  else if (h < 300) r = x, b = c;
+  else r = c, b = x;
+  auto byte = [](float f) { return static_cast<std::uint8_t>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255)); };
+  return {byte(r + m), byte(g + m), byte(b + m), 255};
+}
+
+}  // namespace
+
+OmrikVault::PaintingGameRealmColorTable PaintingRealmColors() {
+  // Each realm's leading hue and how bright its world is: the palette leans towards it.
+  struct Look {
+    RealmID realm;
+    float hue, saturation, value;
+  };
+  const Look looks[] = {{RealmID::Hub, 0, 0.85f, 0.95f},          {RealmID::Sabrae, 100, 0.75f, 0.85f},
+                        {RealmID::Pellomar, 200, 0.7f, 0.9f},     {RealmID::Ulvenne, 30, 0.8f, 0.9f},
+                        {RealmID::Zintobo2, 280, 0.7f, 0.85f},    {RealmID::Maxovars, 15, 0.85f, 0.8f},
+                        {RealmID::Pavrel, 160, 0.7f, 0.85f},      {RealmID::Kestrow4, 220, 0.6f, 0.8f},
+                        {RealmID::Ulvenne2, 190, 0.45f, 0.95f},   {RealmID::ChristmasEvent, 350, 0.8f, 0.85f},
+                        {RealmID::SarandorEvent, 45, 0.9f, 0.95f}, {RealmID::Sarandor, 55, 0.75f, 0.9f},
+                        {RealmID::Orvessa, 320, 0.6f, 0.9f},      {RealmID::Zamirel, 260, 0.55f, 0.75f}};
+  OmrikVault::PaintingGameRealmColorTable table;
+  for (const Look& look : looks) {
+    std::vector<OmrikVault::PaintingColor32> colours;
+    // Eight hues spread round the wheel from the realm's own, the first two closest to it.
+    const float steps[] = {0, 25, 60, 120, 170, 210, 260, 310};
+    for (float step : steps) colours.push_back(FromHsv(std::fmod(look.hue + step, 360.0f), look.saturation, look.value));
+    colours.push_back({30, 30, 30, 255});
+    colours.push_back({250, 250, 250, 255});
+    table.Add(look.realm, colours);
+  }
   return table;
 }
 

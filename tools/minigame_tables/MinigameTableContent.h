@@ -2,6 +2,7 @@
 // The design tables of the sticker games, as the content authors set them: which stickers and
 // backgrounds each realm has. The pictures are drawn by tools/minigame_art under the same names.
 #include "minigames/creative/dressingup/DressingUpGameData.h"
+#include "minigames/creative/painting/PaintingGameColorHandler.h"
 #include "minigames/creative/stickers/StickersGameData.h"
 
 namespace minigame_tables {
@@ -17,5 +18,7 @@ OmrikVault::DressingUpSnapPointTable DressingUpSnapPoints();
 OmrikVault::DressingUpStickerTable DressingUpStickersFromPictures();
 // A fitting-point table of one entry, "Temp" at (0, 0, 0), for trying the game out.
 OmrikVault::DressingUpSnapPointTable DressingUpTestSnapPoints();
+// The painting palettes: per realm ten colours around the realm's own hue, with black and white.
+OmrikVault::PaintingGameRealmColorTable PaintingRealmColors();
 
 }  // namespace minigame_tables

@@ -66,6 +66,9 @@ int main(int argc, char** argv) {
       {std::string(DressingUpSnapPointHandler::SavePath),
        TableWriter<OmrikVault::DressingUpSnapPointTable>(DressingUpSnapPointHandler::SavePath,
                                                          minigame_tables::DressingUpSnapPoints)},
+      {std::string(OmrikVault::PaintingGameRealmColorHandler::SavePath),
+       TableWriter<OmrikVault::PaintingGameRealmColorTable>(OmrikVault::PaintingGameRealmColorHandler::SavePath,
+                                                            minigame_tables::PaintingRealmColors)},
   };
   if (fromPictures || testSnapPoints) {
     OmrikVault::SerializationStatus written =

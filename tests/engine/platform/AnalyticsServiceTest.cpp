@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <optional>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -120,15 +121,14 @@ TEST_F(AnalyticsServiceTest, ALinkInPlaceOfTheFileIsNotWrittenThrough) {
   EXPECT_EQ(service.dropped(), 1u);
 }
 
-TEST_F(AnalyticsServiceTest, TheDependencyCheckAnswersOnAWorkerThread) {
+TEST_F(AnalyticsServiceTest, TheDependencyCheckAnswersBeforeItReturnsWhateverTheLoad) {
+  // Answered in place, a headless run records the same screen views on a busy machine as on an
+  // idle one: nothing is dropped because a thread had not run yet.
   AnalyticsService service(folder.string());
-  std::promise<std::pair<engine::AnalyticsDependencyStatus, std::thread::id>> answer;
-  service.CheckDependencies([&](engine::AnalyticsDependencyStatus status) {
-    answer.set_value({status, std::this_thread::get_id()});
-  });
-  auto [status, thread] = answer.get_future().get();
-  EXPECT_EQ(status, engine::AnalyticsDependencyStatus::Available);
-  EXPECT_NE(thread, std::this_thread::get_id());
+  std::optional<engine::AnalyticsDependencyStatus> answer;
+  service.CheckDependencies([&](engine::AnalyticsDependencyStatus status) { answer = status; });
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ(*answer, engine::AnalyticsDependencyStatus::Available);
 }
 
 }  // namespace

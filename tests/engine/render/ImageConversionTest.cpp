@@ -2,9 +2,13 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include "engine/io/Files.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/Texture2D.h"
 
@@ -126,6 +130,25 @@ TEST(ImageConversion, ATextureWithoutPixelsEncodesToNothing) {
   EXPECT_TRUE(ImageConversion::EncodeToPNG(sized, &error).empty());
   EXPECT_NE(error.find("no pixels"), std::string::npos);
   EXPECT_TRUE(ImageConversion::EncodeToJPG(sized, 85, &error).empty());
+}
+
+TEST(ImageConversionTest, APngWrittenInTheBackgroundHoldsThePictureOrTheReason) {
+  Texture2D picture(4, 3, TextureFormat::RGBA32, false);
+  std::vector<Color32> pixels(12, Color32(10, 200, 30, 255));
+  pixels[5] = Color32(250, 0, 0, 128);
+  ASSERT_TRUE(picture.SetPixels32(pixels));
+  const auto dir = std::filesystem::temp_directory_path() / ("png-bg-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string file = (dir / "shot.png").string();
+  EXPECT_EQ(ImageConversion::WritePNGInBackground(picture, file).get(), "");
+  Texture2D back(1, 1, TextureFormat::RGBA32, false);
+  ASSERT_TRUE(ImageConversion::LoadImage(back, ReadWholeFile(file).value_or("")));
+  ASSERT_EQ(back.width(), 4);
+  EXPECT_EQ(back.GetPixels32()[5], Color32(250, 0, 0, 128));
+  // Under a file, where no folder can be: the reason comes back, nothing is thrown.
+  const std::string error = ImageConversion::WritePNGInBackground(picture, (dir / "shot.png" / "x.png").string()).get();
+  EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

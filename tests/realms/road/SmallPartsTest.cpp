@@ -2,6 +2,7 @@
 
 #include "realms/activities/ActivityTriggerPoint.h"
 #include "realms/contexts/RealmUiHandler.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "realms/player/CharacterRigHandler.h"
 #include "tests/realms/road/RoadFixture.h"
 
@@ -69,6 +70,44 @@ TEST_F(HudTest, APressSwitchesBothButtonsOff) {
   EXPECT_FALSE(huds[0]->_StoryBookButton->interactable());
   EXPECT_TRUE(activity->ReturnPlayerToSavedPosition);
   EXPECT_LT(Vector3::Distance(activity->ReturnPosition, at), 0.01f);
+}
+
+}  // namespace
+}  // namespace road_test
+
+namespace road_test {
+namespace {
+
+// The invisible wall is on while the chosen character is in the volume, left alone by the
+// player's own collider, and off for anyone else and on leaving.
+TEST(CharacterPopupPoint, TheWallStandsForTheChosenCharacterOnly) {
+  Engine engine;
+  Scene& s = engine.CreateScene("s");
+  GameObject* playerObject = s.CreateObject("Player");
+  playerObject->AddComponent<NavMeshAgent>();
+  auto* playerCollider = playerObject->AddComponent<CapsuleCollider>();
+  auto* player = playerObject->AddComponent<CharacterMoveHandler>();
+  auto* chosen = s.CreateObject("Chosen")->AddComponent<CapsuleCollider>();
+  auto* other = s.CreateObject("Other")->AddComponent<CapsuleCollider>();
+  auto* wall = s.CreateObject("Wall")->AddComponent<NavMeshObstacle>();
+  GameObject* pointObject = s.CreateObject("Point");
+  pointObject->AddComponent<BoxCollider>()->SetIsTrigger(true);
+  auto* point = pointObject->AddComponent<CharacterPopupTriggerPoint>();
+  point->Player = player;
+  point->CharacterToShowPopupTo = chosen;
+  point->InvisibleWall = wall;
+  engine.Step();
+  EXPECT_FALSE(wall->enabled()) << "off at start";
+  point->OnTriggerEnter(*chosen);
+  EXPECT_TRUE(wall->enabled());
+  EXPECT_TRUE(player->GetNavMeshAgent()->enabled()) << "stopped and given back at once";
+  point->OnTriggerStay(*playerCollider);
+  EXPECT_TRUE(wall->enabled()) << "the player's own collider changes nothing";
+  point->OnTriggerStay(*other);
+  EXPECT_FALSE(wall->enabled());
+  point->OnTriggerStay(*chosen);
+  point->OnTriggerExit(*chosen);
+  EXPECT_FALSE(wall->enabled());
 }
 
 }  // namespace

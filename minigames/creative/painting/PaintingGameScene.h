@@ -1,0 +1,5 @@
+#pragma once
+namespace OmrikVault {
+// Registers the painting canvas scene "PaintingGame".
+void RegisterPaintingGameScene();
+}  // namespace OmrikVault
