@@ -82,6 +82,7 @@ TEST_F(LayoutOfEveryScreen, EveryPopupAndScreenPassesInFiveLanguagesAtTwoSizes) 
         CloseAll();
       }
       Check(at, "hub", "context Hub\nwait 3\nexpect context Hub\n");
+      Check(at, "09_ParentsCorner", "context ParentCorner\nwait 3\nexpect object GameLength_Short\n");
       // The sticker games, once their intro has gone.
       const std::pair<const char*, const char*> games[] = {
           {"Sabrae", "StickersGame"}, {"Maxovars", "DressingUpGame"}, {"Sabrae", "CreateAToyGame"}};
