@@ -79,6 +79,13 @@ CURL* curl_easy_init(void) {
 void curl_easy_cleanup(CURL* h) {
   if (h && Real()) gReal.p_curl_easy_cleanup(h);
 }
+// curl's header fixes these two signatures: the last named parameter is an enumeration, which
+// clang flags for va_start. Both enumerations hold int values and are passed as int, so reading
+// the arguments after them is sound on every platform curl supports.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wvarargs"
+#endif
 CURLcode curl_easy_setopt(CURL* h, CURLoption option, ...) {
   if (!Real()) return CURLE_FAILED_INIT;
   // One argument, of the type the option's number range says.
@@ -100,6 +107,9 @@ CURLcode curl_easy_getinfo(CURL* h, CURLINFO info, ...) {
   va_end(ap);
   return r;
 }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 CURLcode curl_easy_perform(CURL* h) { return Real() ? gReal.p_curl_easy_perform(h) : CURLE_FAILED_INIT; }
 void curl_easy_reset(CURL* h) {
   if (Real()) gReal.p_curl_easy_reset(h);
