@@ -50,6 +50,8 @@
 #include "minigames/MinigameScenes.h"
 #include "realms/RealmWorld.h"
 #include "storybook/StoryBookPopups.h"
+#include "storybook/data/StoryBookProgressManager.h"
+#include "frontend/parents/ParentsCornerSections.h"
 #include "storybook/scene/StoryBookScene.h"
 #include "realms/world/SceneKit.h"
 #include "frame/localization/LocalizationHost.h"
@@ -80,6 +82,11 @@ void RegisterAppContent() {
   OmrikVault::RegisterRealmScenes();
   OmrikVault::RegisterMinigameScenes();
   InstallMinigameAnswers();
+  // The parents' unlock-all switch opens as many chapters as the shipped books hold.
+  OmrikVault::ParentsCornerUnlockStorybook::RealmBookChapters = [] {
+    OmrikVault::StoryBookProgressManager* counts = OmrikVault::StoryBookProgressManager::Get();
+    return counts ? counts->RealmBookNumberOfChapters : std::map<RealmID, int>{};
+  };
   OmrikVault::StoryBookScene::Register();
   OmrikVault::RegisterParentsCornerScenes();
   OmrikVault::RegisterCreditsScene();

@@ -6,6 +6,7 @@
 #include "AppFixture.h"
 #include "engine/io/Resources.h"
 #include "frame/save/UserSaveDataManager.h"
+#include "frontend/parents/ParentsCornerSections.h"
 #include "storybook/data/StoryBookData.h"
 #include "realms/contexts/RealmManager.h"
 #include "storybook/data/StoryBookGlobalManager.h"
@@ -45,8 +46,11 @@ TEST_F(AppFixture, PageCountsListEveryShippedBookWithItsPages) {
     EXPECT_EQ(found->second, static_cast<int>(layout->Pages.size()));
   }
 
+  // The parents' unlock-all switch takes its chapter counts from these rows, through the app.
+  ASSERT_TRUE(ParentsCornerUnlockStorybook::RealmBookChapters);
+  EXPECT_EQ(ParentsCornerUnlockStorybook::RealmBookChapters(), counts->RealmBookNumberOfChapters);
   UserSaveDataManager& save = *UserSaveDataManager::Get();
-  save.UnlockAllPages(counts->RealmBookNumberOfChapters);
+  save.UnlockAllPages(ParentsCornerUnlockStorybook::RealmBookChapters());
   const StoryBookProgress& progress = save.UserSaveData().StoryBookProgress;
   EXPECT_TRUE(progress.AllBooksUnlocked);
   EXPECT_EQ(progress.ChaptersUnlocked.At(RealmID::Sabrae), 10);
