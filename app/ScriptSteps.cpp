@@ -244,9 +244,9 @@ struct GestureArgs {
   bool keep = false;
 };
 
-std::string ReadGesture(const ScriptStep& step, const std::vector<Arg>& spec, GestureArgs& out) {
+std::string ReadGesture(const ScriptStep& step, const std::vector<Arg>& argKinds, GestureArgs& out) {
   std::size_t at = 0;
-  for (Arg kind : spec) {
+  for (Arg kind : argKinds) {
     if (kind == Arg::Keep) {
       if (at < step.args.size() && step.args[at] == "keep") {
         out.keep = true;
@@ -275,18 +275,18 @@ std::string ReadGesture(const ScriptStep& step, const std::vector<Arg>& spec, Ge
   return {};
 }
 
-ScriptRunner::StepHandler Gesture(std::string usage, std::vector<Arg> spec) {
-  return [usage, spec](const ScriptStep& step) -> std::string {
+ScriptRunner::StepHandler Gesture(std::string usage, std::vector<Arg> argKinds) {
+  return [usage, argKinds](const ScriptStep& step) -> std::string {
     GestureArgs g;
-    std::string problem = ReadGesture(step, spec, g);
+    std::string problem = ReadGesture(step, argKinds, g);
     return problem.empty() ? problem : usage + " (" + problem + ")";
   };
 }
 
 // Reads the step again and resolves its points on the screen as it is now.
-std::string ResolveGesture(const ScriptStep& step, const std::vector<Arg>& spec, GestureArgs& out) {
+std::string ResolveGesture(const ScriptStep& step, const std::vector<Arg>& argKinds, GestureArgs& out) {
   if (!Injector()) return "no input system is running";
-  if (std::string problem = ReadGesture(step, spec, out); !problem.empty()) return problem;
+  if (std::string problem = ReadGesture(step, argKinds, out); !problem.empty()) return problem;
   for (const ScriptTarget& t : out.targets) {
     engine::Vector2 p;
     if (std::string problem = ResolveTarget(t, p); !problem.empty()) return problem;

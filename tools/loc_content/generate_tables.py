@@ -22,9 +22,9 @@ def load_area_texts():
     """Merges TEXTS of every texts_<area>.py in this folder into TEXTS, refusing duplicate ids."""
     here = os.path.dirname(os.path.abspath(__file__))
     for path in sorted(glob.glob(os.path.join(here, "texts_*.py"))):
-        spec = importlib.util.spec_from_file_location(os.path.basename(path)[:-3], path)
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
+        module_source = importlib.util.spec_from_file_location(os.path.basename(path)[:-3], path)
+        module = importlib.util.module_from_spec(module_source)
+        module_source.loader.exec_module(module)
         for key, values in module.TEXTS.items():
             if key in TEXTS:
                 sys.exit("%s is defined twice (again in %s)" % (key, os.path.basename(path)))
