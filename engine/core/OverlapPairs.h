@@ -50,4 +50,15 @@ inline void DiffOverlaps(std::vector<OverlapPair>& previous, std::vector<Overlap
   previous.swap(current);
 }
 
+// Takes every pair `id` is in out of `pairs` and puts the other side of each into `partners`
+// (cleared first); false when `id` was in none.
+inline bool TakePairsOf(std::vector<OverlapPair>& pairs, ObjectId id, std::vector<ObjectId>& partners) {
+  partners.clear();
+  for (const OverlapPair& p : pairs)
+    if (p.a == id || p.b == id) partners.push_back(p.a == id ? p.b : p.a);
+  if (partners.empty()) return false;
+  std::erase_if(pairs, [&](const OverlapPair& p) { return p.a == id || p.b == id; });
+  return true;
+}
+
 }  // namespace engine

@@ -398,13 +398,7 @@ struct PhysicsWorld::Impl {
   void Depart(Collider& leaving) {
     if (delivering) return;
     const ObjectId id = leaving.Id();
-    bool any = false;
-    for (const Pair& p : previous) any = any || p.a == id || p.b == id;
-    if (!any) return;
-    departed.clear();
-    for (const Pair& p : previous)
-      if (p.a == id || p.b == id) departed.push_back(p.a == id ? p.b : p.a);
-    std::erase_if(previous, [&](const Pair& p) { return p.a == id || p.b == id; });
+    if (!TakePairsOf(previous, id, departed)) return;
     delivering = true;
     for (ObjectId other : departed) Send(Kind::Exit, other, id, &leaving);
     delivering = false;

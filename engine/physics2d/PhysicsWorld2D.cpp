@@ -220,11 +220,7 @@ struct PhysicsWorld2D::Impl {
   void Depart(Collider2D& leaving) {
     if (delivering) return;  // the next step's comparison ends them
     const ObjectId id = leaving.Id();
-    departed.clear();
-    for (const Pair& p : previous)
-      if (p.a == id || p.b == id) departed.push_back(p.a == id ? p.b : p.a);
-    if (departed.empty()) return;
-    std::erase_if(previous, [&](const Pair& p) { return p.a == id || p.b == id; });
+    if (!TakePairsOf(previous, id, departed)) return;
     delivering = true;
     for (ObjectId other : departed) Send(Kind::Exit, other, id, &leaving);
     delivering = false;
