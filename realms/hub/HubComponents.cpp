@@ -15,6 +15,7 @@
 #include "realms/player/PlayerGlobals.h"
 
 namespace OmrikVault {
+using engine::GameObject;
 namespace {
 
 PlayMinigamePopUp* PlayPopup() {
@@ -61,6 +62,11 @@ void HubActivityUI::OnClickBack() {
 // --- the hub camera ---
 
 void RigcamHubManager::Start() {
+  // A scene that leaves the player or the room's camera unset gets the player and the rig's own.
+  if (!_PlayerTransform)
+    if (PlayerGlobals* player = PlayerGlobals::Get(); player && player->MoveHandler) _PlayerTransform = &player->MoveHandler->transform();
+  if (!_VirtualCameraChristmasRoom)
+    if (GameObject* room = GameObject::Find(cChristmasRoomCamera)) _VirtualCameraChristmasRoom = room->GetComponent<engine::VirtualCamera>();
   if (_VirtualCameraChristmasRoom) mChristmasRoomCameraRotation = _VirtualCameraChristmasRoom->transform().localEulerAngles();
   SetState(CameraState::Player);
 }
