@@ -36,6 +36,7 @@
 #include "app/PlaceholderScenes.h"
 #include "app/StoryBookScriptSteps.h"
 #include "app/ScriptRunner.h"
+#include "app/InhabitantScriptSteps.h"
 #include "app/RealmScriptSteps.h"
 #include "app/ScriptSteps.h"
 #include "base/DebugUtils.h"
@@ -93,6 +94,7 @@ void RegisterAppContent() {
   RegisterPlaceholderScenes();
   RegisterScriptSteps();
   RegisterRealmScriptSteps();
+  RegisterInhabitantScriptSteps();
   RegisterStoryBookScriptSteps();
   RegisterMinigameScriptSteps();
   RegisterPaintingScriptSteps();
