@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "realms/hub/HubComponents.h"
 #include "realms/jukebox/Jukebox.h"
@@ -38,7 +39,13 @@ void AddHubPlaces(LevelBuilder& b) {
                                    RealmLayers::Wall);
   if (tv) {
     auto* player = tv->AddComponent<engine::VideoPlayer>();
-    player->playOnAwake = false;
+    // The picture: a screen on the set's front, showing the first clip from the start.
+    if (engine::GameObject* screen = b.Part("TvScreen", Shape::Cube, V(-14, 1.55f, -4.35f), V(3.4f, 2.2f, 0.05f), C(1, 1, 1)))
+      if (auto* renderer = screen->GetComponentInChildren<engine::MeshRenderer>()) {
+        auto material = engine::Material::Create("TvScreen", "Unlit/Texture");
+        renderer->SetSharedMaterial(material);
+        player->targetMaterial = material;
+      }
     auto* controller = tv->AddComponent<HubTvController>();
     controller->_VideoPlayer = player;
     controller->_Videos = {std::make_shared<engine::VideoClip>("Videos/HubTv_Blocks"),
@@ -47,6 +54,7 @@ void AddHubPlaces(LevelBuilder& b) {
     engine::GameObject* noInternet = scene.CreateObject("NoInternetPopup", &tv->transform());
     noInternet->SetActive(false);
     controller->_NoInternetPopup = noInternet;
+    player->SetClip(controller->_Videos.front());
   }
 
   // The gramophone: each press plays the next of four tracks.
