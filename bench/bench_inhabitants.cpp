@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "RealmBench.h"
 #include "engine/core/CountingAllocator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -25,17 +26,8 @@ namespace {
 
 using namespace OmrikVault;
 
-struct PeopledRealm {
-  PeopledRealm() {
-    engine::SceneCatalog::Clear();
-    engine::NavMesh::ResetToDefaults();
-    RegisterRealmScenes();
-    engine::Scene& globals = engine.CreateScene("Globals");
-    globals.CreateObject("RealmManager")->AddComponent<RealmManager>()->SetCurrentRealm(RealmID::Maxovars);
-    globals.CreateObject("ActivityManager")->AddComponent<ActivityManager>();
-    scene = engine.LoadSceneNow("Maxovars");
-    engine.StepFrames(3);
-    move = PlayerGlobals::Get()->MoveHandler;
+struct PeopledRealm : benchsupport::RealmBench {
+  PeopledRealm() : RealmBench("Maxovars", RealmID::Maxovars) {
     engine::GameObject* ground = engine::GameObject::Find("CrowdGround");
     engine::GameObject* level = scene->CreateObject("NamedCharacters");
     LevelBuilder b(*scene, *level);
@@ -48,22 +40,6 @@ struct PeopledRealm {
     for (auto* c : engine::GameObject::FindObjectsOfType<NpcMoveHandler>()) characters.emplace_back(c);
     for (auto* c : engine::GameObject::FindObjectsOfType<NpcInteractionPoint>()) characters.emplace_back(c);
   }
-  ~PeopledRealm() {
-    engine::SceneCatalog::Clear();
-    engine::NavMesh::ResetToDefaults();
-  }
-  void Frame() {
-    if (move->HasReachedDestination()) {
-      next = (next + 1) % loop.size();
-      move->SetNavMeshAgentDestination(loop[next]);
-    }
-    engine.Step();
-  }
-  engine::Engine engine;
-  engine::Scene* scene = nullptr;
-  CharacterMoveHandler* move = nullptr;
-  std::vector<engine::Vector3> loop;
-  std::size_t next = 0;
   // Handles: a walker that went through a door is gone.
   std::vector<engine::Handle<engine::Component>> characters;
 };
