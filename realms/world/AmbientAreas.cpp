@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/DebugUtils.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -147,7 +148,11 @@ void AmbientArea::StopAmbientAudio() {
   audio->SetLowPassFrequency(DEFAULT_LOW_PAST_FREQUENCY);
 }
 
-void AmbientArea::OnDestroy() { StopAmbientAudio(); }
+// At the app's end the sound system may already be gone, and the controller's mixer with it:
+// there is nothing left to fade or reset then.
+void AmbientArea::OnDestroy() {
+  if (engine::AudioSystem::Current()) StopAmbientAudio();
+}
 
 // --- animation sounds ---
 

@@ -265,3 +265,35 @@ TEST_F(WorldPiecesTest, AWalkerThroughADoorIsReplacedAtTheDoorAfterTheDelay) {
 }
 
 }  // namespace
+
+namespace {
+
+// A configurable character whose player animation is its own name's and whose own is "Specific"
+// with no entry for this player: it falls back to one of its "RndInteraction" flags.
+TEST_F(WorldPiecesTest, AConfigurableInteractionIgnoresPressesWhileBusyAndFallsBackToARandomFlag) {
+  GameObject* hoska = GameObject::Create("Hoska");
+  auto controller = std::make_shared<engine::AnimatorController>("Npc");
+  controller->AddBool("RndInteractionWave");
+  controller->AddBool("Walk");
+  auto* animator = hoska->AddComponent<engine::Animator>(controller);
+  auto* handler = hoska->AddComponent<NpcInteractionAnimationHandler>();
+  handler->_NpcAnimState = NpcInteractionAnimationHandler::NpcAnimState::Specific;
+  handler->_NpcInteractionWithSpecificPlayer = {GameObject::Create("SomeoneElse")};
+  handler->_InteractionTime = 2;
+  player->transform().SetPosition(Vector3(3, 0, 0));
+  engine.Step();
+  handler->OnMouseDown();
+  engine.Step();
+  EXPECT_TRUE(handler->IsBusy());
+  EXPECT_EQ(handler->PlayerFlag(), "HoskaInteraction");
+  EXPECT_EQ(handler->NpcFlag(), "RndInteractionWave");
+  EXPECT_TRUE(animator->GetBool("RndInteractionWave"));
+  handler->OnMouseDown();  // during the interaction: ignored
+  EXPECT_FALSE(handler->IsPressed());
+  engine.StepSeconds(2.1);
+  EXPECT_FALSE(handler->IsBusy()) << "it ends once, after its time";
+  engine.StepSeconds(1);
+  EXPECT_FALSE(handler->IsPressed());
+}
+
+}  // namespace
