@@ -1,6 +1,7 @@
 #include "frontend/onboarding/HubOnBoarding.h"
 
 #include "engine/input/Input.h"
+#include "frame/contexts/GameContextManager.h"
 #include "frame/popups/GamePopUps.h"
 #include "frame/popups/OmrikPopUpHandler.h"
 #include "frame/save/UserSaveDataManager.h"
@@ -30,7 +31,21 @@ void HubOnBoarding::ChangeState(State state) {
 
 engine::Routine HubOnBoarding::AfterSeconds(float seconds, State next) {
   co_await engine::Seconds(seconds);
-  ChangeState(next);
+  if (HubIsLeft())
+    Abandon();
+  else
+    ChangeState(next);
+}
+
+bool HubOnBoarding::HubIsLeft() {
+  GameContextManager* contexts = GameContextManager::Get();
+  return contexts && contexts->CurrentContextId() != GameContextId::Hub;
+}
+
+void HubOnBoarding::Abandon() {
+  StopAllRoutines();
+  if (OnBoardingTextPopUp* popup = TextPopup(false); popup && popup->IsOpen()) popup->Hide();
+  mIsTextIn = false;
 }
 
 void HubOnBoarding::CameraZoomIn() {
@@ -62,6 +77,10 @@ void HubOnBoarding::ShowText() {
 
 void HubOnBoarding::Update() {
   if (!mIsTextIn) return;
+  if (HubIsLeft()) {
+    Abandon();
+    return;
+  }
   if (engine::Input::GetMouseButton(0) || engine::Input::touchCount() > 0) OnFinishOnBoarding();
 }
 

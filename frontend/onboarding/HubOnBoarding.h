@@ -2,7 +2,10 @@
 // The hub's first-visit sequence: the camera frames the hub for a moment, comes back to the
 // player, and a little later the "tap to move" text appears and the player may move; the child's
 // first touch hides the text, records in the save that the sequence is done and gives the hub its
-// buttons back. A save that says it is done makes every later start do nothing.
+// buttons back. A save that says it is done makes every later start do nothing. A child who
+// leaves the hub before the end (through a button of the realm world, say) leaves the sequence
+// unfinished: it stops, so that its text never shows over another screen, and runs again on the
+// next visit.
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -41,6 +44,8 @@ class HubOnBoarding : public engine::Component, public IRealmOnBoarding {
   void CameraZoomOut();
   void ShowText();
   engine::Routine AfterSeconds(float seconds, State next);
+  static bool HubIsLeft();
+  void Abandon();
   // The text popup; when it is not loaded, loaded only if asked.
   static OnBoardingTextPopUp* TextPopup(bool load);
 

@@ -105,7 +105,7 @@ void RegisterOnBoardingTextTemplate() {
       image->SetColor(engine::Color(1, 1, 1, 0));
       image->SetRaycastTarget(false);
     }
-    popup->_Text = &AddText(body, "Text", "", 48, {0, 0}, {kSize.x - 60, kSize.y - 30});
+    popup->_Text = &AddText(body, "OnBoardingText", "", 48, {0, 0}, {kSize.x - 60, kSize.y - 30});
   });
 }
 
