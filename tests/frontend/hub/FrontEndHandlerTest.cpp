@@ -11,28 +11,18 @@
 #include "engine/core/Clock.h"
 #include "engine/ui/Button.h"
 #include "frame/contexts/GameContextManager.h"
+#include "frontend/PlainContext.h"
 #include "frame/popups/PopupWorld.h"
 #include "frontend/hub/HubDisplay.h"
 #include "frontend/popups/AgeVerification.h"
 #include "frontend/popups/FrontEndPopups.h"
 
 using namespace OmrikVault;
+using fronttest::PlainContext;
 
 namespace {
 
 class HubPopups : public GameSpecificPopUps {};
-
-class PlainContext : public IGameContext {
- public:
-  explicit PlainContext(GameContextId id) : id_(id) {}
-  void OnEnterContext() override {}
-  void OnUpdateContext() override {}
-  void OnExitContext() override {}
-  GameContextId GetContextId() const override { return id_; }
-
- private:
-  GameContextId id_;
-};
 
 class FrontEndHandlerTest : public popuptest::PopupWorldOf<HubPopups> {
  protected:

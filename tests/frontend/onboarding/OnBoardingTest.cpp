@@ -16,6 +16,7 @@
 #include "engine/input/InputInjector.h"
 #include "frame/contexts/GameContextManager.h"
 #include "frame/contexts/OnBoarding.h"
+#include "frontend/PlainContext.h"
 #include "frame/popups/PopupWorld.h"
 #include "frame/save/UserSaveDataManager.h"
 #include "frame/startup/OmrikSceneManager.h"
@@ -25,6 +26,7 @@
 #include "frontend/popups/OnBoardingTextPopUp.h"
 
 using namespace OmrikVault;
+using fronttest::PlainContext;
 namespace fs = std::filesystem;
 
 namespace {
@@ -169,18 +171,6 @@ TEST_F(OnBoardingTest, ASecondStartWhileTheSequenceRunsBeginsAgainInsteadOfRunni
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "camera on the player"), 1);
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "player moves"), 1);
 }
-
-class PlainContext : public IGameContext {
- public:
-  explicit PlainContext(GameContextId id) : id_(id) {}
-  void OnEnterContext() override {}
-  void OnUpdateContext() override {}
-  void OnExitContext() override {}
-  GameContextId GetContextId() const override { return id_; }
-
- private:
-  GameContextId id_;
-};
 
 TEST_F(OnBoardingTest, LeavingTheHubBeforeTheEndStopsTheSequenceUnfinishedAndTheNextVisitRunsItAgain) {
   GameContextManager::SetContextRegistration([](GameContextManager& m) {
