@@ -1,6 +1,7 @@
 #include "app/GlobalScenes.h"
 
 #include "engine/core/Engine.h"
+#include "app/FrontEndAnswers.h"
 #include "app/StartupSteps.h"
 #include "app/ZorbelPopups.h"
 #include "base/RealmID.h"
@@ -91,6 +92,7 @@ void RegisterGlobalScenes() {
     s.CreateObject("EmailManager")->AddComponent<EmailManager>();
     s.CreateObject("ParentsSettingHandler")->AddComponent<ParentsSettingHandler>();
     s.CreateObject("ParentsCornerManager")->AddComponent<ParentsCornerManager>();
+    BuildOnBoardingManager(s);
     // Last, so that every manager has registered itself before the initialiser's task starts.
     auto* init = s.CreateObject("GlobalManagersInitializer")->AddComponent<GlobalManagersInitializer>();
     init->_NotificationManager = notifications;

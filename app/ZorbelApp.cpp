@@ -27,6 +27,7 @@
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
 #include "engine/platform/UrlOpener.h"
+#include "app/FrontEndAnswers.h"
 #include "app/GameContexts.h"
 #include "base/SettingForms.h"
 #include "app/GlobalScenes.h"
@@ -80,6 +81,7 @@ void RegisterAppContent() {
   RegisterGameContexts();
   OmrikVault::InstallRealmLookup();
   OmrikVault::RegisterRealmScenes();
+  InstallFrontEndAnswers();
   OmrikVault::RegisterMinigameScenes();
   InstallMinigameAnswers();
   // The parents' unlock-all switch opens as many chapters as the shipped books hold.
