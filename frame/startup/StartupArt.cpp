@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -60,6 +61,16 @@ engine::Image& AddFullScreenColour(engine::GameObject& parent, std::string_view 
   image->SetColor(colour);
   image->SetRaycastTarget(false);
   return *image;
+}
+
+void MakeStartupBackdrop(engine::Scene& scene) {
+  engine::GameObject* go = scene.CreateObject("StartupBackdrop");
+  auto* camera = go->AddComponent<engine::Camera>();
+  camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+  camera->SetBackgroundColor(kStartupGround);
+  camera->SetCullingMask(0);
+  camera->SetDepth(-1000);
+  go->AddComponent<StartupBackdrop>();
 }
 
 void StartupBackdrop::Update() {

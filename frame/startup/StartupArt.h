@@ -17,9 +17,7 @@ class Image;
 
 namespace OmrikVault {
 
-// Sorting orders: the start-up backdrop under everything, the branding and the loading screen
-// over every screen and popup.
-inline constexpr int kStartupBackdropSortingOrder = -1000;
+// Sorting orders: the branding and the loading screen over every screen and popup.
 inline constexpr int kBrandingSortingOrder = 190;
 inline constexpr int kLoadingScreenSortingOrder = 200;
 
@@ -36,12 +34,14 @@ engine::GameObject& MakeStartupCanvas(engine::Scene& scene, std::string_view nam
 // A flat picture filling its parent.
 engine::Image& AddFullScreenColour(engine::GameObject& parent, std::string_view name, engine::Color colour);
 
-// Drawn under everything in the first scene from the first frame, so that the window is never
-// black between the branding scene and the loading screen. It goes once the loading screen is
-// up, for it would otherwise cover the 3D worlds drawn under the overlay canvases.
+// The first scene's camera, under every other one: it clears the screen to the branding ground
+// and draws nothing else, so the first frame is on the screen without a shader to prepare and the
+// window is never black between the branding scene and the loading screen. It goes once the
+// loading screen is up, and with it its clear.
 class StartupBackdrop : public engine::Component {
  public:
   void Update() override;
 };
+void MakeStartupBackdrop(engine::Scene& scene);
 
 }  // namespace OmrikVault

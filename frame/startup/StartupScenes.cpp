@@ -66,9 +66,7 @@ void RegisterStartupScenes() {
   using engine::Scene;
   engine::SceneCatalog::Register(kFirstScene, [](Scene& s) {
     s.CreateObject("SceneManager")->AddComponent<OmrikSceneManager>();
-    engine::GameObject& backdrop = MakeStartupCanvas(s, "StartupBackdrop", kStartupBackdropSortingOrder);
-    AddFullScreenColour(backdrop, "Ground", kStartupGround);
-    backdrop.AddComponent<StartupBackdrop>();
+    MakeStartupBackdrop(s);
   });
 
   engine::SceneCatalog::Register(OmrikSceneManager::cIntroScene, [](Scene& s) { BuildBrandingScene(s); });

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Draws the start-up pictures into data/UI/Startup/:
 
-- Logo.png (384 x 384): the studio's emblem shown by the branding scene, an open book under a
+- Logo.png (448 x 448): the studio's emblem shown by the branding scene, an open book under a
   smiling star, in warm colours on a transparent ground;
-- Loading_<n>.png (320 x 240), n = 0 to 7: the loading screen's picture for each template, a
+- Loading_<n>.png (400 x 300), n = 0 to 7: the loading screen's picture for each template, a
   round window onto a little landscape in the template's own colours (0 is the generic one).
 
 Every shape is sampled 3 x 3 times per pixel, so edges are smooth; the pictures come out the
@@ -169,10 +169,10 @@ def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data", "UI", "Startup")
     os.makedirs(out, exist_ok=True)
     with open(os.path.join(out, "Logo.png"), "wb") as f:
-        f.write(png_bytes(384, 384, render(384, 384, logo)))
+        f.write(png_bytes(448, 448, render(448, 448, logo)))
     for i in range(len(LOADING)):
         with open(os.path.join(out, f"Loading_{i}.png"), "wb") as f:
-            f.write(png_bytes(320, 240, render(320, 240, loading(i))))
+            f.write(png_bytes(400, 300, render(400, 300, loading(i))))
 
 
 if __name__ == "__main__":
