@@ -1,3 +1,4 @@
+#include "frame/rewards/DailyRewardManager.h"
 #include "app/GlobalScenes.h"
 
 #include "engine/core/Engine.h"
@@ -81,6 +82,8 @@ void RegisterGlobalScenes() {
     auto* loc = s.CreateObject("LocalizationManager")->AddComponent<LocalizationManager>();
     s.CreateObject("FontManager")->AddComponent<FontManager>();
     s.CreateObject("InternetMonitor")->AddComponent<InternetMonitor>();
+    // With the global managers: the event realm's galleries read it inside their minigames.
+    s.CreateObject("DailyRewardManager")->AddComponent<DailyRewardManager>();
     auto* cloud = s.CreateObject("CloudClients");
     cloud->AddComponent<AWS::OmrikAWSCognitoClient>();
     cloud->AddComponent<AWS::OmrikAWSS3Client>();

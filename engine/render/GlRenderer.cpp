@@ -1142,6 +1142,9 @@ const WorldProgram* UseWorldProgram(WorldPass& pass, bool lit) {
 void SetMaterial(const WorldProgram& p, const Material* m, const RenderTexture* drawingInto, bool mesh) {
   const Color c = m ? m->color() : Color::white;
   glUniform4f(p.colour, c.r, c.g, c.b, c.a);
+  const Vector2 scale = m ? m->GetTextureScale("_MainTex") : Vector2(1, 1);
+  const Vector2 offset = m ? m->GetTextureOffset("_MainTex") : Vector2(0, 0);
+  glUniform4f(p.mainTexST, scale.x, scale.y, offset.x, offset.y);
   SetReflection(p, mesh ? m : nullptr, drawingInto);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, MaterialTexture(m, drawingInto));
