@@ -169,7 +169,11 @@ void JigsawGameGalleryButton::SetUpComingSoonText(std::string_view day) {
   if (engine::Transform* band = label->transform().parent()) band->gameObject().SetActive(true);
   std::string text = "Event_Day";
   if (LocalizationManager* loc = LocalizationManager::Get()) text = loc->RequestText("Event_Day");
-  label->SetText(text + " " + std::string(day));
+  // "Day 7"; a language that puts the number elsewhere marks its place with {0}.
+  if (const std::size_t at = text.find("{0}"); at != std::string::npos)
+    label->SetText(text.substr(0, at) + std::string(day) + text.substr(at + 3));
+  else
+    label->SetText(text + " " + std::string(day));
 }
 
 void JigsawGameGalleryDragHandler::Update() {
