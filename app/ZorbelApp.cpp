@@ -33,6 +33,7 @@
 #include "app/GlobalScenes.h"
 #include "app/MinigameAnswers.h"
 #include "app/MinigameScriptSteps.h"
+#include "app/CreativeGamesScriptSteps.h"
 #include "app/PaintingScriptSteps.h"
 #include "app/PlaceholderScenes.h"
 #include "app/StoryBookScriptSteps.h"
@@ -98,6 +99,7 @@ void RegisterAppContent() {
   RegisterStoryBookScriptSteps();
   RegisterMinigameScriptSteps();
   RegisterPaintingScriptSteps();
+  RegisterCreativeGamesScriptSteps();
   OmrikVault::RegisterLocalizationHost();
   OmrikVault::RegisterLanguagePopupTemplate();
 }

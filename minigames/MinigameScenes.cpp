@@ -2,6 +2,7 @@
 
 #include "minigames/creative/createatoy/CreateAToyGameScene.h"
 #include "minigames/creative/dressingup/DressingUpGameScene.h"
+#include "minigames/creative/jigsaw/JigsawGameScene.h"
 #include "minigames/creative/painting/PaintingGameScene.h"
 #include "minigames/creative/stickers/StickersGameScene.h"
 
@@ -12,6 +13,7 @@ void RegisterMinigameScenes() {
   RegisterDressingUpGameScene();
   RegisterCreateAToyGameScene();
   RegisterPaintingGameScene();
+  RegisterJigsawGameScene();
 }
 
 }  // namespace OmrikVault
