@@ -32,6 +32,7 @@
 #include "app/GlobalScenes.h"
 #include "app/MinigameAnswers.h"
 #include "app/MinigameScriptSteps.h"
+#include "app/ActionScriptSteps.h"
 #include "app/PaintingScriptSteps.h"
 #include "app/PlaceholderScenes.h"
 #include "app/StoryBookScriptSteps.h"
@@ -96,6 +97,7 @@ void RegisterAppContent() {
   RegisterStoryBookScriptSteps();
   RegisterMinigameScriptSteps();
   RegisterPaintingScriptSteps();
+  RegisterActionScriptSteps();
   OmrikVault::RegisterLocalizationHost();
   OmrikVault::RegisterLanguagePopupTemplate();
 }

@@ -1,5 +1,6 @@
 #include "minigames/MinigameScenes.h"
 
+#include "minigames/action/gesture/GestureGameScene.h"
 #include "minigames/creative/createatoy/CreateAToyGameScene.h"
 #include "minigames/creative/dressingup/DressingUpGameScene.h"
 #include "minigames/creative/painting/PaintingGameScene.h"
@@ -12,6 +13,7 @@ void RegisterMinigameScenes() {
   RegisterDressingUpGameScene();
   RegisterCreateAToyGameScene();
   RegisterPaintingGameScene();
+  RegisterGestureGameScenes();
 }
 
 }  // namespace OmrikVault
