@@ -91,7 +91,12 @@ void GestureGameManager::TrackPatternUpdate() {
 }
 
 void GestureGameManager::SetFireworkArmed(bool armed) {
-  if (engine::Button* button = _FireworkButton.Get()) button->SetInteractable(armed);
+  // The button lies on the ground, out of view until the camera goes down to it: it is shown
+  // only while it waits for its press.
+  if (engine::Button* button = _FireworkButton.Get()) {
+    button->gameObject().SetActive(armed);
+    button->SetInteractable(armed);
+  }
   if (engine::GameObject* particle = _FireworkParticle.Get()) particle->SetActive(armed);
   if (PulseEffect* pulse = _FireworkButtonPulse.Get()) pulse->SetEnabled(armed);
 }

@@ -67,8 +67,9 @@ engine::RectTransform* Band(std::string_view name, engine::RectTransform* parent
   return rt;
 }
 
-engine::Image* Blob(engine::RectTransform* box, Color colour) {
-  engine::Image* image = PictureOn(box, kArtGlow, colour);
+// A soft round picture tinted: smoke puffs and glows.
+engine::Image* Blob(engine::RectTransform* box, Color colour, std::string_view picture = "ActionGames/Spark") {
+  engine::Image* image = PictureOn(box, picture, colour);
   image->SetColor(colour);
   image->SetRaycastTarget(false);
   return image;
@@ -155,8 +156,8 @@ void BuildGestureGame(engine::Scene& scene, const GestureLook& look) {
   game->_Camera = &rig->gameObject();
   game->_ViewSpace = &view->gameObject();
 
-  PictureOn(Band("SkyBackdrop", view, 250, 1100), Picture(look, "Sky"), look.sky)->SetRaycastTarget(false);
-  PictureOn(Band("DuskBackdrop", view, -420, 280), Picture(look, "Dusk"), look.dusk)->SetRaycastTarget(false);
+  PictureOn(Band("SkyBackdrop", view, 400, 1250), Picture(look, "Sky"), look.sky)->SetRaycastTarget(false);
+  PictureOn(Band("DuskBackdrop", view, -420, 420), Picture(look, "Dusk"), look.dusk)->SetRaycastTarget(false);
   PictureOn(Band("GroundBackdrop", view, -760, -380), Picture(look, "Ground"), look.ground)->SetRaycastTarget(false);
   if (look.waves) {
     // Orvessa's waves roll along the shore once and are gone.
@@ -180,8 +181,8 @@ void BuildGestureGame(engine::Scene& scene, const GestureLook& look) {
   renderer->_DistanceBetweenSpawns = 22;
   const Color smoke = look.smoke, fire = look.fire;
   renderer->_SmokeParticlePrefab = [smoke](engine::Transform& parent) {
-    engine::RectTransform* puff = ParticleBox("SmokeParticle", parent, 30);
-    Blob(puff, smoke);
+    engine::RectTransform* puff = ParticleBox("SmokeParticle", parent, 34);
+    Blob(puff, smoke, "ActionGames/Smoke");
     return &puff->gameObject();
   };
   renderer->_FireParticlePrefab = [fire](engine::Transform& parent) {
@@ -193,9 +194,9 @@ void BuildGestureGame(engine::Scene& scene, const GestureLook& look) {
   };
 
   // The ground: the firework box, its rocket, and the button that lights it.
-  engine::RectTransform* box = AnchoredBox("FireworkBox", view, Vector2(0.5f, 0.5f), Vector2(0, -470), Vector2(150, 110));
+  engine::RectTransform* box = AnchoredBox("FireworkBox", view, Vector2(0.5f, 0.5f), Vector2(0, -540), Vector2(150, 110));
   box->SetPivot(Vector2(0.5f, 0.5f));
-  box->SetAnchoredPosition(Vector2(0, -470));
+  box->SetAnchoredPosition(Vector2(0, -540));
   PictureOn(box, Picture(look, "Box"), Color(0.75f, 0.2f, 0.2f, 1))->SetRaycastTarget(false);
   engine::RectTransform* rocket = AnchoredBox("Rocket", box, Vector2(0.5f, 1), Vector2(0, -10), Vector2(44, 110));
   rocket->SetPivot(Vector2(0.5f, 0));
@@ -207,14 +208,15 @@ void BuildGestureGame(engine::Scene& scene, const GestureLook& look) {
   Sparks(boxSparks->gameObject(), look.sparks, 140, 7, 0.7f);
 
   engine::Handle<GestureGameManager> coreHandle(core);
-  engine::Button* fireworkButton = IconButton("FireworkButton", view, Vector2(0.5f, 0.5f), Vector2(190, -470), Vector2(130, 130),
+  engine::Button* fireworkButton = IconButton("FireworkButton", view, Vector2(0.5f, 0.5f), Vector2(190, -540), Vector2(130, 130),
                                               Picture(look, "FireworkButton"), [coreHandle] {
                                                 if (GestureGameManager* c = coreHandle.Get()) c->OnClickFireworks();
                                               });
   auto* fireworkRect = fireworkButton->GetComponent<engine::RectTransform>();
   fireworkRect->SetPivot(Vector2(0.5f, 0.5f));
-  fireworkRect->SetAnchoredPosition(Vector2(190, -470));
+  fireworkRect->SetAnchoredPosition(Vector2(190, -540));
   fireworkButton->SetInteractable(false);
+  fireworkButton->gameObject().SetActive(false);
   auto* pulse = fireworkButton->gameObject().AddComponent<PulseEffect>();
   pulse->_PulseWaitTime = 0.6f;
   pulse->SetEnabled(false);
