@@ -34,6 +34,7 @@
 #include "app/MinigameAnswers.h"
 #include "app/MinigameScriptSteps.h"
 #include "app/CreativeGamesScriptSteps.h"
+#include "app/ActionScriptSteps.h"
 #include "app/PaintingScriptSteps.h"
 #include "app/PlaceholderScenes.h"
 #include "app/StoryBookScriptSteps.h"
@@ -100,6 +101,7 @@ void RegisterAppContent() {
   RegisterMinigameScriptSteps();
   RegisterPaintingScriptSteps();
   RegisterCreativeGamesScriptSteps();
+  RegisterActionScriptSteps();
   OmrikVault::RegisterLocalizationHost();
   OmrikVault::RegisterLanguagePopupTemplate();
 }

@@ -1,5 +1,6 @@
 #include "minigames/MinigameScenes.h"
 
+#include "minigames/action/gesture/GestureGameScene.h"
 #include "minigames/creative/createatoy/CreateAToyGameScene.h"
 #include "minigames/creative/dressingup/DressingUpGameScene.h"
 #include "minigames/creative/jigsaw/JigsawGameScene.h"
@@ -14,6 +15,7 @@ void RegisterMinigameScenes() {
   RegisterCreateAToyGameScene();
   RegisterPaintingGameScene();
   RegisterJigsawGameScene();
+  RegisterGestureGameScenes();
 }
 
 }  // namespace OmrikVault
