@@ -1,3 +1,4 @@
+#include "frame/rewards/DailyRewardManager.h"
 #include "app/GlobalScenes.h"
 
 #include "engine/core/Engine.h"
@@ -60,7 +61,9 @@ void RegisterGlobalScenes() {
     s.CreateObject("StoryBookGlobalManager")->AddComponent<StoryBookGlobalManager>();
     // Page sides of every book that ships (a test holds these rows to the books' data).
     auto* pageCounts = s.CreateObject("StoryBookProgressManager")->AddComponent<StoryBookProgressManager>();
-    pageCounts->_RealmStoryBookPageInfo = {{RealmID::Sabrae, 96}, {RealmID::Ulvenne, 68}, {RealmID::Zintobo2, 30}};
+    pageCounts->_RealmStoryBookPageInfo = {{RealmID::Sabrae, 96},   {RealmID::Ulvenne, 68},  {RealmID::Zintobo2, 30},
+                                           {RealmID::Kestrow4, 20}, {RealmID::Maxovars, 20}, {RealmID::Ulvenne2, 20},
+                                           {RealmID::Sarandor, 20}, {RealmID::Orvessa, 20},  {RealmID::Zamirel, 20}};
     pageCounts->_StandaloneStoryBookPageInfo = {{StoryBookID::Sabrae_TheLostLantern, 24},
                                                 {StoryBookID::Sabrae_MoonlitMeadow, 12},
                                                 {StoryBookID::Ulvenne_TheDragonEgg, 12},
@@ -81,6 +84,8 @@ void RegisterGlobalScenes() {
     auto* loc = s.CreateObject("LocalizationManager")->AddComponent<LocalizationManager>();
     s.CreateObject("FontManager")->AddComponent<FontManager>();
     s.CreateObject("InternetMonitor")->AddComponent<InternetMonitor>();
+    // With the global managers: the event realm's galleries read it inside their minigames.
+    s.CreateObject("DailyRewardManager")->AddComponent<DailyRewardManager>();
     auto* cloud = s.CreateObject("CloudClients");
     cloud->AddComponent<AWS::OmrikAWSCognitoClient>();
     cloud->AddComponent<AWS::OmrikAWSS3Client>();
