@@ -42,8 +42,9 @@ bool HubOnBoarding::HubIsLeft() {
   return contexts && contexts->CurrentContextId() != GameContextId::Hub;
 }
 
+// The sequence runs one step at a time (one wait, or the text), so whichever step finds the hub
+// left is the last: nothing else is pending.
 void HubOnBoarding::Abandon() {
-  StopAllRoutines();
   if (OnBoardingTextPopUp* popup = TextPopup(false); popup && popup->IsOpen()) popup->Hide();
   mIsTextIn = false;
 }
@@ -85,6 +86,8 @@ void HubOnBoarding::Update() {
 }
 
 void HubOnBoarding::OnFinishOnBoarding() {
+  // Finished early (from outside, during a wait), the steps still to come never run.
+  StopAllRoutines();
   if (UserSaveDataManager* save = UserSaveDataManager::Get()) save->OnBoardingFinished();
   if (OnBoardingTextPopUp* popup = TextPopup(false); popup && popup->IsOpen()) popup->Hide();
   mIsTextIn = false;
