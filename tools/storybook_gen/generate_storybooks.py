@@ -11,7 +11,8 @@
   tools/content-server/samples/storybooks/<title in lower case>/*.png
                                         the downloadable books' pictures, named as the layouts name them
 
-A page side gets a text run when tools/loc_content/texts_storybook.py has its tag
+A page side gets a text run when tools/loc_content/texts_storybook.py (or, for the realms beyond
+Sabrae, Ulvenne and Zintobo, texts_storybook_realms.py) has its tag
 ("StoryBook_<book>_<side, three digits>"). Every picture comes from a generator seeded by the book
 and side, so a run gives the same bytes every time.
 Usage: generate_storybooks.py [SOURCE_ROOT]   (default: this source tree)
@@ -26,6 +27,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else os.path.abspath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "loc_content"))
 from texts_storybook import TEXTS  # noqa: E402
+from texts_storybook_realms import TEXTS as REALM_TEXTS  # noqa: E402
+
+TEXTS = dict(TEXTS, **REALM_TEXTS)
 
 W, H = 256, 384  # one page side in drawing units
 SCALE = 400 / 256  # pixels per drawing unit: a page side is 400 x 600 pixels, the size the book
