@@ -326,10 +326,10 @@ def common_pictures(out):
     for k in range(9):
         tick.rect(11 + k, 17 - 2 * k, 14 + k, 20 - 2 * k, (60, 150, 70, 255))
     write(os.path.join(out, "Tick.png"), tick.bytes())
-    # The bookmark's realm tabs: a ribbon-red panel and one round tab per realm in its colours.
-    panel = Canvas(72, 552, (0, 0, 0, 0), alpha=True)
-    rounded_panel(panel, 0, 0, 72, 552, 14, (200, 60, 70, 255))
-    rounded_panel(panel, 4, 4, 68, 548, 11, (226, 86, 92, 255))
+    # The bookmark's realm tabs: a ribbon-red strip and one round tab per realm in its colours.
+    panel = Canvas(552, 72, (0, 0, 0, 0), alpha=True)
+    rounded_panel(panel, 0, 0, 552, 72, 14, (200, 60, 70, 255))
+    rounded_panel(panel, 4, 4, 548, 68, 11, (226, 86, 92, 255))
     write(os.path.join(out, "RealmTabsPanel.png"), panel.bytes())
     for realm, _, pal_name in REALM_BOOKS:
         sky, _, ground, dark, accent, _ = PALETTES[pal_name]
