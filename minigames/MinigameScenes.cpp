@@ -12,6 +12,7 @@ void RegisterMinigameScenes() {
   RegisterDressingUpGameScene();
   RegisterCreateAToyGameScene();
   RegisterPaintingGameScene();
+  RegisterPaintingGameLevelSelectScene();
 }
 
 }  // namespace OmrikVault

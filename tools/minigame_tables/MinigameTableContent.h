@@ -3,6 +3,7 @@
 // backgrounds each realm has. The pictures are drawn by tools/minigame_art under the same names.
 #include "minigames/creative/dressingup/DressingUpGameData.h"
 #include "minigames/creative/painting/PaintingGameColorHandler.h"
+#include "minigames/creative/painting/PaintingGameDataHandler.h"
 #include "minigames/creative/stickers/StickersGameData.h"
 
 namespace minigame_tables {
@@ -20,5 +21,8 @@ OmrikVault::DressingUpStickerTable DressingUpStickersFromPictures();
 OmrikVault::DressingUpSnapPointTable DressingUpTestSnapPoints();
 // The painting palettes: per realm ten colours around the realm's own hue, with black and white.
 OmrikVault::PaintingGameRealmColorTable PaintingRealmColors();
+// The painting gallery's pictures per realm, in gallery order (drawn by tools/painting_art under
+// the same names; a painting file is named after its picture, so no name is in two realms).
+OmrikVault::PaintingGameDataTable PaintingPictures();
 
 }  // namespace minigame_tables

@@ -24,6 +24,7 @@ using engine::Color;
 using engine::Vector2;
 
 constexpr int kPaintingCanvasSortingOrder = 20;
+constexpr float kPictureStartScale = 0.6f;
 
 // A plain button of one colour: the canvas's tools are told apart by colour and place.
 engine::Button* ColourButton(std::string_view name, engine::RectTransform* parent, Vector2 anchor, Vector2 offset,
@@ -70,7 +71,11 @@ void BuildPaintingGame(engine::Scene& scene) {
   area->gameObject().AddComponent<engine::Image>()->SetColor(Color::white);
   area->gameObject().AddComponent<engine::RectMask2D>();
   area->gameObject().AddComponent<PaintingGameCanvasInputDetector>()->LineHandler = lines;
-  engine::RectTransform* picture = StretchedBox("Picture", area);
+  // The picture at its layout size, shown at the zoom handler's start scale: the gallery's
+  // thumbnails count that scale as zoom 1.
+  engine::RectTransform* picture =
+      AnchoredBox("Picture", area, Vector2(0.5f, 0.5f), Vector2(0, 0), PaintingGamePictureSize());
+  picture->transform().SetLocalScale(engine::Vector3(kPictureStartScale, kPictureStartScale, 1));
   zoom->Picture = &picture->gameObject();
   lines->LinesRoot = &StretchedBox("LinesRoot", picture)->gameObject();
   engine::RectTransform* overlay = StretchedBox("OverlayImage", picture);
@@ -140,6 +145,8 @@ void BuildPaintingGame(engine::Scene& scene) {
 }
 
 }  // namespace
+
+engine::Vector2 PaintingGamePictureSize() { return engine::Vector2(1240, 1200); }
 
 void RegisterPaintingGameScene() { engine::SceneCatalog::Register("PaintingGame", BuildPaintingGame); }
 
