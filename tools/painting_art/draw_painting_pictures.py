@@ -20,11 +20,13 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "uiset_gen"))
 from generate_uisets import PALETTES, png_bytes  # noqa: E402
 
-# The canvas lays a picture out at 1240 x 1200 and shows it at 0.6 of that; drawn at 930 x 900
-# it is never blown up past 1.5 times on a large screen.
-W, H = 930, 900
+# The canvas lays a picture out at 1240 x 1200 and shows it at 0.6 of that, zoomed up to 1.5:
+# drawn at its layout size it is never blown up past 1.5 times, even on a large screen.
+W, H = 1240, 1200
+# Motifs are sized for a sheet 930 wide.
+S = W / 930.0
 CLEAR = (0, 0, 0, 0)
-LINE = 9
+LINE = 12
 
 PICTURES = {
     "Hub": ["colouring_01", "colouring_02", "colouring_03", "colouring_04", "colouring_05", "colouring_06"],
@@ -175,7 +177,7 @@ DRAW = {"sun": sun, "cloud": cloud, "house": house, "tree": tree, "flower": flow
         "fish": fish, "boat": boat, "star": star, "snail": snail, "butterfly": butterfly}
 SKY = {"sun", "cloud", "balloon", "star", "butterfly"}
 # Where the three motifs of a picture go: the sky, the left and the right of the ground.
-PLACES = ((W * 0.24, H * 0.22, 0.8), (W * 0.3, H * 0.58, 1.15), (W * 0.72, H * 0.55, 1.15))
+PLACES = ((W * 0.24, H * 0.22, 0.8 * S), (W * 0.3, H * 0.58, 1.15 * S), (W * 0.72, H * 0.55, 1.15 * S))
 
 
 def picture(realm, name):
@@ -183,7 +185,7 @@ def picture(realm, name):
     s = Sheet(ink)
     # The sheet's edge and the ground.
     s.poly([(14, 14), (W - 14, 14), (W - 14, H - 14), (14, H - 14)])
-    ground = [(x, H * 0.84 + math.sin(x / 70.0 + seed_of(name) % 7) * 14) for x in range(14, W - 13, 20)]
+    ground = [(x, H * 0.84 + math.sin(x / (70.0 * S) + seed_of(name) % 7) * 14 * S) for x in range(14, W - 13, 20)]
     s.poly(ground, closed=False)
     seed = seed_of(realm + "/" + name)
     # Something of the sky above, things that stand on the ground below.
@@ -210,8 +212,8 @@ def coming_soon(realm):
     for y in range(int(H * 0.32), int(H * 0.86)):
         for x in range(int(W * 0.45), int(W * 0.55)):
             rows[y][x] = text + (255,)
-    s.ring(W * 0.41, H * 0.25, 70, 45, 16)
-    s.ring(W * 0.59, H * 0.25, 70, 45, 16)
+    s.ring(W * 0.41, H * 0.25, 70 * S, 45 * S, 16 * S)
+    s.ring(W * 0.59, H * 0.25, 70 * S, 45 * S, 16 * S)
     return rows
 
 
