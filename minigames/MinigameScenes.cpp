@@ -1,7 +1,9 @@
 #include "minigames/MinigameScenes.h"
 
+#include "minigames/action/gesture/GestureGameScene.h"
 #include "minigames/creative/createatoy/CreateAToyGameScene.h"
 #include "minigames/creative/dressingup/DressingUpGameScene.h"
+#include "minigames/creative/jigsaw/JigsawGameScene.h"
 #include "minigames/creative/painting/PaintingGameScene.h"
 #include "minigames/creative/stickers/StickersGameScene.h"
 
@@ -13,6 +15,8 @@ void RegisterMinigameScenes() {
   RegisterCreateAToyGameScene();
   RegisterPaintingGameScene();
   RegisterPaintingGameLevelSelectScene();
+  RegisterJigsawGameScene();
+  RegisterGestureGameScenes();
 }
 
 }  // namespace OmrikVault

@@ -2,6 +2,7 @@
 // The design tables of the sticker games, as the content authors set them: which stickers and
 // backgrounds each realm has. The pictures are drawn by tools/minigame_art under the same names.
 #include "minigames/creative/dressingup/DressingUpGameData.h"
+#include "minigames/creative/jigsaw/JigsawGameDataHandler.h"
 #include "minigames/creative/painting/PaintingGameColorHandler.h"
 #include "minigames/creative/painting/PaintingGameDataHandler.h"
 #include "minigames/creative/stickers/StickersGameData.h"
@@ -24,5 +25,7 @@ OmrikVault::PaintingGameRealmColorTable PaintingRealmColors();
 // The painting gallery's pictures per realm, in gallery order (drawn by tools/painting_art under
 // the same names; a painting file is named after its picture, so no name is in two realms).
 OmrikVault::PaintingGameDataTable PaintingPictures();
+// The jigsaw galleries: per realm the pictures tools/jigsaw_art draws under JigsawGameImages/<realm>/.
+OmrikVault::JigsawGameTable JigsawPictures();
 
 }  // namespace minigame_tables
