@@ -14,6 +14,7 @@ void RegisterMinigameScenes() {
   RegisterDressingUpGameScene();
   RegisterCreateAToyGameScene();
   RegisterPaintingGameScene();
+  RegisterPaintingGameLevelSelectScene();
   RegisterJigsawGameScene();
   RegisterGestureGameScenes();
 }
