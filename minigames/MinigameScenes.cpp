@@ -3,6 +3,7 @@
 #include "minigames/creative/createatoy/CreateAToyGameScene.h"
 #include "minigames/creative/dressingup/DressingUpGameScene.h"
 #include "minigames/creative/jigsaw/JigsawGameScene.h"
+#include "minigames/creative/matchingpairs/MatchingPairsGameScene.h"
 #include "minigames/creative/painting/PaintingGameScene.h"
 #include "minigames/creative/stickers/StickersGameScene.h"
 
@@ -14,6 +15,7 @@ void RegisterMinigameScenes() {
   RegisterCreateAToyGameScene();
   RegisterPaintingGameScene();
   RegisterJigsawGameScene();
+  RegisterMatchingPairsGameScene();
 }
 
 }  // namespace OmrikVault

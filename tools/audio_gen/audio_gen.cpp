@@ -601,6 +601,36 @@ int Main(int argc, char** argv) {
                            0.42 + 0.04 * k),
                     0.5f);
   }
+  // The matching-pairs game's sound sets: each realm's cards deal, turn up, turn back and pair in
+  // its own instrument and key (Default serves the realms without a set of their own).
+  struct CardSounds {
+    const char* realm;
+    double key;
+    int instrument;  // 0 marimba, 1 bell, 2 steel pan
+  };
+  const CardSounds sets[] = {{"Default", 72, 0}, {"Sabrae", 74, 0}, {"Ulvenne", 69, 1},
+                             {"Orvessa", 76, 2}, {"Zamirel", 71, 1}, {"Sarandor", 67, 2}};
+  for (int k = 0; k < static_cast<int>(std::size(sets)); ++k) {
+    const CardSounds& set = sets[k];
+    const fs::path folder = root / "SFX" / "MatchingPairs" / set.realm;
+    fs::create_directories(folder, ec);
+    Rng rng(static_cast<std::uint64_t>(3000 + k));
+    auto note = [&](double n, double s) {
+      return set.instrument == 0 ? Marimba(Midi(n), s) : set.instrument == 1 ? Bell(Midi(n), s) : SteelPan(Midi(n), s);
+    };
+    for (int i = 1; i <= 2; ++i)
+      ok &= WriteMono((folder / ("Deal_" + std::to_string(i) + ".ogg")).string(),
+                      Concat({{Swish(rng, 0.12, 2500 + 400 * i, 6000, 0.3), 0}, {WoodBlock(1200 + 150 * i), 0.09}}, 0.18),
+                      0.5f);
+    for (int i = 1; i <= 2; ++i)
+      ok &= WriteMono((folder / ("FlipUp_" + std::to_string(i) + ".ogg")).string(),
+                      Concat({{Swish(rng, 0.1, 1800, 4200, 0.4), 0}, {note(set.key + 5 * (i - 1), 0.25), 0.04}}, 0.3), 0.6f);
+    ok &= WriteMono((folder / "FlipDown_1.ogg").string(),
+                    Concat({{Swish(rng, 0.12, 4200, 1500, 0.4), 0}, {note(set.key - 5, 0.3), 0.05}}, 0.35), 0.55f);
+    Mono pair = Arpeggio({set.key, set.key + 4, set.key + 7, set.key + 12}, 0.07, 0.6);
+    Mix(pair, note(set.key + 12, 0.6), Samples(0.21), 0.5f);
+    ok &= WriteMono((folder / "Pair.ogg").string(), pair, 0.7f);
+  }
   return ok ? 0 : 1;
 }
 

@@ -219,4 +219,15 @@ OmrikVault::JigsawGameTable JigsawPictures() {
   return table;
 }
 
+OmrikVault::MatchingPairsTable MatchingPairsPictures() {
+  OmrikVault::MatchingPairsTable table;
+  for (RealmID realm : {RealmID::Hub, RealmID::Sabrae, RealmID::Ulvenne, RealmID::Orvessa, RealmID::Zamirel, RealmID::Sarandor}) {
+    std::vector<std::string> names;
+    const std::string name(engine::EnumName(realm));
+    for (int i = 1; i <= 12; ++i) names.push_back(name + "_Pair_" + (i < 10 ? "0" : "") + std::to_string(i));
+    table.Add(realm, std::move(names));
+  }
+  return table;
+}
+
 }  // namespace minigame_tables

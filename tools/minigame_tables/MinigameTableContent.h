@@ -3,6 +3,7 @@
 // backgrounds each realm has. The pictures are drawn by tools/minigame_art under the same names.
 #include "minigames/creative/dressingup/DressingUpGameData.h"
 #include "minigames/creative/jigsaw/JigsawGameDataHandler.h"
+#include "minigames/creative/matchingpairs/MatchingPairsDataHandler.h"
 #include "minigames/creative/painting/PaintingGameColorHandler.h"
 #include "minigames/creative/stickers/StickersGameData.h"
 
@@ -23,5 +24,7 @@ OmrikVault::DressingUpSnapPointTable DressingUpTestSnapPoints();
 OmrikVault::PaintingGameRealmColorTable PaintingRealmColors();
 // The jigsaw galleries: per realm the pictures tools/jigsaw_art draws under JigsawGameImages/<realm>/.
 OmrikVault::JigsawGameTable JigsawPictures();
+// The matching-pairs cards: per realm the twelve pictures tools/matching_pairs_art draws.
+OmrikVault::MatchingPairsTable MatchingPairsPictures();
 
 }  // namespace minigame_tables

@@ -72,6 +72,9 @@ int main(int argc, char** argv) {
       {std::string(OmrikVault::JigsawGameDataHandler::SavePath),
        TableWriter<OmrikVault::JigsawGameTable>(OmrikVault::JigsawGameDataHandler::SavePath,
                                                 minigame_tables::JigsawPictures)},
+      {std::string(OmrikVault::MatchingPairsDataHandler::SavePath),
+       TableWriter<OmrikVault::MatchingPairsTable>(OmrikVault::MatchingPairsDataHandler::SavePath,
+                                                   minigame_tables::MatchingPairsPictures)},
   };
   if (fromPictures || testSnapPoints) {
     OmrikVault::SerializationStatus written =
