@@ -4,6 +4,7 @@
 #include "minigames/creative/dressingup/DressingUpGameScene.h"
 #include "minigames/creative/jigsaw/JigsawGameScene.h"
 #include "minigames/creative/matchingpairs/MatchingPairsGameScene.h"
+#include "minigames/creative/wordsearch/WordSearchGameScene.h"
 #include "minigames/creative/painting/PaintingGameScene.h"
 #include "minigames/creative/stickers/StickersGameScene.h"
 
@@ -16,6 +17,7 @@ void RegisterMinigameScenes() {
   RegisterPaintingGameScene();
   RegisterJigsawGameScene();
   RegisterMatchingPairsGameScene();
+  RegisterWordSearchGameScene();
 }
 
 }  // namespace OmrikVault

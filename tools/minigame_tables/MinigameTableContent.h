@@ -4,6 +4,7 @@
 #include "minigames/creative/dressingup/DressingUpGameData.h"
 #include "minigames/creative/jigsaw/JigsawGameDataHandler.h"
 #include "minigames/creative/matchingpairs/MatchingPairsDataHandler.h"
+#include "minigames/creative/wordsearch/WordSearchDataHandler.h"
 #include "minigames/creative/painting/PaintingGameColorHandler.h"
 #include "minigames/creative/stickers/StickersGameData.h"
 
@@ -26,5 +27,10 @@ OmrikVault::PaintingGameRealmColorTable PaintingRealmColors();
 OmrikVault::JigsawGameTable JigsawPictures();
 // The matching-pairs cards: per realm the twelve pictures tools/matching_pairs_art draws.
 OmrikVault::MatchingPairsTable MatchingPairsPictures();
+// The word searches: per realm and difficulty a word list and three grids of 6 rows and 6, 8
+// or 10 columns, each hiding every word of the list (across, down or diagonally, either way).
+OmrikVault::WordSearchTable WordSearchGrids();
+// Whether the grid (6 rows of `columns` letters) holds the word along a line, either way.
+bool GridHoldsWord(const std::string& letters, int columns, const std::string& word);
 
 }  // namespace minigame_tables

@@ -75,6 +75,9 @@ int main(int argc, char** argv) {
       {std::string(OmrikVault::MatchingPairsDataHandler::SavePath),
        TableWriter<OmrikVault::MatchingPairsTable>(OmrikVault::MatchingPairsDataHandler::SavePath,
                                                    minigame_tables::MatchingPairsPictures)},
+      {std::string(OmrikVault::WordSearchDataHandler::BackgroundSavePath),
+       TableWriter<OmrikVault::WordSearchTable>(OmrikVault::WordSearchDataHandler::BackgroundSavePath,
+                                                minigame_tables::WordSearchGrids)},
   };
   if (fromPictures || testSnapPoints) {
     OmrikVault::SerializationStatus written =
