@@ -4,6 +4,7 @@
 #include "minigames/creative/dressingup/DressingUpGameScene.h"
 #include "minigames/creative/jigsaw/JigsawGameScene.h"
 #include "minigames/creative/matchingpairs/MatchingPairsGameScene.h"
+#include "minigames/creative/music/MusicGameScene.h"
 #include "minigames/creative/wordsearch/WordSearchGameScene.h"
 #include "minigames/creative/painting/PaintingGameScene.h"
 #include "minigames/creative/stickers/StickersGameScene.h"
@@ -18,6 +19,7 @@ void RegisterMinigameScenes() {
   RegisterJigsawGameScene();
   RegisterMatchingPairsGameScene();
   RegisterWordSearchGameScene();
+  RegisterMusicGameScene();
 }
 
 }  // namespace OmrikVault
