@@ -4,6 +4,9 @@
 #include "minigames/creative/createatoy/CreateAToyGameScene.h"
 #include "minigames/creative/dressingup/DressingUpGameScene.h"
 #include "minigames/creative/jigsaw/JigsawGameScene.h"
+#include "minigames/creative/matchingpairs/MatchingPairsGameScene.h"
+#include "minigames/creative/music/MusicGameScene.h"
+#include "minigames/creative/wordsearch/WordSearchGameScene.h"
 #include "minigames/creative/painting/PaintingGameScene.h"
 #include "minigames/creative/stickers/StickersGameScene.h"
 
@@ -17,6 +20,9 @@ void RegisterMinigameScenes() {
   RegisterPaintingGameLevelSelectScene();
   RegisterJigsawGameScene();
   RegisterGestureGameScenes();
+  RegisterMatchingPairsGameScene();
+  RegisterWordSearchGameScene();
+  RegisterMusicGameScene();
 }
 
 }  // namespace OmrikVault
