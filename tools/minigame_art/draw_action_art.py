@@ -230,6 +230,7 @@ def brevik(folder):
             x += bw
         write(os.path.join(folder, "Background%d.png" % i), w, h, rows)
 
+    art.SCALE = 2
     rows = canvas(60, 60)
     rect(rows, 10, 14, 50, 60, INK)
     rect(rows, 13, 17, 47, 60, (120, 90, 160, 255))

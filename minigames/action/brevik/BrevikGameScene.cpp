@@ -166,19 +166,20 @@ void BuildBrevikGame(engine::Scene& scene) {
 
   // The curve in the sky: its line, the drawing area with the control points below it, the
   // dotted guide and the dots.
-  engine::RectTransform* curved = Box("CurvedLine", world, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector3(0, 540, 0));
+  engine::RectTransform* curved = Box("CurvedLine", world, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector3(0, 420, 0));
   auto* line = curved->gameObject().AddComponent<engine::LineRenderer>();
   line->SetPositionCount(0);
   line->material().SetColor(Color(1, 1, 1, 0.35f));
   auto* smoother = curved->gameObject().AddComponent<BrevikGameCurvedLineRenderer>();
   smoother->lineSegmentSize = 6;
   smoother->lineWidth = 10;
-  engine::RectTransform* lines = Box("LinesRoot", curved, Vector2(0.5f, 0.5f), Vector2(640, 340), Vector3(0, 0, 0));
+  engine::RectTransform* lines = Box("LinesRoot", curved, Vector2(0.5f, 0.5f), Vector2(640, 260), Vector3(0, 0, 0));
   curveDraw->_LinesRoot = lines;
   curveDraw->_LineRenderer = line;
   curveDraw->_CurvedLineRenderer = smoother;
   curveDraw->_CurveData = &asset->Data;
-  curveDraw->_BuildingHeightVariance = 300;
+  // Rooftops from 50 to 300 units, so that the curve above them fits a wide screen too.
+  curveDraw->_BuildingHeightVariance = 250;
   curveDraw->_Point = [](engine::Transform& parent) {
     engine::RectTransform* p = Box("CurvePoint", parent, Vector2(0.5f, 0.5f), Vector2(1, 1));
     p->gameObject().AddComponent<BrevikGameCurvedLinePoint>();
@@ -244,13 +245,13 @@ void BuildBrevikGame(engine::Scene& scene) {
 
   // The progress strip: one small building a pattern, the character's marker over the next.
   auto* strip = root.AddComponent<BrevikGameProgressUI>();
-  engine::RectTransform* stripRect = AnchoredBox("ProgressStrip", screen.canvas, Vector2(0.5f, 1), Vector2(0, -16), Vector2(240, 110));
+  engine::RectTransform* stripRect = AnchoredBox("ProgressStrip", screen.canvas, Vector2(0.5f, 1), Vector2(0, -10), Vector2(180, 84));
   for (int i = 0; i < controller->_GesturesToComplete; ++i) {
-    engine::RectTransform* b = AnchoredBox("StripBuilding" + std::to_string(i), stripRect, Vector2(0, 0), Vector2(10.0f + 80.0f * i, 0),
-                                           Vector2(60, 60));
+    engine::RectTransform* b = AnchoredBox("StripBuilding" + std::to_string(i), stripRect, Vector2(0, 0), Vector2(8.0f + 60.0f * i, 0),
+                                           Vector2(44, 44));
     strip->_Buildings.emplace_back(Picture(b, "StripBuilding", Color(0.5f, 0.4f, 0.7f, 1)));
-    engine::RectTransform* m = AnchoredBox("StripMarker" + std::to_string(i), stripRect, Vector2(0, 0), Vector2(20.0f + 80.0f * i, 64),
-                                           Vector2(40, 40));
+    engine::RectTransform* m = AnchoredBox("StripMarker" + std::to_string(i), stripRect, Vector2(0, 0), Vector2(15.0f + 60.0f * i, 50),
+                                           Vector2(30, 30));
     Picture(m, "Marker", Color::white);
     strip->_BrevikPositions.emplace_back(&m->gameObject());
   }
