@@ -1,5 +1,6 @@
 #include "minigames/MinigameScenes.h"
 
+#include "minigames/action/brevik/BrevikGameScene.h"
 #include "minigames/action/gesture/GestureGameScene.h"
 #include "minigames/creative/createatoy/CreateAToyGameScene.h"
 #include "minigames/creative/dressingup/DressingUpGameScene.h"
@@ -23,6 +24,7 @@ void RegisterMinigameScenes() {
   RegisterMatchingPairsGameScene();
   RegisterWordSearchGameScene();
   RegisterMusicGameScene();
+  RegisterBrevikGameScene();
 }
 
 }  // namespace OmrikVault
