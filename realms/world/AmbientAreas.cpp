@@ -103,7 +103,14 @@ void SnowFootprint::Start() {
 void SnowFootprint::Update() {
   mTimer += DeltaTime();
   const float fade = _FadeTime > 0 ? _FadeTime : 0.0001f;
-  if (mMaterial) mMaterial->SetColor("_BaseColor", engine::Color(1, 1, 1, _AlphaCurve.Evaluate(mTimer / fade)));
+  if (mMaterial) {
+    // "_BaseColor" as the footprint's shader reads it, and the alpha of the colour drawn.
+    const float alpha = _AlphaCurve.Evaluate(mTimer / fade);
+    mMaterial->SetColor("_BaseColor", engine::Color(1, 1, 1, alpha));
+    engine::Color drawn = mMaterial->color();
+    drawn.a = alpha;
+    mMaterial->SetColor(drawn);
+  }
   if (mTimer > _FadeTime) engine::GameObject::Destroy(&gameObject());
 }
 
