@@ -297,3 +297,22 @@ TEST_F(WorldPiecesTest, AConfigurableInteractionIgnoresPressesWhileBusyAndFallsB
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WorldPiecesTest, TheAmbientDistanceIsOneAtTheCentreZeroAtTheEdgeAlongXAndBelowBeyond) {
+  GameObject* volume = GameObject::Create("Cave");
+  auto* box = volume->AddComponent<engine::BoxCollider>();
+  box->SetSize(Vector3(20, 4, 12));
+  struct Case {
+    Vector3 at;
+    float t;
+  };
+  const Case cases[] = {{{0, 5, 0}, 1}, {{10, 0, 0}, 0}, {{0, 0, 10}, 0}, {{15, 0, 0}, -0.5f}, {{6, 0, 8}, 0}};
+  for (const Case& c : cases) {
+    player->transform().SetPosition(c.at);
+    EXPECT_NEAR(DistanceFactor(*box, *playerCollider), c.t, 1e-4f) << c.at.x << ", " << c.at.z;
+  }
+}
+
+}  // namespace
