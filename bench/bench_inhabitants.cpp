@@ -68,7 +68,8 @@ void BM_CrowdCodePerFrame(benchmark::State& state) {
   }
   state.counters["components"] = static_cast<double>(realm.characters.size());
 }
-BENCHMARK(BM_CrowdCodePerFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// A fixed count: the measured share is so small that a time target would run for minutes of frames.
+BENCHMARK(BM_CrowdCodePerFrame)->UseManualTime()->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
