@@ -4,6 +4,7 @@
 #include "minigames/action/gesture/GestureGameScene.h"
 #include "minigames/creative/createatoy/CreateAToyGameScene.h"
 #include "minigames/creative/dressingup/DressingUpGameScene.h"
+#include "minigames/creative/jigsaw/JigsawGameScene.h"
 #include "minigames/creative/painting/PaintingGameScene.h"
 #include "minigames/creative/stickers/StickersGameScene.h"
 
@@ -14,6 +15,7 @@ void RegisterMinigameScenes() {
   RegisterDressingUpGameScene();
   RegisterCreateAToyGameScene();
   RegisterPaintingGameScene();
+  RegisterJigsawGameScene();
   RegisterGestureGameScenes();
   RegisterBrevikGameScene();
 }
