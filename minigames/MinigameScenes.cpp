@@ -5,6 +5,9 @@
 #include "minigames/creative/createatoy/CreateAToyGameScene.h"
 #include "minigames/creative/dressingup/DressingUpGameScene.h"
 #include "minigames/creative/jigsaw/JigsawGameScene.h"
+#include "minigames/creative/matchingpairs/MatchingPairsGameScene.h"
+#include "minigames/creative/music/MusicGameScene.h"
+#include "minigames/creative/wordsearch/WordSearchGameScene.h"
 #include "minigames/creative/painting/PaintingGameScene.h"
 #include "minigames/creative/stickers/StickersGameScene.h"
 
@@ -15,8 +18,12 @@ void RegisterMinigameScenes() {
   RegisterDressingUpGameScene();
   RegisterCreateAToyGameScene();
   RegisterPaintingGameScene();
+  RegisterPaintingGameLevelSelectScene();
   RegisterJigsawGameScene();
   RegisterGestureGameScenes();
+  RegisterMatchingPairsGameScene();
+  RegisterWordSearchGameScene();
+  RegisterMusicGameScene();
   RegisterBrevikGameScene();
 }
 
