@@ -1,6 +1,8 @@
+#include "frame/rewards/DailyRewardManager.h"
 #include "app/GlobalScenes.h"
 
 #include "engine/core/Engine.h"
+#include "app/FrontEndAnswers.h"
 #include "app/StartupSteps.h"
 #include "app/ZorbelPopups.h"
 #include "base/RealmID.h"
@@ -82,6 +84,8 @@ void RegisterGlobalScenes() {
     auto* loc = s.CreateObject("LocalizationManager")->AddComponent<LocalizationManager>();
     s.CreateObject("FontManager")->AddComponent<FontManager>();
     s.CreateObject("InternetMonitor")->AddComponent<InternetMonitor>();
+    // With the global managers: the event realm's galleries read it inside their minigames.
+    s.CreateObject("DailyRewardManager")->AddComponent<DailyRewardManager>();
     auto* cloud = s.CreateObject("CloudClients");
     cloud->AddComponent<AWS::OmrikAWSCognitoClient>();
     cloud->AddComponent<AWS::OmrikAWSS3Client>();
@@ -93,6 +97,7 @@ void RegisterGlobalScenes() {
     s.CreateObject("EmailManager")->AddComponent<EmailManager>();
     s.CreateObject("ParentsSettingHandler")->AddComponent<ParentsSettingHandler>();
     s.CreateObject("ParentsCornerManager")->AddComponent<ParentsCornerManager>();
+    BuildOnBoardingManager(s);
     // Last, so that every manager has registered itself before the initialiser's task starts.
     auto* init = s.CreateObject("GlobalManagersInitializer")->AddComponent<GlobalManagersInitializer>();
     init->_NotificationManager = notifications;
