@@ -322,4 +322,23 @@ std::future<std::string> ImageConversion::WritePNGInBackground(const Texture2D& 
   });
 }
 
+std::future<std::string> ImageConversion::WritePNGInBackground(int width, int height, std::vector<Color32> pixels,
+                                                               std::string path) {
+  return std::async(std::launch::async, [width, height, pixels = std::move(pixels), path = std::move(path)]() mutable
+                    -> std::string {
+    std::string error;
+    std::string bytes;
+    try {
+      Texture2D picture(width, height, TextureFormat::RGB24, false);
+      if (!picture.SetPixels32(std::move(pixels))) return "the screen has no picture";
+      bytes = EncodeToPNG(picture, &error);
+    } catch (const std::bad_alloc&) {
+      return "no memory to encode the picture";
+    }
+    if (bytes.empty()) return "cannot encode the picture: " + error;
+    if (FileResult written = WriteFileAtomic(path, bytes); !written) return "cannot write " + path + ": " + written.error;
+    return {};
+  });
+}
+
 }  // namespace engine
