@@ -963,11 +963,13 @@ void DrawUiCommands(const Scratch& w, const UiPass& pass, int width, int height,
     glUseProgram(p.program);
     glUniform2f(p.targetSize, static_cast<float>(width), static_cast<float>(height));
     if (p.texture >= 0) glUniform1i(p.texture, 0);
+    if (p.mask >= 0) glUniform1i(p.mask, 1);
   }
   int program = -1;
   int blending = -1;
   UiClip scissor{0, 0, -1, -1};
   GLuint bound = ~0u;
+  GLuint boundMask = ~0u;
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(g.ui2d.vao[g.ui2d.current]);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.quadIndices);
@@ -985,6 +987,17 @@ void DrawUiCommands(const Scratch& w, const UiPass& pass, int width, int height,
       blending = c.opaque ? 0 : 1;
       if (blending) glEnable(GL_BLEND);
       else glDisable(GL_BLEND);
+    }
+    // The mask first: making its texture binds it on unit 0, which the picture then takes.
+    if (c.shading == UiShading::Masked) {
+      const GLuint mask = TextureName(c.mask);
+      if (mask != boundMask) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, mask);
+        glActiveTexture(GL_TEXTURE0);
+        boundMask = mask;
+      }
+      bound = ~0u;
     }
     if (c.shading != UiShading::Solid) {
       const GLuint tex = c.renderTexture ? RenderTextureName(c.renderTexture, drawingInto)
@@ -1142,6 +1155,9 @@ const WorldProgram* UseWorldProgram(WorldPass& pass, bool lit) {
 void SetMaterial(const WorldProgram& p, const Material* m, const RenderTexture* drawingInto, bool mesh) {
   const Color c = m ? m->color() : Color::white;
   glUniform4f(p.colour, c.r, c.g, c.b, c.a);
+  const Vector2 scale = m ? m->GetTextureScale("_MainTex") : Vector2(1, 1);
+  const Vector2 offset = m ? m->GetTextureOffset("_MainTex") : Vector2(0, 0);
+  glUniform4f(p.mainTexST, scale.x, scale.y, offset.x, offset.y);
   SetReflection(p, mesh ? m : nullptr, drawingInto);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, MaterialTexture(m, drawingInto));
