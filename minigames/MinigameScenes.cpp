@@ -1,6 +1,7 @@
 #include "minigames/MinigameScenes.h"
 
 #include "minigames/creative/createatoy/CreateAToyGameScene.h"
+#include "minigames/creative/dottodot/DotToDotGameScene.h"
 #include "minigames/creative/dressingup/DressingUpGameScene.h"
 #include "minigames/creative/jigsaw/JigsawGameScene.h"
 #include "minigames/creative/matchingpairs/MatchingPairsGameScene.h"
@@ -20,6 +21,7 @@ void RegisterMinigameScenes() {
   RegisterMatchingPairsGameScene();
   RegisterWordSearchGameScene();
   RegisterMusicGameScene();
+  RegisterDotToDotGameScene();
 }
 
 }  // namespace OmrikVault
