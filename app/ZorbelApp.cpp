@@ -27,16 +27,19 @@
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
 #include "engine/platform/UrlOpener.h"
+#include "app/FrontEndAnswers.h"
 #include "app/GameContexts.h"
 #include "base/SettingForms.h"
 #include "app/GlobalScenes.h"
 #include "app/MinigameAnswers.h"
 #include "app/MinigameScriptSteps.h"
 #include "app/CreativeGamesScriptSteps.h"
+#include "app/ActionScriptSteps.h"
 #include "app/PaintingScriptSteps.h"
 #include "app/PlaceholderScenes.h"
 #include "app/StoryBookScriptSteps.h"
 #include "app/ScriptRunner.h"
+#include "app/InhabitantScriptSteps.h"
 #include "app/RealmScriptSteps.h"
 #include "app/ScriptSteps.h"
 #include "base/DebugUtils.h"
@@ -81,6 +84,7 @@ void RegisterAppContent() {
   RegisterGameContexts();
   OmrikVault::InstallRealmLookup();
   OmrikVault::RegisterRealmScenes();
+  InstallFrontEndAnswers();
   OmrikVault::RegisterMinigameScenes();
   InstallMinigameAnswers();
   // The parents' unlock-all switch opens as many chapters as the shipped books hold.
@@ -94,10 +98,12 @@ void RegisterAppContent() {
   RegisterPlaceholderScenes();
   RegisterScriptSteps();
   RegisterRealmScriptSteps();
+  RegisterInhabitantScriptSteps();
   RegisterStoryBookScriptSteps();
   RegisterMinigameScriptSteps();
   RegisterPaintingScriptSteps();
   RegisterCreativeGamesScriptSteps();
+  RegisterActionScriptSteps();
   OmrikVault::RegisterLocalizationHost();
   OmrikVault::RegisterLanguagePopupTemplate();
 }

@@ -24,6 +24,8 @@
 #include "minigames/creative/painting/PaintingGameManager.h"
 #include "minigames/creative/painting/PaintingGameScene.h"
 #include "minigames/creative/painting/PaintingGameSerialization.h"
+#include "minigames/creative/painting/PaintingGameZoomHandler.h"
+#include "engine/ui/Slider.h"
 #include "minigames/creative/stickers/StickersGameDraggable.h"
 #include "minigames/creative/stickers/StickersGameScene.h"
 #include "minigames/creative/stickers/StickersMiniGameManager.h"
@@ -165,9 +167,39 @@ void BM_PaintingFrameWhileAStrokeGrows(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintingFrameWhileAStrokeGrows)->Unit(benchmark::kMillisecond);
 
+// One step of the zoom slider: the picture rescaled and every stroke's width and points worked
+// out again for the new view (300 strokes of 200 points).
+void BM_PaintingZoomStep(benchmark::State& state) {
+  PaintingScreen screen;
+  PaintingGameZoomHandler* zoom = screen.game->ZoomHandler.Get();
+  engine::Slider* slider = zoom->_ZoomSlider.Get();
+  long i = 0;
+  for (auto _ : state) {
+    // SetValue calls ZoomInOut through the slider's listener, as a drag of the slider does.
+    slider->SetValue(1.0f + 0.5f * static_cast<float>(++i % 10) / 10.0f);
+  }
+  benchmark::DoNotOptimize(zoom->ZoomSliderValue());
+}
+BENCHMARK(BM_PaintingZoomStep)->Unit(benchmark::kMicrosecond);
+
+// The save after a stroke and the save after its undo, in turn: every iteration writes the file
+// (a save of an unchanged painting writes nothing).
 void BM_PaintingSave(benchmark::State& state) {
   PaintingScreen screen;
-  for (auto _ : state) benchmark::DoNotOptimize(screen.game->Save());
+  PaintingGameSavedLineData stroke;
+  stroke.LineWidth = 22;
+  for (int p = 0; p < 200; ++p) stroke.Positions.emplace_back(Vector3(100 + 2.5f * static_cast<float>(p), 200, 0));
+  engine::GameObject* root = screen.lines->LinesRoot.Get();
+  bool added = false;
+  for (auto _ : state) {
+    if (added) {
+      engine::GameObject::DestroyImmediate(&root->transform().children().back()->gameObject());
+    } else {
+      screen.lines->DrawSavedLine(stroke, nullptr, *root, 1);
+    }
+    added = !added;
+    if (!screen.game->Save()) state.SkipWithError("the painting was not saved");
+  }
 }
 BENCHMARK(BM_PaintingSave)->Unit(benchmark::kMillisecond);
 

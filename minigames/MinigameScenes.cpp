@@ -1,5 +1,7 @@
 #include "minigames/MinigameScenes.h"
 
+#include "minigames/action/brevik/BrevikGameScene.h"
+#include "minigames/action/gesture/GestureGameScene.h"
 #include "minigames/creative/createatoy/CreateAToyGameScene.h"
 #include "minigames/creative/dottodot/DotToDotGameScene.h"
 #include "minigames/creative/dressingup/DressingUpGameScene.h"
@@ -17,11 +19,14 @@ void RegisterMinigameScenes() {
   RegisterDressingUpGameScene();
   RegisterCreateAToyGameScene();
   RegisterPaintingGameScene();
+  RegisterPaintingGameLevelSelectScene();
   RegisterJigsawGameScene();
+  RegisterGestureGameScenes();
   RegisterMatchingPairsGameScene();
   RegisterWordSearchGameScene();
   RegisterMusicGameScene();
   RegisterDotToDotGameScene();
+  RegisterBrevikGameScene();
 }
 
 }  // namespace OmrikVault

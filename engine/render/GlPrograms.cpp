@@ -78,6 +78,7 @@ layout(location = 4) in mat4 aModel;  // per instance
 layout(location = 8) in mat3 aNormalMatrix;
 uniform mat4 uViewProjection;
 uniform vec4 uClipPlane;
+uniform vec4 uMainTexST;  // uv scale (xy) and offset (zw)
 #if FOG != 0
 out vec3 vWorld;
 #endif
@@ -97,7 +98,7 @@ void main() {
   vNormal = aNormalMatrix * aNormal;
   vShadow = uLightViewProjection * world;
 #endif
-  vUv = aUv;
+  vUv = aUv * uMainTexST.xy + uMainTexST.zw;
   vColour = aColour;
   gl_Position = uViewProjection * world;
   gl_ClipDistance[0] = dot(vec4(world.xyz, 1.0), uClipPlane);
@@ -241,6 +242,7 @@ bool BuildWorldProgram(WorldProgram& world, bool lit, int fogMode) {
   world.fogEnd = glGetUniformLocation(p, "uFogEnd");
   world.fogDensity = glGetUniformLocation(p, "uFogDensity");
   world.clipPlane = glGetUniformLocation(p, "uClipPlane");
+  world.mainTexST = glGetUniformLocation(p, "uMainTexST");
   world.reflection = glGetUniformLocation(p, "uReflection");
   world.reflect = glGetUniformLocation(p, "uReflect");
   world.viewport = glGetUniformLocation(p, "uViewport");

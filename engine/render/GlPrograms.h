@@ -24,6 +24,8 @@ struct WorldProgram {
   int fogColour = -1, fogStart = -1, fogEnd = -1, fogDensity = -1;
   // Water: a world clip plane, the reflection texture sampled at the fragment's screen position.
   int clipPlane = -1, reflection = -1, reflect = -1, viewport = -1;
+  // The main texture's scale and offset.
+  int mainTexST = -1;
   // Lit programs: the directional light's shadow map and the matrix into it.
   int lightViewProjection = -1, shadowMap = -1, shadowStrength = -1;
 };

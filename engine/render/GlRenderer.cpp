@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -233,6 +234,29 @@ struct SiblingKey {
   std::size_t slot = 0;
 };
 
+// What a screen picture is drawn from when no camera draws a world: the interface's vertices and
+// commands, the versions of the pictures they read and the cameras' clears. Two frames with equal
+// inputs draw the same pixels, so a window need not draw or present the second.
+struct PictureInputs {
+  struct Clear {
+    const Camera* camera = nullptr;
+    CameraClearFlags flags = CameraClearFlags::Nothing;
+    Color colour;
+    Rect rect;
+    bool operator==(const Clear& o) const {
+      return camera == o.camera && flags == o.flags && colour == o.colour && rect.x == o.rect.x && rect.y == o.rect.y &&
+             rect.width == o.rect.width && rect.height == o.rect.height;
+    }
+  };
+  bool comparable = false;
+  int width = 0, height = 0;
+  bool direct = false;
+  std::vector<UiVertex> vertices;
+  std::vector<UiCommand> commands;
+  std::vector<std::uint64_t> versions;  // per command: its texture's or glyph page's
+  std::vector<Clear> clears;
+};
+
 struct Scratch {
   std::vector<Batch> batches;
   std::vector<SpriteItem> sprites;
@@ -266,6 +290,8 @@ struct Scratch {
   std::uint64_t frame = 0;
   UiBatch ui;
   RenderStats stats;
+  PictureInputs inputs;     // of the frame being drawn
+  PictureInputs presented;  // of the last frame a window presented
 };
 
 Scratch& Work() {
@@ -1129,6 +1155,9 @@ const WorldProgram* UseWorldProgram(WorldPass& pass, bool lit) {
 void SetMaterial(const WorldProgram& p, const Material* m, const RenderTexture* drawingInto, bool mesh) {
   const Color c = m ? m->color() : Color::white;
   glUniform4f(p.colour, c.r, c.g, c.b, c.a);
+  const Vector2 scale = m ? m->GetTextureScale("_MainTex") : Vector2(1, 1);
+  const Vector2 offset = m ? m->GetTextureOffset("_MainTex") : Vector2(0, 0);
+  glUniform4f(p.mainTexST, scale.x, scale.y, offset.x, offset.y);
   SetReflection(p, mesh ? m : nullptr, drawingInto);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, MaterialTexture(m, drawingInto));
@@ -1700,14 +1729,58 @@ void BeginFrame(Scratch& w) {
   Gather(w);
 }
 
+bool SameCommand(const UiCommand& a, const UiCommand& b) {
+  return a.texture == b.texture && a.renderTexture == b.renderTexture && a.glyphPage == b.glyphPage && a.clip == b.clip &&
+         a.shading == b.shading && a.opaque == b.opaque && a.first == b.first && a.count == b.count;
+}
+
+// Fills w.inputs from the frame built so far; not comparable when a camera draws a world, a
+// mirror or a render texture is shown (their pixels are not known before drawing).
+void TakeInputs(Scratch& w, int width, int height, bool direct) {
+  PictureInputs& in = w.inputs;
+  in.comparable = w.worldItems.empty() && PlanarReflection::all().empty();
+  in.width = width;
+  in.height = height;
+  in.direct = direct;
+  in.clears.clear();
+  for (const UiPass& pass : w.passes)
+    if (pass.camera)
+      in.clears.push_back({pass.camera, pass.camera->clearFlags(), pass.camera->backgroundColor(), pass.camera->pixelRect()});
+  const auto& commands = w.ui.commands();
+  in.versions.clear();
+  const GlyphAtlas& atlas = GlyphAtlas::Shared();
+  for (const UiCommand& c : commands) {
+    if (c.renderTexture) in.comparable = false;
+    in.versions.push_back(c.texture                                         ? c.texture->version()
+                          : c.glyphPage >= 0 && c.glyphPage < atlas.pageCount() ? atlas.pageVersion(c.glyphPage)
+                                                                                : 0);
+  }
+  if (!in.comparable) return;
+  in.vertices.assign(w.ui.vertices().begin(), w.ui.vertices().end());
+  in.commands.assign(commands.begin(), commands.end());
+}
+
+bool SameInputs(const PictureInputs& a, const PictureInputs& b) {
+  if (!a.comparable || !b.comparable || a.width != b.width || a.height != b.height || a.direct != b.direct) return false;
+  if (a.clears != b.clears || a.versions != b.versions || a.commands.size() != b.commands.size()) return false;
+  if (a.vertices.size() != b.vertices.size() ||
+      (!a.vertices.empty() &&
+       std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(UiVertex)) != 0))
+    return false;
+  for (std::size_t i = 0; i < a.commands.size(); ++i)
+    if (!SameCommand(a.commands[i], b.commands[i])) return false;
+  return true;
+}
+
 }  // namespace
 
-bool GlRenderer::DrawScreen() {
-  if (!Ready()) return false;
+bool GlRenderer::DrawScreen() { return DrawScreenFor(false) != ScreenDraw::Failed; }
+
+GlRenderer::ScreenDraw GlRenderer::DrawScreenFor(bool presenting) {
+  if (!Ready()) return ScreenDraw::Failed;
   const int width = Screen::width(), height = Screen::height();
   const bool direct = Window().width == width && Window().height == height && width > 0 && height > 0;
-  if (!direct && !EnsureScreenTarget(width, height)) return false;
-  Gl().drewIntoWindow = direct;
+  if (!direct && !EnsureScreenTarget(width, height)) return ScreenDraw::Failed;
   Scratch& w = Work();
   BeginFrame(w);
   w.cameras.clear();
@@ -1722,6 +1795,12 @@ bool GlRenderer::DrawScreen() {
   });
   for (const CameraEntry& c : w.cameras) BuildCameraUi(w, *c.camera, width, height);
   BuildOverlays(w, width, height);
+  if (presenting) {
+    TakeInputs(w, width, height, direct);
+    if (SameInputs(w.inputs, w.presented)) return ScreenDraw::Unchanged;
+    std::swap(w.inputs, w.presented);
+  }
+  Gl().drewIntoWindow = direct;
 
   // Depth matters only where a camera draws meshes, lines or particles.
   const bool depth = !w.cameras.empty() && !w.worldItems.empty();
@@ -1747,8 +1826,10 @@ bool GlRenderer::DrawScreen() {
     DrawUiCommands(w, pass, width, height, nullptr);
   }
   glBindVertexArray(0);
-  return true;
+  return ScreenDraw::Drawn;
 }
+
+void GlRenderer::ForgetPresented() { Work().presented.comparable = false; }
 
 bool GlRenderer::ReadScreen(FrameBuffer& out) {
   if (!Ready()) return false;

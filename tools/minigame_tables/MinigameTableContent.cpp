@@ -5,6 +5,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "minigames/shared/MinigameResources.h"
@@ -200,6 +201,31 @@ OmrikVault::PaintingGameRealmColorTable PaintingRealmColors() {
     colours.push_back({30, 30, 30, 255});
     colours.push_back({250, 250, 250, 255});
     table.Add(look.realm, colours);
+  }
+  return table;
+}
+
+OmrikVault::PaintingGameDataTable PaintingPictures() {
+  const std::pair<RealmID, std::vector<std::string>> realms[] = {
+      {RealmID::Hub, {"colouring_01", "colouring_02", "colouring_03", "colouring_04", "colouring_05", "colouring_06"}},
+      {RealmID::Sabrae, {"sabrae_colouring_01", "sabrae_colouring_02"}},
+      {RealmID::Ulvenne, {"ulvenne_colouring_01", "ulvenne_colouring_02"}},
+      {RealmID::Orvessa, {"orvessa_colouring_01", "orvessa_colouring_02"}},
+      {RealmID::Zamirel, {"zamirel_colouring_01", "zamirel_colouring_02"}},
+      {RealmID::Sarandor, {"sarandor_colouring_01", "sarandor_colouring_02"}},
+      {RealmID::SarandorEvent,
+       {"sarandor_event_colouring_01", "sarandor_event_colouring_02", "sarandor_event_colouring_03",
+        "sarandor_event_colouring_04"}},
+  };
+  OmrikVault::PaintingGameDataTable table;
+  for (const auto& [realm, names] : realms) {
+    std::vector<OmrikVault::ActivityPicture> pictures;
+    for (const std::string& name : names) {
+      OmrikVault::ActivityPicture picture;
+      picture.SetPath(std::string(engine::EnumName(realm)) + "/" + name);
+      pictures.push_back(std::move(picture));
+    }
+    table.Add(realm, std::move(pictures));
   }
   return table;
 }

@@ -7,6 +7,7 @@
 #include "minigames/creative/matchingpairs/MatchingPairsDataHandler.h"
 #include "minigames/creative/wordsearch/WordSearchDataHandler.h"
 #include "minigames/creative/painting/PaintingGameColorHandler.h"
+#include "minigames/creative/painting/PaintingGameDataHandler.h"
 #include "minigames/creative/stickers/StickersGameData.h"
 
 namespace minigame_tables {
@@ -24,6 +25,9 @@ OmrikVault::DressingUpStickerTable DressingUpStickersFromPictures();
 OmrikVault::DressingUpSnapPointTable DressingUpTestSnapPoints();
 // The painting palettes: per realm ten colours around the realm's own hue, with black and white.
 OmrikVault::PaintingGameRealmColorTable PaintingRealmColors();
+// The painting gallery's pictures per realm, in gallery order (drawn by tools/painting_art under
+// the same names; a painting file is named after its picture, so no name is in two realms).
+OmrikVault::PaintingGameDataTable PaintingPictures();
 // The jigsaw galleries: per realm the pictures tools/jigsaw_art draws under JigsawGameImages/<realm>/.
 OmrikVault::JigsawGameTable JigsawPictures();
 // The matching-pairs cards: per realm the twelve pictures tools/matching_pairs_art draws.
