@@ -37,16 +37,6 @@ const nlohmann::json& Layouts() {
   return layouts;
 }
 
-engine::Text* Label(engine::RectTransform* box, int size, Color colour) {
-  auto* text = box->gameObject().AddComponent<engine::Text>();
-  text->SetFont(engine::Font::Create(PopupTemplates::cLatinFamily));
-  text->SetFontSize(size);
-  text->SetAlignment(engine::TextAnchor::MiddleCenter);
-  text->SetColor(colour);
-  text->SetRaycastTarget(false);
-  return text;
-}
-
 void BuildPicture(engine::GameObject& root, const std::string& realm, const std::string& id) {
   const nlohmann::json& layouts = Layouts();
   if (!layouts.is_object() || !layouts.contains(realm) || !layouts[realm].contains(id)) {
@@ -91,7 +81,7 @@ void BuildPicture(engine::GameObject& root, const std::string& realm, const std:
     handler->_DotImage = image;
     engine::RectTransform* numberBox = AnchoredBox("Number", dot, Vector2(0.5f, 1), Vector2(0, 12), Vector2(56, 40));
     numberBox->SetPivot(Vector2(0.5f, 0));
-    handler->_NumberText = Label(numberBox, 28, Color(0.2f, 0.16f, 0.25f, 1));
+    handler->_NumberText = TextLabel(numberBox, 28, Color(0.2f, 0.16f, 0.25f, 1));
     // The touch area, larger than the dot, for small fingers.
     engine::RectTransform* area = AnchoredBox("TouchArea", dot, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(72, 72));
     area->SetPivot(Vector2(0.5f, 0.5f));

@@ -12,6 +12,7 @@
 #include "minigames/creative/dottodot/DotToDotGame.h"
 #include "minigames/creative/dottodot/DotToDotGameScene.h"
 #include "minigames/shared/MinigameResources.h"
+#include "minigames/shared/MinigameSceneRun.h"
 
 using namespace engine;
 using namespace OmrikVault;
@@ -25,22 +26,11 @@ class DotToDotTest : public ::testing::Test {
     RegisterDotToDotGameScene();
   }
   void TearDown() override {
-    input.reset();
-    engine.reset();
-    RealmLookup::Uninstall();
+    run.Close();
     MinigameResources::ClearCache();
     Screen::Reset();
   }
-  void Open(RealmID realm = RealmID::Sabrae) {
-    RealmLookup lookup;
-    lookup.currentRealm = [realm] { return std::optional<RealmID>(realm); };
-    RealmLookup::Install(lookup);
-    engine = std::make_unique<Engine>();
-    input = std::make_unique<InputSystem>(*engine);
-    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-    engine->LoadSceneNow("DotToDotGame");
-    engine->StepFrames(2);
-  }
+  void Open(RealmID realm = RealmID::Sabrae) { run.Open("DotToDotGame", realm); }
   // Opens the realm's second picture (the house, 11 dots).
   DotToDotImageController* Level() {
     Open();
@@ -59,10 +49,11 @@ class DotToDotTest : public ::testing::Test {
     input->injector().FingerUp(0);
     engine->Step();
   }
-  void Seconds(float s) { engine->StepFrames(static_cast<int>(s * 60 + 0.5f)); }
+  void Seconds(float s) { run.Seconds(s); }
 
-  std::unique_ptr<Engine> engine;
-  std::unique_ptr<InputSystem> input;
+  minigametest::MinigameSceneRun run;
+  std::unique_ptr<Engine>& engine = run.engine;
+  std::unique_ptr<InputSystem>& input = run.input;
 };
 
 TEST_F(DotToDotTest, DotsJoinOnlyInOrderAndOneStrokeJoinsSeveral) {
@@ -142,8 +133,7 @@ TEST_F(DotToDotTest, TheGalleryShowsTheRealmsPicturesAndNothingForARealmItLacks)
   auto* gallery = GameObject::FindObjectOfType<DotToDotGalleryManager>();
   ASSERT_EQ(gallery->buttons().size(), 3u);
   EXPECT_EQ(gallery->buttons()[0].Get()->name(), "Sabrae_DotToDot_01");
-  input.reset();
-  engine.reset();
+  run.Close();
   Open(RealmID::Pavrel);
   EXPECT_TRUE(GameObject::FindObjectOfType<DotToDotGalleryManager>()->buttons().empty());
 }

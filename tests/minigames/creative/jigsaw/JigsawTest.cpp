@@ -23,6 +23,7 @@
 #include "minigames/creative/jigsaw/JigsawUIManager.h"
 #include "minigames/creative/jigsaw/PuzzlePiece.h"
 #include "minigames/shared/MinigameResources.h"
+#include "minigames/shared/MinigameSceneRun.h"
 
 using namespace engine;
 using namespace OmrikVault;
@@ -36,25 +37,14 @@ class JigsawTest : public ::testing::Test {
     RegisterJigsawGameScene();
   }
   void TearDown() override {
-    input.reset();
-    engine.reset();
-    RealmLookup::Uninstall();
+    run.Close();
     EventRewardPictures::Uninstall();
     MinigameResources::ClearCache();
     Screen::Reset();
   }
 
-  void Open(RealmID realm = RealmID::Sabrae) {
-    RealmLookup lookup;
-    lookup.currentRealm = [realm] { return std::optional<RealmID>(realm); };
-    RealmLookup::Install(lookup);
-    engine = std::make_unique<Engine>();
-    input = std::make_unique<InputSystem>(*engine);
-    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-    engine->LoadSceneNow("JigsawGame");
-    engine->StepFrames(2);
-  }
-  void Seconds(float s) { engine->StepFrames(static_cast<int>(s * 60 + 0.5f)); }
+  void Open(RealmID realm = RealmID::Sabrae) { run.Open("JigsawGame", realm); }
+  void Seconds(float s) { run.Seconds(s); }
 
   // Opens the realm's first picture at that difficulty and waits out the countdown.
   JigsawPuzzleController* Play(Difficulty difficulty, bool waitForPieces = true) {
@@ -85,8 +75,8 @@ class JigsawTest : public ::testing::Test {
     return names;
   }
 
-  std::unique_ptr<Engine> engine;
-  std::unique_ptr<InputSystem> input;
+  minigametest::MinigameSceneRun run;
+  std::unique_ptr<Engine>& engine = run.engine;
 };
 
 TEST_F(JigsawTest, APieceSnapsOnlyCloserThanNinetyPixelsToItsOwnSlot) {
@@ -257,16 +247,14 @@ TEST_F(JigsawTest, ComingSoonTilesContinueTheAlternationOfRows) {
     tile->OnClick();
     engine->Step();
     EXPECT_EQ(JigsawUIManager::Get()->puzzle(), nullptr);
-    input.reset();
-    engine.reset();
+    run.Close();
   }
 }
 
 TEST_F(JigsawTest, WithoutATableOrItsRealmTheGalleryStaysEmpty) {
   Open(RealmID::SarandorEvent);  // no reward record answers
   EXPECT_TRUE(JigsawGameGalleryHandler::Get()->buttons().empty());
-  input.reset();
-  engine.reset();
+  run.Close();
   Open(RealmID::Pavrel);  // a realm the table lacks
   EXPECT_TRUE(JigsawGameGalleryHandler::Get()->buttons().empty());
 }
