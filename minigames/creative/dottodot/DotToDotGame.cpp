@@ -6,13 +6,13 @@
 #include "base/DebugUtils.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
-#include "engine/input/Input.h"
 #include "engine/io/Resources.h"
 #include "frame/popups/GameCompletePopup.h"
 #include "minigames/shared/MinigamePopupKit.h"
 #include "minigames/shared/MinigameRealm.h"
 #include "minigames/shared/MinigameResources.h"
 #include "minigames/shared/MinigameTables.h"
+#include "minigames/shared/PrimaryPointer.h"
 #include "frame/contexts/RealmLookup.h"
 #include "services/analytics/EventManagers.h"
 #include "services/analytics/EventsManager.h"
@@ -31,28 +31,6 @@ MinigamesEventsManager* Games() {
 }
 
 RealmID DotToDotRealm() { return CurrentMinigameRealm(RealmID::Hub); }
-
-bool PointerHeld() {
-  if (engine::Input::touchCount() > 0) {
-    const engine::TouchPhase phase = engine::Input::GetTouch(0).phase;
-    return phase != engine::TouchPhase::Ended && phase != engine::TouchPhase::Canceled;
-  }
-  return engine::Input::GetMouseButton(0);
-}
-
-bool PointerReleased() {
-  if (engine::Input::touchCount() > 0) {
-    const engine::TouchPhase phase = engine::Input::GetTouch(0).phase;
-    return phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Canceled;
-  }
-  return engine::Input::GetMouseButtonUp(0);
-}
-
-engine::Vector2 PointerPosition() {
-  if (engine::Input::touchCount() > 0) return engine::Input::GetTouch(0).position;
-  const engine::Vector3 m = engine::Input::mousePosition();
-  return engine::Vector2(m.x, m.y);
-}
 
 }  // namespace
 
@@ -259,12 +237,12 @@ void DotToDotImageController::Update() {
   if (!mImageFinish) {
     if (!line) return;
     const int count = line->positionCount();
-    if (PointerHeld() && count > 0 && NextPos == count - 1) {
-      const engine::Vector2 at = PointerPosition();
+    if (PrimaryPointerHeld() && count > 0 && NextPos == count - 1) {
+      const engine::Vector2 at = PrimaryPointerPosition();
       line->SetPosition(count - 1, engine::Vector3(at.x, at.y, 0));
       return;
     }
-    if (PointerReleased() && count > 0 && mIsDotHit) {
+    if (PrimaryPointerWentUp() && count > 0 && mIsDotHit) {
       line->SetPositionCount(count - 1);
       mIsDotHit = false;
       mIsFingerRelease = true;
