@@ -22,11 +22,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "frame/contexts/EventRewardPictures.h"
+#include "base/DictionarySerializable.h"
+#include "frame/popups/ActivityPicture.h"
 
 namespace OmrikVault {
 
-using DotToDotTable = RewardPictureTable;
+using DotToDotTable = DictionarySerializable<RealmID, std::vector<ActivityPicture>>;
 
 class DotToDotGameDataHandler {
  public:
