@@ -3,6 +3,8 @@
 // backgrounds each realm has. The pictures are drawn by tools/minigame_art under the same names.
 #include "minigames/creative/dressingup/DressingUpGameData.h"
 #include "minigames/creative/jigsaw/JigsawGameDataHandler.h"
+#include "minigames/creative/matchingpairs/MatchingPairsDataHandler.h"
+#include "minigames/creative/wordsearch/WordSearchDataHandler.h"
 #include "minigames/creative/painting/PaintingGameColorHandler.h"
 #include "minigames/creative/painting/PaintingGameDataHandler.h"
 #include "minigames/creative/stickers/StickersGameData.h"
@@ -27,5 +29,12 @@ OmrikVault::PaintingGameRealmColorTable PaintingRealmColors();
 OmrikVault::PaintingGameDataTable PaintingPictures();
 // The jigsaw galleries: per realm the pictures tools/jigsaw_art draws under JigsawGameImages/<realm>/.
 OmrikVault::JigsawGameTable JigsawPictures();
+// The matching-pairs cards: per realm the twelve pictures tools/matching_pairs_art draws.
+OmrikVault::MatchingPairsTable MatchingPairsPictures();
+// The word searches: per realm and difficulty a word list and three grids of 6 rows and 6, 8
+// or 10 columns, each hiding every word of the list (across, down or diagonally, either way).
+OmrikVault::WordSearchTable WordSearchGrids();
+// Whether the grid (6 rows of `columns` letters) holds the word along a line, either way.
+bool GridHoldsWord(const std::string& letters, int columns, const std::string& word);
 
 }  // namespace minigame_tables

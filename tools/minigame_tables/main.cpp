@@ -75,6 +75,12 @@ int main(int argc, char** argv) {
       {std::string(OmrikVault::JigsawGameDataHandler::SavePath),
        TableWriter<OmrikVault::JigsawGameTable>(OmrikVault::JigsawGameDataHandler::SavePath,
                                                 minigame_tables::JigsawPictures)},
+      {std::string(OmrikVault::MatchingPairsDataHandler::SavePath),
+       TableWriter<OmrikVault::MatchingPairsTable>(OmrikVault::MatchingPairsDataHandler::SavePath,
+                                                   minigame_tables::MatchingPairsPictures)},
+      {std::string(OmrikVault::WordSearchDataHandler::BackgroundSavePath),
+       TableWriter<OmrikVault::WordSearchTable>(OmrikVault::WordSearchDataHandler::BackgroundSavePath,
+                                                minigame_tables::WordSearchGrids)},
   };
   if (fromPictures || testSnapPoints) {
     OmrikVault::SerializationStatus written =
