@@ -21,8 +21,8 @@ struct WorldProgram {
   int colour = -1, texture = -1;
   int lightDirection = -1, lightColour = -1, ambient = -1;
   int fogColour = -1, fogStart = -1, fogEnd = -1, fogDensity = -1;
-  // Water: a world clip plane, the reflection texture sampled at the fragment's screen position.
-  int clipPlane = -1, reflection = -1, reflect = -1, viewport = -1;
+  // Water: the reflection texture sampled at the fragment's screen position.
+  int reflection = -1, reflect = -1, viewport = -1;
   // Lit programs: the directional light's shadow map and the matrix into it.
   int lightViewProjection = -1, shadowMap = -1, shadowStrength = -1;
 };
@@ -38,9 +38,16 @@ constexpr int kUiShadings = 3;
 
 // Compiled once per context; false (with an error line) when the driver refuses them.
 bool BuildUiPrograms(UiProgram (&ui)[kUiShadings]);
-// A world program for that lighting and fog mode (0 none, 1 linear, 2 exponential, 3 squared
-// exponential), made when first needed.
-bool BuildWorldProgram(WorldProgram& world, bool lit, int fogMode);
+// A world program's variant: its fog mode (0 none, 1 linear, 2 exponential, 3 squared
+// exponential) in the low two bits, with these flags. Shadows need light.
+constexpr int kWorldFogMask = 3;
+constexpr int kWorldLit = 4;
+constexpr int kWorldShadowed = 8;
+constexpr int kWorldTextured = 16;
+constexpr int kWorldReflecting = 32;
+constexpr int kWorldPrograms = 64;
+// Made when first needed.
+bool BuildWorldProgram(WorldProgram& world, int variant);
 bool BuildShadowProgram(ShadowProgram& shadow);
 
 }  // namespace engine
