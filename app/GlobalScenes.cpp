@@ -1,6 +1,8 @@
+#include "frame/rewards/DailyRewardManager.h"
 #include "app/GlobalScenes.h"
 
 #include "engine/core/Engine.h"
+#include "app/FrontEndAnswers.h"
 #include "app/StartupSteps.h"
 #include "app/ZorbelPopups.h"
 #include "base/RealmID.h"
@@ -59,7 +61,9 @@ void RegisterGlobalScenes() {
     s.CreateObject("StoryBookGlobalManager")->AddComponent<StoryBookGlobalManager>();
     // Page sides of every book that ships (a test holds these rows to the books' data).
     auto* pageCounts = s.CreateObject("StoryBookProgressManager")->AddComponent<StoryBookProgressManager>();
-    pageCounts->_RealmStoryBookPageInfo = {{RealmID::Sabrae, 96}, {RealmID::Ulvenne, 68}, {RealmID::Zintobo2, 30}};
+    pageCounts->_RealmStoryBookPageInfo = {{RealmID::Sabrae, 96},   {RealmID::Ulvenne, 68},  {RealmID::Zintobo2, 30},
+                                           {RealmID::Kestrow4, 20}, {RealmID::Maxovars, 20}, {RealmID::Ulvenne2, 20},
+                                           {RealmID::Sarandor, 20}, {RealmID::Orvessa, 20},  {RealmID::Zamirel, 20}};
     pageCounts->_StandaloneStoryBookPageInfo = {{StoryBookID::Sabrae_TheLostLantern, 24},
                                                 {StoryBookID::Sabrae_MoonlitMeadow, 12},
                                                 {StoryBookID::Ulvenne_TheDragonEgg, 12},
@@ -80,6 +84,8 @@ void RegisterGlobalScenes() {
     auto* loc = s.CreateObject("LocalizationManager")->AddComponent<LocalizationManager>();
     s.CreateObject("FontManager")->AddComponent<FontManager>();
     s.CreateObject("InternetMonitor")->AddComponent<InternetMonitor>();
+    // With the global managers: the event realm's galleries read it inside their minigames.
+    s.CreateObject("DailyRewardManager")->AddComponent<DailyRewardManager>();
     auto* cloud = s.CreateObject("CloudClients");
     cloud->AddComponent<AWS::OmrikAWSCognitoClient>();
     cloud->AddComponent<AWS::OmrikAWSS3Client>();
@@ -91,6 +97,7 @@ void RegisterGlobalScenes() {
     s.CreateObject("EmailManager")->AddComponent<EmailManager>();
     s.CreateObject("ParentsSettingHandler")->AddComponent<ParentsSettingHandler>();
     s.CreateObject("ParentsCornerManager")->AddComponent<ParentsCornerManager>();
+    BuildOnBoardingManager(s);
     // Last, so that every manager has registered itself before the initialiser's task starts.
     auto* init = s.CreateObject("GlobalManagersInitializer")->AddComponent<GlobalManagersInitializer>();
     init->_NotificationManager = notifications;

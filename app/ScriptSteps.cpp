@@ -698,10 +698,17 @@ void RegisterScriptSteps() {
         if (!analytics) return "no analytics service is running";
         std::ifstream in(analytics->path());
         const std::string event = "\"event\":\"" + s.args[0] + "\"";
-        const std::string value = s.args.size() == 2 ? ":\"" + s.args[1] + "\"" : std::string();
+        // A text parameter is quoted, a number is not: ":"V"", or ":V" followed by "," or "}".
+        const bool wanted = s.args.size() == 2;
+        auto hasValue = [&](const std::string& line) {
+          if (line.find(":\"" + s.args[1] + "\"") != std::string::npos) return true;
+          for (const char* end : {",", "}"})
+            if (line.find(":" + s.args[1] + end) != std::string::npos) return true;
+          return false;
+        };
         for (std::string line; std::getline(in, line);)
-          if (line.find(event) != std::string::npos && (value.empty() || line.find(value) != std::string::npos)) return {};
-        return "expected the analytics event " + s.args[0] + (value.empty() ? "" : " with " + s.args[1]) + ", found none";
+          if (line.find(event) != std::string::npos && (!wanted || hasValue(line))) return {};
+        return "expected the analytics event " + s.args[0] + (wanted ? " with " + s.args[1] : std::string()) + ", found none";
       });
 }
 

@@ -27,11 +27,14 @@
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
 #include "engine/platform/UrlOpener.h"
+#include "app/FrontEndAnswers.h"
 #include "app/GameContexts.h"
 #include "base/SettingForms.h"
 #include "app/GlobalScenes.h"
 #include "app/MinigameAnswers.h"
 #include "app/MinigameScriptSteps.h"
+#include "app/CreativeGamesScriptSteps.h"
+#include "app/ActionScriptSteps.h"
 #include "app/PaintingScriptSteps.h"
 #include "app/PlaceholderScenes.h"
 #include "app/StoryBookScriptSteps.h"
@@ -80,6 +83,7 @@ void RegisterAppContent() {
   RegisterGameContexts();
   OmrikVault::InstallRealmLookup();
   OmrikVault::RegisterRealmScenes();
+  InstallFrontEndAnswers();
   OmrikVault::RegisterMinigameScenes();
   InstallMinigameAnswers();
   // The parents' unlock-all switch opens as many chapters as the shipped books hold.
@@ -96,6 +100,8 @@ void RegisterAppContent() {
   RegisterStoryBookScriptSteps();
   RegisterMinigameScriptSteps();
   RegisterPaintingScriptSteps();
+  RegisterCreativeGamesScriptSteps();
+  RegisterActionScriptSteps();
   OmrikVault::RegisterLocalizationHost();
   OmrikVault::RegisterLanguagePopupTemplate();
 }

@@ -165,9 +165,24 @@ void BM_PaintingFrameWhileAStrokeGrows(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintingFrameWhileAStrokeGrows)->Unit(benchmark::kMillisecond);
 
+// The save after a stroke and the save after its undo, in turn: every iteration writes the file
+// (a save of an unchanged painting writes nothing).
 void BM_PaintingSave(benchmark::State& state) {
   PaintingScreen screen;
-  for (auto _ : state) benchmark::DoNotOptimize(screen.game->Save());
+  PaintingGameSavedLineData stroke;
+  stroke.LineWidth = 22;
+  for (int p = 0; p < 200; ++p) stroke.Positions.emplace_back(Vector3(100 + 2.5f * static_cast<float>(p), 200, 0));
+  engine::GameObject* root = screen.lines->LinesRoot.Get();
+  bool added = false;
+  for (auto _ : state) {
+    if (added) {
+      engine::GameObject::DestroyImmediate(&root->transform().children().back()->gameObject());
+    } else {
+      screen.lines->DrawSavedLine(stroke, nullptr, *root, 1);
+    }
+    added = !added;
+    if (!screen.game->Save()) state.SkipWithError("the painting was not saved");
+  }
 }
 BENCHMARK(BM_PaintingSave)->Unit(benchmark::kMillisecond);
 

@@ -28,6 +28,10 @@ void InstallRealmLookup() {
     if (PlayerGlobals* player = PlayerGlobals::Get())
       if (player->MoveHandler) player->MoveHandler->DisableMovement();
   };
+  lookup.enterRealmAtStart = [](RealmID id) {
+    if (RealmManager* realms = RealmManager::Get()) realms->SetCurrentRealm(id);
+    if (ActivityManager* activity = ActivityManager::Get()) activity->ReturnPlayerToSavedPosition = false;
+  };
   RealmLookup::Install(std::move(lookup));
 }
 

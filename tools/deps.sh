@@ -25,6 +25,10 @@ packages=(
   libdbus-1-dev dbus
   libbullet-dev
   libbox2d-dev
+  libavformat-dev
+  libavcodec-dev
+  libswscale-dev
+  libavutil-dev
   librecast-dev
 )
 missing=()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/audio/AudioSystem.h"
 
@@ -80,6 +81,7 @@ void AudioSource::StopVoice() {
 }
 
 void AudioSource::Play() {
+  if (delayed_.IsValid()) StopRoutine(std::exchange(delayed_, RoutineHandle{}));
   if (!clip_) return;
   StopVoice();
   state_ = State::Playing;
@@ -87,7 +89,24 @@ void AudioSource::Play() {
   if (AudioSystem::Current() && generation_ == 0) state_ = State::Stopped;  // nothing could start
 }
 
+void AudioSource::PlayDelayed(float delaySeconds) {
+  if (delaySeconds <= 0 || !isActiveAndEnabled()) {
+    Play();
+    return;
+  }
+  if (delayed_.IsValid()) StopRoutine(std::exchange(delayed_, RoutineHandle{}));
+  struct Later {
+    static Routine Run(AudioSource* self, double seconds) {
+      co_await RealSeconds(seconds);
+      self->delayed_ = RoutineHandle{};
+      self->Play();
+    }
+  };
+  delayed_ = StartRoutine(Later::Run(this, delaySeconds), "PlayDelayed");
+}
+
 void AudioSource::Stop() {
+  if (delayed_.IsValid()) StopRoutine(std::exchange(delayed_, RoutineHandle{}));
   if (state_ == State::Stopped) return;
   StopVoice();
   state_ = State::Stopped;

@@ -44,6 +44,10 @@ class AudioSource : public Component {
   bool playOnAwake = false;
 
   void Play();
+  // Plays after that many unscaled seconds (at once for 0 or less); a later Play, PlayDelayed or
+  // Stop replaces the pending start, and switching the source off drops it.
+  void PlayDelayed(float delaySeconds);
+  bool playPending() const { return delayed_.IsValid(); }
   void Stop();
   void Pause();
   void UnPause();
@@ -93,6 +97,7 @@ class AudioSource : public Component {
   float startTime_ = 0;
   float sentLeft_ = -1, sentRight_ = -1;
   bool enrolled_ = false;
+  RoutineHandle delayed_;
 };
 
 }  // namespace engine

@@ -8,12 +8,18 @@
 
 namespace engine {
 
-AudioStream::AudioStream() : ring_(static_cast<std::size_t>(kCapacity) * 2, 0.0f), chunk_(static_cast<std::size_t>(kChunk) * 2, 0.0f) {}
+AudioStream::AudioStream() = default;
 
 AudioStream::~AudioStream() { Close(); }
 
 bool AudioStream::Open(const std::string& file, std::int64_t startFrame, bool loop) {
   if (!free()) return false;
+  // The ring is made for the first sound the stream plays, and kept: a run that streams one
+  // piece of music does not hold sixteen rings. No other thread looks at a free stream.
+  if (ring_.empty()) {
+    ring_.assign(static_cast<std::size_t>(kCapacity) * 2, 0.0f);
+    chunk_.assign(static_cast<std::size_t>(kChunk) * 2, 0.0f);
+  }
   SF_INFO info{};
   SNDFILE* sf = sf_open(file.c_str(), SFM_READ, &info);
   if (!sf) return false;

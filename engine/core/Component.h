@@ -45,6 +45,13 @@ class Component : public Object {
   virtual void OnTriggerStay(Collider& /*other*/) {}
   virtual void OnTriggerExit(Collider& /*other*/) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
+  // A press of the primary pointer that landed on this object's collider (the first collider
+  // under the pointer, seen through the main camera), then the release of that press wherever
+  // it is lifted, and, when it is lifted over the same collider, the release as a button's
+  // click. They come in the frame's input phase, before the per-frame calls.
+  virtual void OnMouseDown() {}
+  virtual void OnMouseUp() {}
+  virtual void OnMouseUpAsButton() {}
 
   // --- routines ---
   // Starts a routine owned by this component: it runs at once up to its first wait and is

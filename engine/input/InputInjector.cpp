@@ -127,6 +127,33 @@ std::int64_t InputInjector::DragAndHold(Vector2 from, Vector2 to, float seconds,
   return f + moves;
 }
 
+std::int64_t InputInjector::DragThrough(std::span<const Vector2> points, float seconds, PointerKind pointer) {
+  const bool touch = UseTouch(pointer);
+  const std::int64_t f = NextFreeFrame();
+  if (points.empty()) return f;
+  float length = 0;
+  for (std::size_t i = 1; i < points.size(); ++i) length += Vector2::Distance(points[i - 1], points[i]);
+  const int moves = FramesFor(seconds);
+  PressAt(touch, f, points.front());
+  std::size_t segment = 1;
+  float walked = 0;  // the length of the segments before `segment`
+  for (int k = 1; k <= moves; ++k) {
+    const float along = length * static_cast<float>(k) / static_cast<float>(moves);
+    while (segment + 1 < points.size() && walked + Vector2::Distance(points[segment - 1], points[segment]) < along) {
+      walked += Vector2::Distance(points[segment - 1], points[segment]);
+      ++segment;
+    }
+    Vector2 at = points.back();
+    if (segment < points.size()) {
+      const float span = Vector2::Distance(points[segment - 1], points[segment]);
+      at = span > 0 ? Vector2::Lerp(points[segment - 1], points[segment], (along - walked) / span) : points[segment];
+    }
+    MoveAt(touch, f + k, at);
+  }
+  ReleaseAt(touch, f + moves + 1);
+  return f + moves + 1;
+}
+
 std::int64_t InputInjector::Release(PointerKind pointer) {
   const std::int64_t f = NextFreeFrame();
   ReleaseAt(UseTouch(pointer), f);

@@ -16,6 +16,7 @@
 // multi-touch is on). Durations are turned into whole frames of the engine's frame step.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "engine/input/InputEvent.h"
@@ -66,6 +67,10 @@ class InputInjector {
   std::int64_t Drag(Vector2 from, Vector2 to, float seconds, PointerKind pointer = PointerKind::Auto);
   // The same drag, leaving the pointer down at `to` until Release.
   std::int64_t DragAndHold(Vector2 from, Vector2 to, float seconds, PointerKind pointer = PointerKind::Auto);
+  // Press at the first point, then one move per frame along the polyline through every point at
+  // an even speed, reaching the last after `seconds` (at least one move); release one frame
+  // after the last move. One point is a hold there; none plays nothing (returns the next frame).
+  std::int64_t DragThrough(std::span<const Vector2> points, float seconds, PointerKind pointer = PointerKind::Auto);
   // Lifts the pointer a DragAndHold left down, where it is.
   std::int64_t Release(PointerKind pointer = PointerKind::Auto);
   // A drag by `delta`.

@@ -1,5 +1,7 @@
 #include "engine/io/Crypto.h"
 
+#include <algorithm>
+
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/provider.h>
@@ -186,6 +188,29 @@ CryptoResult DesCbcDecrypt(std::span<const std::uint8_t> cipher, const DesBlock&
   if (cipher.size() > kMaxCipherInput)
     return {{}, "DES input of " + std::to_string(cipher.size()) + " bytes is too large"};
   return RunDes(cipher, key, iv, false);
+}
+
+CryptoResult DesCbcEncryptReusing(std::span<const std::uint8_t> plain, const DesBlock& key, const DesBlock& iv,
+                                  std::span<const std::uint8_t> earlierPlain,
+                                  std::span<const std::uint8_t> earlierCipher) {
+  std::size_t shared = 0;
+  if (earlierCipher.size() == 8 * (earlierPlain.size() / 8 + 1)) {
+    const std::size_t most = std::min(plain.size(), earlierPlain.size());
+    shared = static_cast<std::size_t>(
+        std::mismatch(plain.begin(), plain.begin() + static_cast<std::ptrdiff_t>(most), earlierPlain.begin()).first -
+        plain.begin());
+  }
+  // Whole blocks of plain text in both: the earlier padding block is never reused.
+  const std::size_t reused = shared / 8 * 8;
+  DesBlock chain = iv;
+  if (reused > 0) std::copy_n(earlierCipher.begin() + static_cast<std::ptrdiff_t>(reused - 8), 8, chain.begin());
+  CryptoResult rest = DesCbcEncrypt(plain.subspan(reused), key, chain);
+  if (!rest || reused == 0) return rest;
+  CryptoResult whole;
+  whole.bytes.reserve(reused + rest.bytes.size());
+  whole.bytes.assign(earlierCipher.begin(), earlierCipher.begin() + static_cast<std::ptrdiff_t>(reused));
+  whole.bytes.insert(whole.bytes.end(), rest.bytes.begin(), rest.bytes.end());
+  return whole;
 }
 
 std::string DesUnavailableReason() { return SharedDesProviders().Error(); }

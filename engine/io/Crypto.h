@@ -57,6 +57,15 @@ CryptoResult DesCbcEncrypt(std::span<const std::uint8_t> plain, const DesBlock& 
 // out. A wrong key usually shows as bad padding, but about one time in 256 its garbage happens
 // to end in valid padding: callers that must know also check what they decrypted.
 CryptoResult DesCbcDecrypt(std::span<const std::uint8_t> cipher, const DesBlock& key, const DesBlock& iv);
+// What DesCbcEncrypt(plain, key, iv) gives, byte for byte, reusing an earlier encryption of
+// `earlierPlain` under the same key and IV (`earlierCipher`): in CBC a block depends only on
+// the blocks before it, so the whole blocks that the two texts share from the start are taken
+// from the earlier cipher text, and the cipher runs on the rest only. A file rewritten with
+// something added near its end costs the added part. An earlier cipher text of the wrong length
+// for its plain text is not used.
+CryptoResult DesCbcEncryptReusing(std::span<const std::uint8_t> plain, const DesBlock& key, const DesBlock& iv,
+                                  std::span<const std::uint8_t> earlierPlain,
+                                  std::span<const std::uint8_t> earlierCipher);
 
 // Empty when DES can be used, else the reason (the legacy provider could not be loaded).
 std::string DesUnavailableReason();

@@ -210,7 +210,8 @@ FileResult WriteFileAtomic(const std::string& path, std::string_view bytes) {
   fs::path dir = target.parent_path();
   if (target.filename().empty()) return FileResult::Fail("cannot write " + path + ": it names no file");
   std::string what;
-  switch (WhatStandsAt(path, &what)) {
+  const Standing before = WhatStandsAt(path, &what);
+  switch (before) {
     case Standing::Nothing:
     case Standing::RegularFile:
       break;
@@ -219,6 +220,17 @@ FileResult WriteFileAtomic(const std::string& path, std::string_view bytes) {
     case Standing::Unknown:
       return FileResult::Fail("cannot write " + path + ": " + what);
   }
+  // The file holds these bytes already (a save of nothing new): nothing to write or flush.
+  if (before == Standing::RegularFile) {
+    std::error_code ec;
+    if (fs::file_size(target, ec) == bytes.size() && !ec)
+      if (std::optional<std::string> now = ReadWholeFile(path); now && *now == bytes) return {};
+  }
+  // Flushing protects an old file from being replaced by a torn new one. A file that is new has
+  // nothing to protect: a crash leaves it missing or short, as if it had not been written yet,
+  // and its readers set such a file aside. So a first start does not wait for the disk a dozen
+  // times over.
+  const bool replacing = before == Standing::RegularFile;
   if (!dir.empty()) {
     if (auto r = EnsureDirectory(dir.string()); !r) return r;
   }
@@ -245,7 +257,7 @@ FileResult WriteFileAtomic(const std::string& path, std::string_view bytes) {
     left -= static_cast<std::size_t>(n);
   }
   // The descriptor is closed whether or not the flush worked.
-  const int synced = FsyncCall(fd);
+  const int synced = replacing ? FsyncCall(fd) : 0;
   const int syncError = errno;
   const int closed = ::close(fd);
   const int closeError = errno;
@@ -264,10 +276,12 @@ FileResult WriteFileAtomic(const std::string& path, std::string_view bytes) {
     return FileResult::Fail("cannot replace " + path + ": " + why);
   }
   // Make the rename itself durable.
-  int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    (void)FsyncCall(dfd);
-    ::close(dfd);
+  if (replacing) {
+    int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+      (void)FsyncCall(dfd);
+      ::close(dfd);
+    }
   }
   ClearStaleTemporaries(dir, target);
   return {};

@@ -9,6 +9,10 @@
 // - a relative path that is empty, absolute or climbs out of its root (ResolveUnder).
 // No call here throws: every file-system failure comes back as an error text.
 //
+// Only a replacement is flushed to the disk before its rename (a new file has no old one to
+// keep; a crash leaves it missing or short, as if not yet written), and a write of the bytes the
+// file already holds changes nothing.
+//
 // Temporaries are named <file>.tmp.atomic.<process id>.<16 hexadecimal digits>. After a write, only
 // temporaries of the same file whose process is gone are cleared, so the live temporaries of
 // another process and the user's own files beside the target are never touched.

@@ -1,7 +1,7 @@
 #include "engine/net/AddressRules.h"
 
 #include <arpa/inet.h>
-#include "engine/net/CurlLibrary.h"
+#include "engine/net/Url.h"
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
@@ -13,23 +13,6 @@
 
 namespace engine {
 namespace {
-
-struct UrlHandle {
-  CURLU* url = curl_url();
-  ~UrlHandle() { curl_url_cleanup(url); }
-};
-
-struct CurlText {
-  char* text = nullptr;
-  ~CurlText() { curl_free(text); }
-};
-
-// The part, or nothing when the address has none.
-std::optional<std::string> Part(CURLU* url, CURLUPart part) {
-  CurlText out;
-  if (curl_url_get(url, part, &out.text, 0) != CURLUE_OK || !out.text) return std::nullopt;
-  return std::string(out.text);
-}
 
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -54,25 +37,15 @@ std::optional<std::string> CheckAddress(std::string_view url, AddressRule rule) 
   if (url.empty()) return "it is empty";
   for (unsigned char c : url)
     if (c <= 0x20 || c == 0x7f) return "it holds a blank or a control character";
-  // The host follows the "//" at once: the parser would read "https:///etc/x" as the host "etc",
-  // where another reader (the desktop's opener) sees a local path.
-  if (const auto slashes = url.find("://");
-      slashes != std::string_view::npos && url.substr(slashes + 3).find_first_of("/?#\\") == 0)
-    return "it names no host";
-  UrlHandle handle;
-  if (!handle.url) return "the address parser is not available";
-  const std::string text(url);
   // No scheme guessing: "example.org/x" is not taken for an http address.
-  if (curl_url_set(handle.url, CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) return "it is not a well-formed address";
-  const std::string scheme = Lower(Part(handle.url, CURLUPART_SCHEME).value_or(""));
-  if (scheme != "https" && scheme != "http") return "it is neither https nor http";
-  if (Part(handle.url, CURLUPART_USER) || Part(handle.url, CURLUPART_PASSWORD) || Part(handle.url, CURLUPART_OPTIONS))
-    return "it carries user information before the host";
-  const std::optional<std::string> host = Part(handle.url, CURLUPART_HOST);
-  if (!host || host->empty()) return "it names no host";
-  if (scheme == "http") {
+  const std::optional<Url> parsed = ParseUrl(url);
+  if (!parsed) return "it is not a well-formed address";
+  if (parsed->scheme != "https" && parsed->scheme != "http") return "it is neither https nor http";
+  if (parsed->hasUserInfo) return "it carries user information before the host";
+  if (parsed->host.empty()) return "it names no host";
+  if (parsed->scheme == "http") {
     if (rule == AddressRule::Shown) return "it is not https";
-    if (!IsLoopbackHost(*host)) return "it is http to a host that is not loopback (only https may leave the machine)";
+    if (!IsLoopbackHost(parsed->host)) return "it is http to a host that is not loopback (only https may leave the machine)";
   }
   return std::nullopt;
 }

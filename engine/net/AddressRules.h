@@ -1,5 +1,5 @@
 #pragma once
-// Which addresses the app may reach, judged by their parsed parts (libcurl's URL parser), never
+// Which addresses the app may reach, judged by their parsed parts (engine/net/Url), never
 // by their text: "http://127.0.0.1@example.org/" names the host example.org, and
 // "http://127.0.0.1.example.org/" is not a loopback address.
 //

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "engine/net/CurlLibrary.h"
+#include "engine/net/Url.h"
 
 #include "engine/core/Engine.h"
 #include "engine/io/Settings.h"
@@ -197,6 +198,9 @@ struct HttpClient::Impl {
 
   std::mutex mutex;
   std::condition_variable handedBack;
+  // Wakes the network thread while no transfer runs: it then waits here rather than in curl,
+  // which is not even loaded until the first request.
+  std::condition_variable queued;
   // Under the mutex.
   bool stop = false;
   std::vector<std::unique_ptr<HttpTransfer>> toStart;
@@ -412,6 +416,11 @@ void HttpClient::Impl::Run() {
       handedBack.notify_all();
     }
     if (runningDownloads < kMaxConcurrentDownloads && !waiting.empty()) continue;  // start the next one now
+    if (running.empty() && waiting.empty()) {
+      std::unique_lock lock(mutex);
+      queued.wait(lock, [&] { return stop || !toStart.empty() || !toCancel.empty(); });
+      continue;
+    }
     curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
   }
   for (auto& t : running) curl_multi_remove_handle(multi, t->easy);
@@ -435,6 +444,7 @@ HttpClient::~HttpClient() {
     std::lock_guard lock(impl_->mutex);
     impl_->stop = true;
   }
+  impl_->queued.notify_one();
   curl_multi_wakeup(impl_->multi);
   impl_->thread.join();
   impl_->toStart.clear();
@@ -545,6 +555,7 @@ void HttpClient::Start(const HttpOperationPtr& op, HttpRequest request) {
     std::lock_guard lock(impl_->mutex);
     impl_->toStart.push_back(std::move(t));
   }
+  impl_->queued.notify_one();
   curl_multi_wakeup(impl_->multi);
 }
 
@@ -563,6 +574,7 @@ void HttpClient::CancelOperation(HttpOperation& op) {
     std::lock_guard lock(impl_->mutex);
     impl_->toCancel.push_back(id);
   }
+  impl_->queued.notify_one();
   curl_multi_wakeup(impl_->multi);
   op.client_ = nullptr;
   op.response_.error = HttpError::Cancelled;
@@ -580,18 +592,9 @@ namespace {
 
 // Scheme, host and port of an address, for telling whether a redirect leaves its origin.
 std::string OriginOf(const std::string& url) {
-  CURLU* u = curl_url();
-  std::string origin;
-  if (u && curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
-    for (CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
-      char* text = nullptr;
-      if (curl_url_get(u, part, &text, part == CURLUPART_PORT ? CURLU_DEFAULT_PORT : 0) == CURLUE_OK && text)
-        origin += Lower(text) + "|";
-      curl_free(text);
-    }
-  }
-  curl_url_cleanup(u);
-  return origin;
+  const std::optional<Url> parsed = ParseUrl(url);
+  if (!parsed) return {};
+  return parsed->scheme + "|" + parsed->host + "|" + std::to_string(parsed->PortOrDefault());
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/net/CurlLibrary.h"
+#include "engine/net/Url.h"
 #include <openssl/hmac.h>
 
 #include "engine/io/Crypto.h"
@@ -96,24 +96,13 @@ struct UrlParts {
 };
 
 bool SplitUrl(const std::string& url, UrlParts& parts) {
-  CURLU* u = curl_url();
-  bool ok = curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
-  auto get = [&](CURLUPart what, std::string& out) {
-    char* text = nullptr;
-    if (curl_url_get(u, what, &text, 0) == CURLUE_OK && text) {
-      out = text;
-      curl_free(text);
-      return true;
-    }
-    return false;
-  };
-  std::string port;
-  ok = ok && get(CURLUPART_HOST, parts.host);
-  if (ok && get(CURLUPART_PORT, port)) parts.host += ":" + port;  // only when the address gives one
-  if (ok && !get(CURLUPART_PATH, parts.path)) parts.path = "/";
-  if (ok) get(CURLUPART_QUERY, parts.query);
-  curl_url_cleanup(u);
-  return ok;
+  const std::optional<Url> parsed = ParseUrl(url);
+  if (!parsed || parsed->host.empty()) return false;
+  parts.host = parsed->host;
+  if (!parsed->port.empty()) parts.host += ":" + parsed->port;  // only when the address gives one
+  parts.path = parsed->path.empty() ? "/" : parsed->path;
+  parts.query = parsed->query.value_or("");
+  return true;
 }
 
 }  // namespace

@@ -439,6 +439,10 @@ std::shared_ptr<PhysicsWorld> PhysicsWorld::Of(Engine& engine) {
     std::shared_ptr<PhysicsWorld> keep = world;
     keep->Step(e->time().fixedDeltaTime);
   });
+  engine.AddPhaseHook(FramePhase::Input, [world] {
+    std::shared_ptr<PhysicsWorld> keep = world;
+    keep->DeliverPresses();
+  });
   gRegistration = {&engine, world};
   gCurrentWorld = world.get();
   return world;

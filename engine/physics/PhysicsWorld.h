@@ -65,11 +65,18 @@ class PhysicsWorld {
 
   std::size_t colliderCount() const { return live_; }
 
+  // Presses on colliders: once a frame in the input phase, a press of the primary pointer is
+  // cast from the main camera and sent to the object of the collider it hits (OnMouseDown); the
+  // release of that press goes to the same object (OnMouseUp, and OnMouseUpAsButton when the
+  // pointer is lifted over the same collider). The default ray mask leaves "Ignore Raycast" out.
+  void DeliverPresses();
+
   struct Impl;
 
  private:
   std::unique_ptr<Impl> impl_;
   std::size_t live_ = 0;
+  ObjectId pressed_{};  // the collider the pointer went down on, until it is lifted
 };
 
 }  // namespace engine

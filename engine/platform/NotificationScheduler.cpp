@@ -92,6 +92,7 @@ NotificationScheduler::NotificationScheduler(std::string folder, std::shared_ptr
 }
 
 NotificationScheduler::~NotificationScheduler() {
+  if (channelsUnsaved_) Save();
   if (desktop_ && desktopToken_) desktop_->activated.Remove(desktopToken_);
   if (gCurrent == this) gCurrent = nullptr;
 }
@@ -158,6 +159,7 @@ void NotificationScheduler::Load() {
 }
 
 bool NotificationScheduler::Save() {
+  channelsUnsaved_ = false;
   Json doc;
   doc["version"] = 1;
   doc["next_id"] = nextId_;
@@ -185,11 +187,15 @@ bool NotificationScheduler::Save() {
 void NotificationScheduler::RegisterChannel(const NotificationChannel& channel) {
   auto it = std::find_if(channels_.begin(), channels_.end(), [&](const auto& c) { return c.id == channel.id; });
   if (it != channels_.end()) {
+    if (it->name == channel.name && it->description == channel.description && it->importance == channel.importance)
+      return;
     *it = channel;
   } else {
     channels_.push_back(channel);
   }
-  Save();
+  // The app registers its channels at every start: they are written with the next change of the
+  // schedule, or when the scheduler goes, not in a write of their own.
+  channelsUnsaved_ = true;
 }
 
 void NotificationScheduler::SetDefaultChannel(std::string id) { defaultChannel_ = std::move(id); }
@@ -200,27 +206,39 @@ DeviceNotification NotificationScheduler::Create() const {
   return n;
 }
 
-bool NotificationScheduler::Schedule(DeviceNotification& notification) {
-  DeviceNotification copy = notification;
-  if (copy.channel.empty()) copy.channel = defaultChannel_;
-  if (!copy.id) {
-    copy.id = nextId_;
-    nextId_ = nextId_ == INT32_MAX ? 1 : nextId_ + 1;
+bool NotificationScheduler::Schedule(DeviceNotification& notification) { return ScheduleAll({&notification}); }
+
+bool NotificationScheduler::ScheduleAll(const std::vector<DeviceNotification*>& notifications) {
+  std::vector<std::pair<DeviceNotification*, DeviceNotification>> taken;
+  taken.reserve(notifications.size());
+  bool all = true;
+  for (DeviceNotification* notification : notifications) {
+    DeviceNotification copy = *notification;
+    if (copy.channel.empty()) copy.channel = defaultChannel_;
+    if (copy.deliveryTime && !IsDeliveryTime(*copy.deliveryTime)) {
+      Log::Error("Notification not scheduled: its delivery time is before 1970");
+      all = false;
+      continue;
+    }
+    if (!copy.id) {
+      copy.id = nextId_;
+      nextId_ = nextId_ == INT32_MAX ? 1 : nextId_ + 1;
+    }
+    copy.scheduled = true;
+    taken.emplace_back(notification, std::move(copy));
   }
-  if (copy.deliveryTime && !IsDeliveryTime(*copy.deliveryTime)) {
-    Log::Error("Notification not scheduled: its delivery time is before 1970");
-    return false;
-  }
-  copy.scheduled = true;
+  if (taken.empty()) return all;
   std::vector<DeviceNotification> before = scheduled_;
-  std::erase_if(scheduled_, [&](const auto& n) { return n.id == copy.id; });
-  scheduled_.push_back(copy);
+  for (const auto& [_, copy] : taken) {
+    std::erase_if(scheduled_, [&](const auto& n) { return n.id == copy.id; });
+    scheduled_.push_back(copy);
+  }
   if (!Save()) {
     scheduled_ = std::move(before);
     return false;
   }
-  notification = copy;
-  return true;
+  for (auto& [notification, copy] : taken) *notification = std::move(copy);
+  return all;
 }
 
 void NotificationScheduler::Cancel(int id) {

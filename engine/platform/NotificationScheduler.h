@@ -68,6 +68,9 @@ class NotificationScheduler {
   // Takes the notification; an id already held replaces that notification. False when the file
   // could not be written (the notification is then not held).
   bool Schedule(DeviceNotification& notification);
+  // Schedule for several at once, written once. False when one was refused (it is not held) or
+  // the file could not be written (then none is held).
+  bool ScheduleAll(const std::vector<DeviceNotification*>& notifications);
   void Cancel(int id);
   void CancelAll();
   // Removes displayed notifications.
@@ -106,6 +109,7 @@ class NotificationScheduler {
   std::string path_;
   std::shared_ptr<DesktopNotifier> desktop_;
   std::vector<NotificationChannel> channels_;
+  bool channelsUnsaved_ = false;
   std::string defaultChannel_;
   std::vector<DeviceNotification> scheduled_;
   std::vector<DeviceNotification> displayed_;

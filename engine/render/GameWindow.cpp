@@ -129,6 +129,11 @@ void GameWindow::PumpEvents() {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
           UpdateGeometry();
+          GlRenderer::ForgetPresented();
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          // What the window showed may be lost: the next frame draws and presents again.
+          GlRenderer::ForgetPresented();
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
@@ -163,7 +168,10 @@ void GameWindow::Pace() {
 
 void GameWindow::EndFrame() {
   if (!window_) return;
-  if (ScreenRenderer::Draw()) {
+  // A frame that would draw what the window shows is neither drawn nor presented: a still
+  // screen costs the engine's step and nothing more.
+  const GlRenderer::ScreenDraw drawn = ScreenRenderer::DrawForPresenting();
+  if (drawn == GlRenderer::ScreenDraw::Drawn) {
     GlRenderer::Present(pixelWidth_, pixelHeight_);
     Sdl().GL_SwapWindow(window_);
     // The back buffer the screen may have been drawn into is gone with the swap.
@@ -172,6 +180,8 @@ void GameWindow::EndFrame() {
       const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - processStart_);
       Log::Info("First frame presented " + std::to_string(ms.count()) + " ms after start");
     }
+  } else if (drawn == GlRenderer::ScreenDraw::Unchanged) {
+    ++unchanged_;
   }
   PumpEvents();
   Pace();

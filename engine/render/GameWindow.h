@@ -1,7 +1,7 @@
 #pragma once
 // The app's window: an SDL2 window (resizable, high-DPI aware) with the OpenGL 3.3 context the
 // renderer draws with, synchronised to the display. Once attached to an engine, the end of every
-// frame presents the screen, reads the window's events (input to the input system; a new size
+// frame presents the screen when its picture changed, reads the window's events (input to the input system; a new size
 // to the screen, which the canvas scalers follow; focus lost or minimised pauses the app and
 // coming back resumes it; closing runs the quitting hooks and ends the run) and waits for the
 // next frame of the display's rate, so the frame loop runs in real time.
@@ -44,6 +44,8 @@ class GameWindow {
   // The display's refresh rate in frames per second (60 when unknown).
   int refreshRate() const { return refreshRate_; }
   std::uint64_t presentedFrames() const { return presented_; }
+  // Frames that would have drawn what the window already showed, so were not presented.
+  std::uint64_t unchangedFrames() const { return unchanged_; }
   bool closed() const { return closed_; }
 
   // Reads pending events and presents one frame (the frame end hook does this).
@@ -63,6 +65,7 @@ class GameWindow {
   bool paused_ = false;
   bool closed_ = false;
   std::uint64_t presented_ = 0;
+  std::uint64_t unchanged_ = 0;
   std::chrono::steady_clock::time_point processStart_;
   std::chrono::steady_clock::time_point nextFrame_;
   float pixelsPerPointX_ = 1, pixelsPerPointY_ = 1;

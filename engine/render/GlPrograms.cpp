@@ -11,8 +11,9 @@ namespace engine {
 namespace {
 
 // The interface's programs differ only in how a pixel's colour is made (SHADING: 0 colour
-// alone, 1 colour x texture, 2 colour x a repeating part of the texture), so that plain pictures
-// pay for no tiling and solid ones for no texture read.
+// alone, 1 colour x texture, 2 colour x a repeating part of the texture, 3 colour x texture x
+// the alpha of a mask texture at the corners' second point), so that plain pictures pay for no
+// tiling and solid ones for no texture read.
 const char* kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -23,7 +24,7 @@ out vec4 vColour;
 #if SHADING > 0
 out vec2 vUv;
 #endif
-#if SHADING == 2
+#if SHADING >= 2
 out vec4 vTile;
 #endif
 void main() {
@@ -31,7 +32,7 @@ void main() {
 #if SHADING > 0
   vUv = aUv;
 #endif
-#if SHADING == 2
+#if SHADING >= 2
   vTile = aTile;
 #endif
   gl_Position = vec4(aPosition / uTargetSize * 2.0 - 1.0, 0.0, 1.0);
@@ -44,8 +45,11 @@ in vec4 vColour;
 in vec2 vUv;
 uniform sampler2D uTexture;
 #endif
-#if SHADING == 2
+#if SHADING >= 2
 in vec4 vTile;
+#endif
+#if SHADING == 3
+uniform sampler2D uMask;
 #endif
 out vec4 fragColour;
 void main() {
@@ -53,8 +57,11 @@ void main() {
   fragColour = vColour;
 #elif SHADING == 1
   fragColour = vColour * texture(uTexture, vUv);
-#else
+#elif SHADING == 2
   fragColour = vColour * texture(uTexture, vTile.xy + fract(vUv) * vTile.zw);
+#else
+  vec4 picture = texture(uTexture, vUv);
+  fragColour = vColour * vec4(picture.rgb, picture.a * texture(uMask, vTile.xy).a);
 #endif
 }
 )";
@@ -70,6 +77,9 @@ layout(location = 3) in vec4 aColour;
 layout(location = 4) in mat4 aModel;  // per instance
 layout(location = 8) in mat3 aNormalMatrix;
 uniform mat4 uViewProjection;
+#if TEXTURED
+uniform vec4 uMainTexST;  // uv scale (xy) and offset (zw)
+#endif
 #if FOG != 0
 out vec3 vWorld;
 #endif
@@ -96,7 +106,7 @@ void main() {
   vShadow = uLightViewProjection * world;
 #endif
 #if TEXTURED
-  vUv = aUv;
+  vUv = aUv * uMainTexST.xy + uMainTexST.zw;
 #endif
   vColour = aColour;
   gl_Position = uViewProjection * world;
@@ -222,12 +232,14 @@ GLuint Link(const char* defines, const char* vertex, const char* fragment, const
 }  // namespace
 
 bool BuildUiPrograms(UiProgram (&ui)[kUiShadings]) {
-  static const char* const kDefines[kUiShadings] = {"#define SHADING 0\n", "#define SHADING 1\n", "#define SHADING 2\n"};
+  static const char* const kDefines[kUiShadings] = {"#define SHADING 0\n", "#define SHADING 1\n", "#define SHADING 2\n",
+                                                    "#define SHADING 3\n"};
   for (int i = 0; i < kUiShadings; ++i) {
     ui[i].program = Link(kDefines[i], kUiVertex, kUiFragment, "interface");
     if (!ui[i].program) return false;
     ui[i].targetSize = glGetUniformLocation(ui[i].program, "uTargetSize");
     ui[i].texture = glGetUniformLocation(ui[i].program, "uTexture");
+    ui[i].mask = glGetUniformLocation(ui[i].program, "uMask");
   }
   return true;
 }
@@ -253,6 +265,7 @@ bool BuildWorldProgram(WorldProgram& world, int variant) {
   world.fogStart = glGetUniformLocation(p, "uFogStart");
   world.fogEnd = glGetUniformLocation(p, "uFogEnd");
   world.fogDensity = glGetUniformLocation(p, "uFogDensity");
+  world.mainTexST = glGetUniformLocation(p, "uMainTexST");
   world.reflection = glGetUniformLocation(p, "uReflection");
   world.reflect = glGetUniformLocation(p, "uReflect");
   world.viewport = glGetUniformLocation(p, "uViewport");

@@ -1,10 +1,10 @@
 #pragma once
 // The renderer's shader programs: the interface's (pixel positions; colour alone, colour x one
-// texture, or colour x a repeating part of it) and the world's (meshes, lines and particles:
-// colour x vertex colour x texture, optionally lit by one directional light and the ambient
-// colour, optionally with fog), one world program per lighting and fog mode. Every world program also
-// cuts at a world clip plane (what lies below a mirror) and lets water mix in a mirror texture
-// at its screen position.
+// texture, colour x a repeating part of it, or colour x texture x a mask's alpha) and the world's (meshes, lines and particles:
+// colour x vertex colour x texture (its scale and offset applied), optionally lit by one
+// directional light and the ambient colour, optionally shadowed by the light's shadow map,
+// optionally with fog, and for water a mirror texture mixed in at its screen position), one world
+// program per variant of these.
 #include <cstdint>
 
 namespace engine {
@@ -13,6 +13,7 @@ struct UiProgram {
   std::uint32_t program = 0;
   int targetSize = -1;
   int texture = -1;
+  int mask = -1;  // texture unit 1
 };
 
 struct WorldProgram {
@@ -23,6 +24,8 @@ struct WorldProgram {
   int fogColour = -1, fogStart = -1, fogEnd = -1, fogDensity = -1;
   // Water: the reflection texture sampled at the fragment's screen position.
   int reflection = -1, reflect = -1, viewport = -1;
+  // The main texture's scale and offset.
+  int mainTexST = -1;
   // Lit programs: the directional light's shadow map and the matrix into it.
   int lightViewProjection = -1, shadowMap = -1, shadowStrength = -1;
 };
@@ -34,7 +37,7 @@ struct ShadowProgram {
 };
 
 // One per UiShading, in its order.
-constexpr int kUiShadings = 3;
+constexpr int kUiShadings = 4;
 
 // Compiled once per context; false (with an error line) when the driver refuses them.
 bool BuildUiPrograms(UiProgram (&ui)[kUiShadings]);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -240,6 +241,29 @@ struct SiblingKey {
   std::size_t slot = 0;
 };
 
+// What a screen picture is drawn from when no camera draws a world: the interface's vertices and
+// commands, the versions of the pictures they read and the cameras' clears. Two frames with equal
+// inputs draw the same pixels, so a window need not draw or present the second.
+struct PictureInputs {
+  struct Clear {
+    const Camera* camera = nullptr;
+    CameraClearFlags flags = CameraClearFlags::Nothing;
+    Color colour;
+    Rect rect;
+    bool operator==(const Clear& o) const {
+      return camera == o.camera && flags == o.flags && colour == o.colour && rect.x == o.rect.x && rect.y == o.rect.y &&
+             rect.width == o.rect.width && rect.height == o.rect.height;
+    }
+  };
+  bool comparable = false;
+  int width = 0, height = 0;
+  bool direct = false;
+  std::vector<UiVertex> vertices;
+  std::vector<UiCommand> commands;
+  std::vector<std::uint64_t> versions;  // per command: its texture's or glyph page's
+  std::vector<Clear> clears;
+};
+
 struct Scratch {
   std::vector<Batch> batches;
   std::vector<SpriteItem> sprites;
@@ -275,6 +299,8 @@ struct Scratch {
   std::uint64_t frame = 0;
   UiBatch ui;
   RenderStats stats;
+  PictureInputs inputs;     // of the frame being drawn
+  PictureInputs presented;  // of the last frame a window presented
 };
 
 Scratch& Work() {
@@ -953,11 +979,13 @@ void DrawUiCommands(const Scratch& w, const UiPass& pass, int width, int height,
     glUseProgram(p.program);
     glUniform2f(p.targetSize, static_cast<float>(width), static_cast<float>(height));
     if (p.texture >= 0) glUniform1i(p.texture, 0);
+    if (p.mask >= 0) glUniform1i(p.mask, 1);
   }
   int program = -1;
   int blending = -1;
   UiClip scissor{0, 0, -1, -1};
   GLuint bound = ~0u;
+  GLuint boundMask = ~0u;
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(g.ui2d.vao[g.ui2d.current]);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.quadIndices);
@@ -975,6 +1003,17 @@ void DrawUiCommands(const Scratch& w, const UiPass& pass, int width, int height,
       blending = c.opaque ? 0 : 1;
       if (blending) glEnable(GL_BLEND);
       else glDisable(GL_BLEND);
+    }
+    // The mask first: making its texture binds it on unit 0, which the picture then takes.
+    if (c.shading == UiShading::Masked) {
+      const GLuint mask = TextureName(c.mask);
+      if (mask != boundMask) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, mask);
+        glActiveTexture(GL_TEXTURE0);
+        boundMask = mask;
+      }
+      bound = ~0u;
     }
     if (c.shading != UiShading::Solid) {
       const GLuint tex = c.renderTexture ? RenderTextureName(c.renderTexture, drawingInto)
@@ -1016,6 +1055,7 @@ GLuint MaterialTexture(const Material* m, const RenderTexture* drawingInto) {
 struct MaterialLook {
   Color colour = Color::white;
   GLuint texture = 0;
+  Vector2 scale{1, 1}, offset{0, 0};  // of the main texture
   GLuint reflection = 0;
   float reflect = 0;
   bool lit = true;
@@ -1028,6 +1068,10 @@ MaterialLook LookOf(const Material* m, const RenderTexture* drawingInto, bool me
   MaterialLook look;
   look.colour = m ? m->color() : Color::white;
   look.texture = MaterialTexture(m, drawingInto);
+  if (m) {
+    look.scale = m->GetTextureScale("_MainTex");
+    look.offset = m->GetTextureOffset("_MainTex");
+  }
   look.lit = !m || m->lit();
   if (mesh && m && m->shaderName() == kWater) {
     RenderTexturePtr rt = m->GetRenderTexture(kReflection);
@@ -1159,7 +1203,10 @@ void SetMaterial(const WorldProgram& p, const MaterialLook& look, int variant) {
     glBindTexture(GL_TEXTURE_2D, look.reflection);
     glActiveTexture(GL_TEXTURE0);
   }
-  if (variant & kWorldTextured) glBindTexture(GL_TEXTURE_2D, look.texture);
+  if (variant & kWorldTextured) {
+    glUniform4f(p.mainTexST, look.scale.x, look.scale.y, look.offset.x, look.offset.y);
+    glBindTexture(GL_TEXTURE_2D, look.texture);
+  }
 }
 
 // Chooses, makes current and fills the program for a material; null when the driver refuses it.
@@ -1751,14 +1798,59 @@ void BeginFrame(Scratch& w) {
   Gather(w);
 }
 
+bool SameCommand(const UiCommand& a, const UiCommand& b) {
+  return a.texture == b.texture && a.renderTexture == b.renderTexture && a.glyphPage == b.glyphPage && a.clip == b.clip &&
+         a.shading == b.shading && a.opaque == b.opaque && a.first == b.first && a.count == b.count;
+}
+
+// Fills w.inputs from the frame built so far; not comparable when a camera draws a world, a
+// mirror or a render texture is shown (their pixels are not known before drawing).
+void TakeInputs(Scratch& w, int width, int height, bool direct) {
+  PictureInputs& in = w.inputs;
+  // A camera callback may draw anything (a mirror's picture) before the camera draws.
+  in.comparable = w.worldItems.empty() && RenderPipeline::beginCameraRendering().Empty();
+  in.width = width;
+  in.height = height;
+  in.direct = direct;
+  in.clears.clear();
+  for (const UiPass& pass : w.passes)
+    if (pass.camera)
+      in.clears.push_back({pass.camera, pass.camera->clearFlags(), pass.camera->backgroundColor(), pass.camera->pixelRect()});
+  const auto& commands = w.ui.commands();
+  in.versions.clear();
+  const GlyphAtlas& atlas = GlyphAtlas::Shared();
+  for (const UiCommand& c : commands) {
+    if (c.renderTexture) in.comparable = false;
+    in.versions.push_back(c.texture                                         ? c.texture->version()
+                          : c.glyphPage >= 0 && c.glyphPage < atlas.pageCount() ? atlas.pageVersion(c.glyphPage)
+                                                                                : 0);
+  }
+  if (!in.comparable) return;
+  in.vertices.assign(w.ui.vertices().begin(), w.ui.vertices().end());
+  in.commands.assign(commands.begin(), commands.end());
+}
+
+bool SameInputs(const PictureInputs& a, const PictureInputs& b) {
+  if (!a.comparable || !b.comparable || a.width != b.width || a.height != b.height || a.direct != b.direct) return false;
+  if (a.clears != b.clears || a.versions != b.versions || a.commands.size() != b.commands.size()) return false;
+  if (a.vertices.size() != b.vertices.size() ||
+      (!a.vertices.empty() &&
+       std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(UiVertex)) != 0))
+    return false;
+  for (std::size_t i = 0; i < a.commands.size(); ++i)
+    if (!SameCommand(a.commands[i], b.commands[i])) return false;
+  return true;
+}
+
 }  // namespace
 
-bool GlRenderer::DrawScreen() {
-  if (!Ready()) return false;
+bool GlRenderer::DrawScreen() { return DrawScreenFor(false) != ScreenDraw::Failed; }
+
+GlRenderer::ScreenDraw GlRenderer::DrawScreenFor(bool presenting) {
+  if (!Ready()) return ScreenDraw::Failed;
   const int width = Screen::width(), height = Screen::height();
   const bool direct = Window().width == width && Window().height == height && width > 0 && height > 0;
-  if (!direct && !EnsureScreenTarget(width, height)) return false;
-  Gl().drewIntoWindow = direct;
+  if (!direct && !EnsureScreenTarget(width, height)) return ScreenDraw::Failed;
   Scratch& w = Work();
   BeginFrame(w);
   w.cameras.clear();
@@ -1773,6 +1865,12 @@ bool GlRenderer::DrawScreen() {
   });
   for (const CameraEntry& c : w.cameras) BuildCameraUi(w, *c.camera, width, height);
   BuildOverlays(w, width, height);
+  if (presenting) {
+    TakeInputs(w, width, height, direct);
+    if (SameInputs(w.inputs, w.presented)) return ScreenDraw::Unchanged;
+    std::swap(w.inputs, w.presented);
+  }
+  Gl().drewIntoWindow = direct;
 
   // Depth matters only where a camera draws meshes, lines or particles.
   const bool depth = !w.cameras.empty() && !w.worldItems.empty();
@@ -1801,8 +1899,10 @@ bool GlRenderer::DrawScreen() {
   }
   w.inFrame = false;
   glBindVertexArray(0);
-  return true;
+  return ScreenDraw::Drawn;
 }
+
+void GlRenderer::ForgetPresented() { Work().presented.comparable = false; }
 
 bool GlRenderer::ReadScreen(FrameBuffer& out) {
   if (!Ready()) return false;

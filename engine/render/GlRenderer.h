@@ -38,6 +38,14 @@ class GlRenderer {
   // Draws the screen (Screen::width() x Screen::height()) into the screen's framebuffer;
   // false when there is no GL context.
   static bool DrawScreen();
+  // The same for a window about to present it: Unchanged, without drawing, when the frame would
+  // draw what the last frame drawn for presenting drew (no camera draws a world, and the
+  // interface, its pictures and the cameras' clears are as they were), so the window keeps what
+  // it shows.
+  enum class ScreenDraw { Failed, Drawn, Unchanged };
+  static ScreenDraw DrawScreenFor(bool presenting);
+  // The next frame for presenting is drawn whatever it shows (the window was uncovered).
+  static void ForgetPresented();
   // Copies the screen's framebuffer as last drawn into `out` (row 0 at the bottom).
   static bool ReadScreen(FrameBuffer& out);
   // Draws one camera into its target texture; false without a context or a target.

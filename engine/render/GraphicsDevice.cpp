@@ -5,6 +5,9 @@
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -60,6 +63,24 @@ std::string EglError(const char* what) {
   return std::string(what) + " failed with EGL error " + code;
 }
 
+// Terminating the display unloads the driver's modules; they stay mapped instead, so that what
+// little the driver never frees is still traced to the module that made it.
+void KeepDriverModulesLoaded() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void*) {
+        if (info->dlpi_name && std::strstr(info->dlpi_name, "/dri/"))
+          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+
+void ShutdownAtExit() {
+  if (State().external) return;
+  KeepDriverModulesLoaded();
+  GraphicsDevice::Shutdown();
+}
+
 // Mesa's surfaceless platform: a context with no window and no display server.
 bool MakeHeadlessContext(std::string& error) {
   DeviceState& s = State();
@@ -105,6 +126,12 @@ bool MakeHeadlessContext(std::string& error) {
     error = EglError("eglMakeCurrent");
     return false;
   }
+  // The driver runs threads of its own (a software rasteriser keeps one a core for the life of
+  // the display, some still starting when a short run ends). Terminate the display as the
+  // process exits, so that they are joined while the driver is whole rather than caught midway
+  // by whatever runs last. Registered after the driver's own handlers, this one runs before them.
+  static const bool registered = std::atexit(ShutdownAtExit) == 0;
+  (void)registered;
   return true;
 }
 

@@ -67,3 +67,29 @@ void Material::ClearGlobalTextures() {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+Vector2 Material::GetTextureOffset(std::string_view name) const {
+  auto it = textureTransforms_.find(name);
+  return it == textureTransforms_.end() ? Vector2(0, 0) : Vector2(it->second.z, it->second.w);
+}
+
+void Material::SetTextureOffset(std::string_view name, Vector2 offset) {
+  auto it = textureTransforms_.try_emplace(std::string(name), 1.0f, 1.0f, 0.0f, 0.0f).first;
+  it->second.z = offset.x;
+  it->second.w = offset.y;
+}
+
+Vector2 Material::GetTextureScale(std::string_view name) const {
+  auto it = textureTransforms_.find(name);
+  return it == textureTransforms_.end() ? Vector2(1, 1) : Vector2(it->second.x, it->second.y);
+}
+
+void Material::SetTextureScale(std::string_view name, Vector2 scale) {
+  auto it = textureTransforms_.try_emplace(std::string(name), 1.0f, 1.0f, 0.0f, 0.0f).first;
+  it->second.x = scale.x;
+  it->second.y = scale.y;
+}
+
+}  // namespace engine

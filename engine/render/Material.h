@@ -19,6 +19,8 @@
 #include <string_view>
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector4.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 
@@ -53,6 +55,15 @@ class Material {
   void SetTexture(std::string_view name, RenderTexturePtr t) { renderTextures_[std::string(name)] = std::move(t); }
   RenderTexturePtr GetRenderTexture(std::string_view name) const;
 
+  // Where a texture property is read: uv × scale + offset (scale (1, 1), offset (0, 0) until
+  // set). The world's meshes draw "_MainTex" so; a scrolling offset moves the picture across.
+  Vector2 GetTextureOffset(std::string_view name) const;
+  void SetTextureOffset(std::string_view name, Vector2 offset);
+  Vector2 GetTextureScale(std::string_view name) const;
+  void SetTextureScale(std::string_view name, Vector2 scale);
+  Vector2 mainTextureOffset() const { return GetTextureOffset("_MainTex"); }
+  void SetMainTextureOffset(Vector2 offset) { SetTextureOffset("_MainTex", offset); }
+
   // "_MainTex".
   Texture2DPtr mainTexture() const { return GetTexture("_MainTex"); }
   void SetMainTexture(Texture2DPtr t) { SetTexture("_MainTex", std::move(t)); }
@@ -79,6 +90,8 @@ class Material {
   std::map<std::string, float, std::less<>> floats_;
   std::map<std::string, Texture2DPtr, std::less<>> textures_;
   std::map<std::string, RenderTexturePtr, std::less<>> renderTextures_;
+  // Per texture name: scale x, scale y, offset x, offset y.
+  std::map<std::string, Vector4, std::less<>> textureTransforms_;
   int renderQueue_ = kGeometryQueue;
 };
 

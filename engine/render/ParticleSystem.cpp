@@ -26,6 +26,8 @@ void ParticleSystem::Play() {
   if (state_ != State::Paused) {
     time_ = 0;
     emitDebt_ = 0;
+    distanceDebt_ = 0;
+    hasLastPosition_ = false;
   }
   state_ = State::Playing;
   emitting_ = true;
@@ -47,9 +49,14 @@ void ParticleSystem::Pause() {
   if (state_ == State::Playing) state_ = State::Paused;
 }
 
-void ParticleSystem::Emit(int count) {
+void ParticleSystem::SetRateOverDistance(float perUnit) {
+  emission.rateOverDistance = perUnit;
+  distanceDebt_ = 0;
+  hasLastPosition_ = false;
+}
+
+void ParticleSystem::EmitAt(Vector3 origin, int count) {
   const Transform& t = transform();
-  const Vector3 origin = t.position();
   const Quaternion rotation = t.rotation();
   const float spread = Mathf::Clamp(shape.angle, 0.0f, 180.0f) * Mathf::Deg2Rad;
   const std::size_t cap = static_cast<std::size_t>(std::max(0, main.maxParticles));
@@ -83,6 +90,25 @@ void ParticleSystem::Simulate(float seconds) {
     particles_[kept++] = p;
   }
   particles_.resize(kept);
+
+  // Births by distance: the way from last frame's position to this one, spread evenly over it.
+  const Vector3 here = transform().position();
+  if (emitting_ && emission.enabled && emission.rateOverDistance > 0 && hasLastPosition_) {
+    const float moved = Vector3::Distance(lastPosition_, here);
+    if (moved > 0) {
+      const float before = distanceDebt_;
+      distanceDebt_ += moved * emission.rateOverDistance;
+      const int births = static_cast<int>(distanceDebt_);
+      distanceDebt_ -= static_cast<float>(births);
+      for (int k = 1; k <= births; ++k) {
+        // The k-th birth lies where the running count reached k.
+        const float along = (static_cast<float>(k) - before) / (moved * emission.rateOverDistance);
+        EmitAt(Vector3::Lerp(lastPosition_, here, along), 1);
+      }
+    }
+  }
+  lastPosition_ = here;
+  hasLastPosition_ = true;
 
   if (emitting_) {
     float remaining = seconds;

@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -45,6 +46,9 @@ class ParticleSystem : public Renderer {
   struct EmissionModule {
     bool enabled = true;
     float rateOverTime = 10.0f;
+    // Particles per world unit the object moves, born spread along the way it moved: sparks
+    // behind something that flies. Setting it starts measuring from where the object is then.
+    float rateOverDistance = 0.0f;
   };
   struct ShapeModule {
     float angle = 25.0f;  // degrees off the forward axis
@@ -64,7 +68,11 @@ class ParticleSystem : public Renderer {
   // Removes every living particle.
   void Clear() { particles_.clear(); }
   // Births `count` particles now (up to maxParticles).
-  void Emit(int count);
+  void Emit(int count) { EmitAt(transform().position(), count); }
+  // The same from another point of the world (the shape's directions stay the object's).
+  void EmitAt(Vector3 origin, int count);
+  // Changes the distance rate and measures distance from the object's present position.
+  void SetRateOverDistance(float perUnit);
   // Steps the simulation by `seconds` (the per-frame phase calls it with the frame time).
   void Simulate(float seconds);
 
@@ -86,6 +94,9 @@ class ParticleSystem : public Renderer {
   bool started_ = false;
   float time_ = 0;
   float emitDebt_ = 0;
+  float distanceDebt_ = 0;
+  bool hasLastPosition_ = false;
+  Vector3 lastPosition_;
   std::vector<Particle> particles_;
   Random random_{0x9a271c1e};
 };

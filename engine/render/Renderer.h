@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
@@ -12,10 +13,30 @@ namespace engine {
 
 class Renderer : public Component {
  public:
+  // Slot 0: the material the mesh is drawn with.
   const MaterialPtr& sharedMaterial() const { return sharedMaterial_; }
   void SetSharedMaterial(MaterialPtr m) {
     sharedMaterial_ = std::move(m);
     ownsMaterial_ = false;
+  }
+
+  // Every material slot, slot 0 first (one per part of a mesh made of several). Setting the list
+  // sets slot 0 as SetSharedMaterial does; an empty list leaves one empty slot.
+  std::vector<MaterialPtr> sharedMaterials() const {
+    std::vector<MaterialPtr> all{sharedMaterial_};
+    all.insert(all.end(), extraMaterials_.begin(), extraMaterials_.end());
+    return all;
+  }
+  void SetSharedMaterials(std::vector<MaterialPtr> materials) {
+    SetSharedMaterial(materials.empty() ? nullptr : materials.front());
+    extraMaterials_.assign(materials.size() > 1 ? materials.begin() + 1 : materials.end(), materials.end());
+  }
+  int materialSlotCount() const { return 1 + static_cast<int>(extraMaterials_.size()); }
+  // The material of one slot; null for a slot outside the list.
+  MaterialPtr sharedMaterialAt(int slot) const {
+    if (slot == 0) return sharedMaterial_;
+    if (slot < 0 || slot >= materialSlotCount()) return nullptr;
+    return extraMaterials_[static_cast<std::size_t>(slot - 1)];
   }
   // This renderer's own material: the shared one is copied on first use (a fresh material when
   // there is none), and later calls return the same copy.
@@ -39,6 +60,7 @@ class Renderer : public Component {
 
  private:
   MaterialPtr sharedMaterial_;
+  std::vector<MaterialPtr> extraMaterials_;  // slots 1 and on
   bool ownsMaterial_ = false;
   int sortingOrder_ = 0;
   std::string sortingLayerName_ = "Default";

@@ -61,6 +61,19 @@ bool ScreenRenderer::Draw() {
   return true;
 }
 
+GlRenderer::ScreenDraw ScreenRenderer::DrawForPresenting() {
+  ScreenState& s = State();
+  EnsureHooked();
+  const GlRenderer::ScreenDraw drawn = GlRenderer::DrawScreenFor(true);
+  if (drawn != GlRenderer::ScreenDraw::Drawn) return drawn;
+  ++s.renders;
+  s.drawnWidth = Screen::width();
+  s.drawnHeight = Screen::height();
+  s.readBack = false;
+  s.dirty = false;
+  return drawn;
+}
+
 const FrameBuffer& ScreenRenderer::Frame() {
   ScreenState& s = State();
   if (!Draw()) {

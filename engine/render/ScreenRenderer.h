@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "engine/render/FrameBuffer.h"
+#include "engine/render/GlRenderer.h"
 
 namespace engine {
 
@@ -21,6 +22,9 @@ class ScreenRenderer {
   // Makes sure the screen's framebuffer holds the current picture, without reading it back
   // (the window presents it from there). False when nothing can draw.
   static bool Draw();
+  // For a window about to present: draws unless the picture would be the one it presented
+  // last (GlRenderer::DrawScreenFor), in which case nothing is drawn and the window keeps it.
+  static GlRenderer::ScreenDraw DrawForPresenting();
   // Whether the screen can be drawn (making the headless context when needed).
   static bool available();
   // The next read draws again.

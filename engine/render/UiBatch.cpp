@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
+#include "engine/render/PictureThroughOutline.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
@@ -128,6 +129,8 @@ void UiBatch::Clear() {
   texture_ = nullptr;
   renderTexture_ = nullptr;
   glyphPage_ = -1;
+  mask_ = nullptr;
+  masked_ = false;
   textureOpaque_ = true;
 }
 
@@ -135,6 +138,8 @@ void UiBatch::SetTexture(const Texture2D* texture, const RenderTexture* renderTe
   texture_ = renderTexture ? nullptr : texture;
   renderTexture_ = renderTexture;
   glyphPage_ = -1;
+  mask_ = nullptr;
+  masked_ = false;
   // What a render texture holds is not known here; white is opaque.
   textureOpaque_ = !renderTexture_ && (!texture_ || texture_->isOpaque());
 }
@@ -143,16 +148,28 @@ void UiBatch::SetGlyphPage(int page) {
   texture_ = nullptr;
   renderTexture_ = nullptr;
   glyphPage_ = page;
+  mask_ = nullptr;
+  masked_ = false;
   textureOpaque_ = false;  // coverage
+}
+
+void UiBatch::SetMask(const Texture2D* mask) {
+  mask_ = mask;
+  masked_ = true;
 }
 
 UiCommand& UiBatch::Current(bool tiled, bool opaqueColours) {
   const bool white = !texture_ && !renderTexture_ && glyphPage_ < 0;
-  const UiShading shading = white ? UiShading::Solid : tiled ? UiShading::Tiled : UiShading::Textured;
-  const bool opaque = opaqueColours && textureOpaque_;
+  const UiShading shading = masked_ ? UiShading::Masked
+                            : white  ? UiShading::Solid
+                            : tiled  ? UiShading::Tiled
+                                     : UiShading::Textured;
+  // An outline's edge is see-through wherever the mask is.
+  const bool opaque = opaqueColours && textureOpaque_ && !masked_;
   if (!commands_.empty()) {
     UiCommand& last = commands_.back();
-    if (last.texture == texture_ && last.renderTexture == renderTexture_ && last.glyphPage == glyphPage_ && last.clip == clip_ &&
+    if (last.texture == texture_ && last.renderTexture == renderTexture_ && last.glyphPage == glyphPage_ &&
+        last.mask == mask_ && last.clip == clip_ &&
         last.shading == shading && last.opaque == opaque && last.first + last.count == vertices_.size())
       return last;
   }
@@ -160,6 +177,7 @@ UiCommand& UiBatch::Current(bool tiled, bool opaqueColours) {
   c.texture = texture_;
   c.renderTexture = renderTexture_;
   c.glyphPage = glyphPage_;
+  c.mask = mask_;
   c.clip = clip_;
   c.shading = shading;
   c.opaque = opaque;
@@ -180,10 +198,12 @@ UiVertex Between(const UiVertex& p, const UiVertex& q, float t) {
   v.y = mix(p.y, q.y);
   v.u = mix(p.u, q.u);
   v.v = mix(p.v, q.v);
-  v.tx = p.tx;
-  v.ty = p.ty;
-  v.tw = p.tw;
-  v.th = p.th;
+  // A tile's origin and size are the same at every corner, so mixing keeps them; a mask's point
+  // (tx, ty) varies over the shape and is mixed like (u, v).
+  v.tx = mix(p.tx, q.tx);
+  v.ty = mix(p.ty, q.ty);
+  v.tw = mix(p.tw, q.tw);
+  v.th = mix(p.th, q.th);
   v.colour = Color32(mix8(p.colour.r, q.colour.r), mix8(p.colour.g, q.colour.g), mix8(p.colour.b, q.colour.b),
                      mix8(p.colour.a, q.colour.a));
   return v;
@@ -269,6 +289,7 @@ void UiBatch::AddSolid(const UiAffine& m, const Rect& rect, Color32 colour) {
 
 void UiBatch::AddImage(const UiAffine& m, const Rect& rect, Color32 colour, const Image& img) {
   if (colour.a == 0) return;
+  if (AddPictureThroughOutline(m, rect, colour, img)) return;
   const SpritePtr& sprite = img.activeSprite();
   SetTexture(sprite ? Drawable(sprite->texture().get()) : nullptr);
   const Rect spriteRect = sprite ? sprite->textureRect() : Rect();
@@ -303,6 +324,32 @@ void UiBatch::AddImage(const UiAffine& m, const Rect& rect, Color32 colour, cons
     return;
   }
   LocalQuad(m, drawn.xMin(), drawn.yMin(), drawn.xMax(), drawn.yMax(), uv.xMin(), uv.yMin(), uv.xMax(), uv.yMax(), colour);
+}
+
+bool UiBatch::AddPictureThroughOutline(const UiAffine& m, const Rect& rect, Color32 colour, const Image& img) {
+  const Material* material = img.material().get();
+  if (!material || !ShowsPictureThroughOutline(*material)) return false;
+  const Texture2DPtr picture = material->GetTexture(kBackgroundTexProperty);
+  const SpritePtr& sprite = img.activeSprite();
+  SetTexture(Drawable(picture.get()));
+  SetMask(sprite ? Drawable(sprite->texture().get()) : nullptr);
+  // The outline fills the rectangle; the picture's part runs over the same corners.
+  const Rect outline = sprite ? UvOf(*sprite) : Rect(0, 0, 1, 1);
+  const Rect part = BackgroundRect(*material);
+  auto corner = [&](float s, float t) {
+    const Vector2 p = m.At(rect.x + s * rect.width, rect.y + t * rect.height);
+    return UiVertex{p.x,
+                    p.y,
+                    part.x + s * part.width,
+                    part.y + t * part.height,
+                    outline.x + s * outline.width,
+                    outline.y + t * outline.height,
+                    0,
+                    0,
+                    colour};
+  };
+  Quad(corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1));
+  return true;
 }
 
 void UiBatch::AddFilled(const UiAffine& m, const Rect& drawn, const Rect& uv, Color32 colour, const Image& img) {

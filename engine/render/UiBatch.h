@@ -23,7 +23,8 @@ class Sprite;
 class Texture2D;
 
 // One corner. With tw > 0 the texture repeats: the sampled point is (tx, ty) + fract(u, v) x
-// (tw, th), which tiles a sprite's part of an atlas; otherwise (u, v) is sampled as it is.
+// (tw, th), which tiles a sprite's part of an atlas; otherwise (u, v) is sampled as it is. In a
+// masked command (tx, ty) is where the mask is sampled.
 struct UiVertex {
   float x, y;
   float u, v;
@@ -40,8 +41,9 @@ struct UiClip {
 };
 
 // How a command's pixels are worked out: its colour alone (white, no texture read), colour x
-// texture, or colour x a repeating part of the texture.
-enum class UiShading : std::uint8_t { Solid, Textured, Tiled };
+// texture, colour x a repeating part of the texture, or colour x texture x the alpha of a second
+// texture (the mask) sampled at (tx, ty): a picture seen through a sprite's outline.
+enum class UiShading : std::uint8_t { Solid, Textured, Tiled, Masked };
 
 // Every shape is stored as quads of four corners (a triangle repeats its third corner), drawn
 // through one shared index list of two triangles a quad: (0, 1, 2) and (0, 2, 3).
@@ -49,6 +51,7 @@ struct UiCommand {
   const Texture2D* texture = nullptr;           // null and no render texture: white
   const RenderTexture* renderTexture = nullptr;  // shown instead of a texture
   int glyphPage = -1;                            // a page of the shared glyph atlas instead
+  const Texture2D* mask = nullptr;               // Masked: whose alpha cuts the texture (null: white)
   UiClip clip;
   UiShading shading = UiShading::Textured;
   // Every pixel it draws is fully opaque (opaque texture, full-alpha colours): drawn without
@@ -85,6 +88,9 @@ class UiBatch {
   // --- raw geometry ---
   void SetTexture(const Texture2D* texture, const RenderTexture* renderTexture = nullptr);
   void SetGlyphPage(int page);
+  // Cuts what is added next by the alpha of `mask` at each corner's (tx, ty), until the texture
+  // changes (null mask: an uncut picture of the texture).
+  void SetMask(const Texture2D* mask);
   // Corners counter-clockwise: (x0, y0), (x1, y0), (x1, y1), (x0, y1).
   void Quad(const UiVertex& a, const UiVertex& b, const UiVertex& c, const UiVertex& d);
   void Triangle(const UiVertex& a, const UiVertex& b, const UiVertex& c);
@@ -100,6 +106,8 @@ class UiBatch {
   void LocalQuad(const UiAffine& m, float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
                  Color32 colour, const float* tile = nullptr);
   void AddFilled(const UiAffine& m, const Rect& drawn, const Rect& uv, Color32 colour, const Image& image);
+  // The image's material shows a picture through its sprite's outline; false when it does not.
+  bool AddPictureThroughOutline(const UiAffine& m, const Rect& rect, Color32 colour, const Image& image);
 
   std::vector<UiVertex> vertices_;
   std::vector<UiCommand> commands_;
@@ -108,6 +116,8 @@ class UiBatch {
   const Texture2D* texture_ = nullptr;
   const RenderTexture* renderTexture_ = nullptr;
   int glyphPage_ = -1;
+  const Texture2D* mask_ = nullptr;
+  bool masked_ = false;
   bool textureOpaque_ = true;
 };
 

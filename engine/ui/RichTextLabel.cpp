@@ -264,4 +264,12 @@ void RichTextLabel::BuildGlyphRun(GlyphRun& out, float pixelsPerUnit) const {
   TextLayout::BuildGlyphRun(source, s, rectTransform().rect(), alignment_, out);
 }
 
+std::optional<Vector2> RichTextLabel::FirstCharacterTopLeft() const {
+  GlyphRun run;
+  BuildGlyphRun(run);
+  if (run.quads.empty()) return std::nullopt;
+  const GlyphQuad& first = run.quads.front();
+  return Vector2(first.x0, first.y1);
+}
+
 }  // namespace engine

@@ -7,6 +7,7 @@
 // that point on (and may link further). A label at the end of a chain truncates. Layout is lazy:
 // it runs when a measurement is read or ForceMeshUpdate is called, and costs nothing while
 // neither the text nor the box changes.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -93,6 +94,9 @@ class RichTextLabel : public Graphic {
   // The glyphs of what this box shows (with "..." where Ellipsis cuts), in its local units
   // (see engine/text/GlyphRun.h).
   void BuildGlyphRun(GlyphRun& out, float pixelsPerUnit = 1.0f) const;
+  // The upper-left corner of the first visible character's glyph in this box, in its local units
+  // (as the glyph runs); none when the box shows no glyph.
+  std::optional<Vector2> FirstCharacterTopLeft() const;
 
  private:
   TextLayoutSettings Settings(float size, bool boxed) const;

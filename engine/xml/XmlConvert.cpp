@@ -31,15 +31,21 @@ std::string FormatShortest(F value, int precision) {
     text.remove_prefix(1);
   }
   const std::size_t ePos = text.find('e');
-  std::string digits;
+  // The digits without the point, kept on the stack: a save writes a great many numbers.
+  char digitBuffer[64];
+  std::size_t digitCount = 0;
   for (char c : text.substr(0, ePos))
-    if (c != '.') digits += c;
-  int exponent = std::atoi(std::string(text.substr(ePos + 1)).c_str());
+    if (c != '.') digitBuffer[digitCount++] = c;
+  std::string_view exponentText = text.substr(ePos + 1);
+  if (!exponentText.empty() && exponentText.front() == '+') exponentText.remove_prefix(1);
+  int exponent = 0;
+  std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+  std::string_view digits(digitBuffer, digitCount);
   if (digits == "0") {
     out += '0';
     return out;
   }
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  while (digits.size() > 1 && digits.back() == '0') digits.remove_suffix(1);
 
   const int count = static_cast<int>(digits.size());
   const int pointPos = exponent + 1;  // digits before the decimal point
@@ -48,7 +54,7 @@ std::string FormatShortest(F value, int precision) {
     out += digits[0];
     if (count > 1) {
       out += '.';
-      out.append(digits, 1);
+      out.append(digits.substr(1));
     }
     out += 'E';
     out += exponent < 0 ? '-' : '+';
@@ -63,9 +69,9 @@ std::string FormatShortest(F value, int precision) {
     out += digits;
     out.append(static_cast<std::size_t>(pointPos - count), '0');
   } else {
-    out.append(digits, 0, static_cast<std::size_t>(pointPos));
+    out.append(digits.substr(0, static_cast<std::size_t>(pointPos)));
     out += '.';
-    out.append(digits, static_cast<std::size_t>(pointPos));
+    out.append(digits.substr(static_cast<std::size_t>(pointPos)));
   }
   return out;
 }

@@ -151,7 +151,10 @@ void ReadField(const XmlReader& parent, std::string_view name, T& value) {
 
 // An enumeration text that names no member: noted by a lenient read, else the read fails.
 [[noreturn]] inline void FailUnknownMember(const XmlReader& reader, std::string_view text, const std::string& type) {
-  const std::string message = "'" + std::string(text) + "' is not a member of " + type;
+  // Appended piece by piece: GCC 12 misreads the inlined chain of string sums at -O2 (-Wrestrict).
+  std::string message;
+  message.reserve(text.size() + type.size() + 24);
+  message.append("'").append(text).append("' is not a member of ").append(type);
   if (tUnknownValues) {
     try {
       reader.Fail(message);

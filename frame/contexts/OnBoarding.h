@@ -34,4 +34,23 @@ struct FrontEndHooks {
   static bool StartHubOnBoarding();
 };
 
+// What the hub's onboarding asks of the realm world: the hub camera's two framings and the
+// player's movement. With nothing installed there is no hub camera, the camera stays where it is
+// and the player's movement is left alone.
+struct HubOnBoardingRig {
+  enum class CameraState { OnBoarding = 0, Player = 1 };
+
+  std::function<bool()> hubCameraExists;
+  std::function<void(CameraState)> setHubCameraState;
+  // Lets the player move (true) or holds it where it stands (false).
+  std::function<void(bool)> setPlayerMovement;
+
+  static void Install(HubOnBoardingRig rig);
+  static void Uninstall();
+
+  static bool HubCameraExists();
+  static void SetHubCameraState(CameraState state);
+  static void SetPlayerMovement(bool enabled);
+};
+
 }  // namespace OmrikVault

@@ -33,4 +33,9 @@ void RealmLookup::StopPlayer() {
   if (l.stopPlayer) l.stopPlayer();
 }
 
+void RealmLookup::EnterRealmAtStart(RealmID id) {
+  const RealmLookup& l = Installed();
+  if (l.enterRealmAtStart) l.enterRealmAtStart(id);
+}
+
 }  // namespace OmrikVault

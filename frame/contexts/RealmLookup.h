@@ -18,6 +18,9 @@ struct RealmLookup {
   std::function<bool(RealmID)> goToRealm;
   // Stops the player walking (the time-up popup holds the child where it stands).
   std::function<void()> stopPlayer;
+  // Makes the realm current and drops any pending return point, so that the realm's next load
+  // puts the child at its start (the reader's Play buttons and its realm tabs hand over this way).
+  std::function<void(RealmID)> enterRealmAtStart;
 
   // Replaces the installed answers; Uninstall forgets them.
   static void Install(RealmLookup lookup);
@@ -27,6 +30,7 @@ struct RealmLookup {
   static std::optional<ActivityID> CurrentMiniGame();
   static bool GoToRealm(RealmID id);
   static void StopPlayer();
+  static void EnterRealmAtStart(RealmID id);
 };
 
 }  // namespace OmrikVault

@@ -134,6 +134,23 @@ SerializationResult<std::string> SerializationBase::EncryptBytes(std::string_vie
   return Result::Success(std::string(cipher.bytes.begin(), cipher.bytes.end()));
 }
 
+SerializationResult<std::string> SerializationBase::EncryptBytesReusing(std::string_view plain,
+                                                                        const std::string& fullPath,
+                                                                        WrittenFile& last) {
+  using Result = SerializationResult<std::string>;
+  if (auto unavailable = CipherUnavailable(); !unavailable) return unavailable;
+  SerializationResult<engine::DesBlock> key = ENCRYPTION_SALT_FOR_XML();
+  if (!key) return Result::FailureOf(key);
+  const bool reusable = last.encrypted && last.path == fullPath && last.key == *key && !last.cipher.empty();
+  const std::string_view earlierPlain = reusable ? std::string_view(last.body) : std::string_view();
+  const std::string_view earlierCipher = reusable ? std::string_view(last.cipher) : std::string_view();
+  engine::CryptoResult cipher =
+      engine::DesCbcEncryptReusing(AsBytes(plain), *key, *key, AsBytes(earlierPlain), AsBytes(earlierCipher));
+  if (!cipher) return Result::Failure(SerializationErrorKind::Unavailable, "encryption failed: " + cipher.error);
+  last.key = *key;
+  return Result::Success(std::string(cipher.bytes.begin(), cipher.bytes.end()));
+}
+
 SerializationResult<std::string> SerializationBase::DecryptBytes(std::string_view cipher) {
   using Result = SerializationResult<std::string>;
   if (auto unavailable = CipherUnavailable(); !unavailable) return unavailable;
@@ -195,9 +212,12 @@ SerializationResult<bool> SerializationBase::WriteBodyIfChanged(std::string&& bo
     return Result::Success(false);
   LogWrite(typeName, fullPath);
   last.stamp.reset();
-  SerializationResult<std::string> bytes = EncodeDocument(body, fullPath, creatorType, comment, encrypt);
+  SerializationResult<std::string> bytes = encrypt ? EncryptBytesReusing(body, fullPath, last)
+                                                  : EncodeDocument(body, fullPath, creatorType, comment, encrypt);
   if (!bytes) return Result::FailureOf(bytes);
   if (SerializationStatus written = WriteBytes(fullPath, *bytes); !written) return Result::FailureOf(written);
+  if (encrypt) last.cipher = std::move(bytes).Value();
+  else last.cipher.clear();
   last.path = fullPath;
   last.body = std::move(body);
   last.encrypted = encrypt;

@@ -51,6 +51,10 @@ class SerializationBase {
     std::string body;  // the record text
     bool encrypted = false;
     std::optional<engine::FileStamp> stamp;
+    // The encrypted bytes of `body` and their key: the next encryption of a text that starts
+    // the same reuses their leading blocks (a painting that got one stroke more).
+    std::string cipher;
+    engine::DesBlock key{};
   };
   // The same, but nothing is written when the record text equals `last.body` and the file is
   // as `last` left it. True when the file was written, false when it was already up to date.
@@ -95,6 +99,9 @@ class SerializationBase {
   // The record text held in a file's bytes.
   static SerializationResult<std::string> DecodeDocument(std::string_view bytes, bool encrypted);
   static SerializationResult<std::string> EncryptBytes(std::string_view plain);
+  // The same, reusing the cipher text of the last write when it was of this file and key.
+  static SerializationResult<std::string> EncryptBytesReusing(std::string_view plain, const std::string& fullPath,
+                                                              WrittenFile& last);
   static SerializationResult<std::string> DecryptBytes(std::string_view cipher);
 
   // The header comment of a development-build file, as XML comments one per line, followed by

@@ -1,5 +1,6 @@
 #include "frontend/popups/FrontEndPopups.h"
 
+#include "engine/ui/Image.h"
 #include "frame/popups/PopupTemplates.h"
 #include "frontend/popups/AgeVerification.h"
 #include "frontend/popups/DownloadingAssetBundlePopup.h"
@@ -91,13 +92,30 @@ void RegisterParentsPopupTemplates() {
   });
 }
 
+// The onboarding's line of guidance: a band low on the screen that leaves the world in view and
+// lets touches through to it, since the child is invited to tap the ground.
+void RegisterOnBoardingTextTemplate() {
+  engine::TemplateCatalog::Register("PopUps/PopupOnBoardingText", [](engine::GameObject& root) {
+    constexpr engine::Vector2 kSize{820, 170};
+    auto* popup = root.AddComponent<OnBoardingTextPopUp>();
+    engine::RectTransform& body = BuildAnimatedShell(root, *popup, kSize);
+    body.SetAnchoredPosition({0, -230});
+    if (engine::Transform* blocker = root.transform().Find("InputBlocker")) {
+      auto* image = blocker->gameObject().GetComponent<engine::Image>();
+      image->SetColor(engine::Color(1, 1, 1, 0));
+      image->SetRaycastTarget(false);
+    }
+    popup->_Text = &AddText(body, "OnBoardingText", "", 48, {0, 0}, {kSize.x - 60, kSize.y - 30});
+  });
+}
+
 }  // namespace
 
 void RegisterFrontEndPopupTemplates() {
   using namespace PopupTemplates;
   RegisterAgeVerificationTemplate();
   RegisterParentsPopupTemplates();
-  RegisterSimplePopup<OnBoardingTextPopUp>("PopupOnBoardingText", "OnBoarding_Title", "Popup_OK");
+  RegisterOnBoardingTextTemplate();
   engine::TemplateCatalog::Register("PopUps/PopupDownloadingAssetBundle", [](engine::GameObject& root) {
     auto* popup = root.AddComponent<DownloadingAssetBundlePopup>();
     engine::RectTransform& body = BuildAnimatedShell(root, *popup, cBodySize);

@@ -14,16 +14,21 @@
 namespace OmrikVault {
 
 GameScreen BuildGameScreen(engine::Scene& scene, std::string_view name, engine::Color clear) {
+  return BuildGameScreenOn(*scene.CreateObject(name), clear);
+}
+
+GameScreen BuildGameScreenOn(engine::GameObject& root, engine::Color clear) {
   GameScreen screen;
-  screen.root = scene.CreateObject(name);
-  engine::GameObject* cameraObject = scene.CreateObject(std::string(name) + "Camera", screen.root);
+  screen.root = &root;
+  const std::string name = root.name();
+  engine::GameObject* cameraObject = engine::GameObject::Create(name + "Camera", &root);
   cameraObject->transform().SetPosition(engine::Vector3(0, 0, -10));
   screen.camera = cameraObject->AddComponent<engine::Camera>();
   screen.camera->SetOrthographic(true);
   screen.camera->SetOrthographicSize(5);
   screen.camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
   screen.camera->SetBackgroundColor(clear);
-  engine::GameObject* canvasObject = scene.CreateObject(std::string(name) + "Canvas", screen.root);
+  engine::GameObject* canvasObject = engine::GameObject::Create(name + "Canvas", &root);
   canvasObject->SetLayer(engine::Layers::UI);
   screen.canvas = &engine::RectTransform::Ensure(*canvasObject);
   auto* canvas = canvasObject->AddComponent<engine::Canvas>();

@@ -27,6 +27,8 @@ struct GameScreen {
 
 // The root object, an orthographic camera (half height 5 world units) and its canvas.
 GameScreen BuildGameScreen(engine::Scene& scene, std::string_view name, engine::Color clear);
+// The same camera and canvas under an existing root (a screen built as an object template).
+GameScreen BuildGameScreenOn(engine::GameObject& root, engine::Color clear);
 
 // A box filling its parent.
 engine::RectTransform* StretchedBox(std::string_view name, engine::RectTransform* parent);

@@ -6,6 +6,7 @@
 #include "frame/startup/OmrikSceneManager.h"
 #include "realms/world/RealmSceneList.h"
 #include "realms/world/SceneKit.h"
+#include "realms/hub/HubPlaces.h"
 
 namespace OmrikVault {
 namespace {
@@ -63,6 +64,7 @@ RealmTheme SchoolHubTheme() {
       b.Solid("Present" + std::to_string(i), Shape::RoundedBox, V(-65 + 2.6f * static_cast<float>(i), 0, 13.5f), V(1.2f, 1, 1.2f),
               baubles[(i + 1) % 3], RealmLayers::Interactable, 15.0f * static_cast<float>(i));
     b.Solid("Fireplace", Shape::RoundedBox, V(-72, 0, 20), V(3, 3, 2), C(0.6f, 0.35f, 0.3f), RealmLayers::Wall);
+    AddHubPlaces(b);
   };
   return t;
 }

@@ -5,6 +5,7 @@
 #include "frame/startup/OmrikSceneManager.h"
 #include "realms/world/RealmSceneList.h"
 #include "realms/world/SceneKit.h"
+#include "realms/world/Inhabitants.h"
 
 namespace OmrikVault {
 namespace {
@@ -46,6 +47,8 @@ RealmTheme MaxovarsTheme() {
     b.Solid("Fountain", Shape::Cylinder, V(-22, 0, 12), V(6, 0.9f, 6), C(0.75f, 0.75f, 0.78f), RealmLayers::Wall);
     b.Part("FountainWater", Shape::Cylinder, V(-22, 0.95f, 12), V(5.2f, 0.1f, 5.2f), C(0.4f, 0.7f, 0.95f));
     b.Part("FountainColumn", Shape::Cylinder, V(-22, 1.9f, 12), V(0.6f, 2, 0.6f), C(0.75f, 0.75f, 0.78f));
+    // The town's crowd: thirty walkers, who step aside for the player and go in and out of doors.
+    AddCrowd(b, V(0, 0, 0), V(70, 4, 70), 30, {V(-20, 0, 14), V(20, 0, 14), V(0, 0, 26)});
   };
   return t;
 }

@@ -6,6 +6,7 @@
 #include "frame/startup/OmrikSceneManager.h"
 #include "realms/world/RealmSceneList.h"
 #include "realms/world/SceneKit.h"
+#include "realms/world/Inhabitants.h"
 #include "realms/sabrae/QmorPlanarReflections.h"
 
 namespace OmrikVault {
@@ -49,6 +50,16 @@ RealmTheme QuenmoorTheme() {
     b.Tower("TowerLeft", V(-19, 0, 37), 4, 12, C(0.44f, 0.44f, 0.48f), C(0.35f, 0.3f, 0.55f));
     b.Tower("TowerRight", V(-5, 0, 37), 4, 12, C(0.44f, 0.44f, 0.48f), C(0.35f, 0.3f, 0.55f));
     b.Part("Gate", Shape::RoundedBox, V(-12, 1.8f, 32.9f), V(3, 3.6f, 0.3f), C(0.35f, 0.25f, 0.18f));
+    // The village's people by the road in: a press on one plays its greeting.
+    using P = RealmsEventsManager::InteractionPoints;
+    CharacterLook grimmal{C(0.45f, 0.3f, 0.55f), C(0.95f, 0.8f, 0.65f), C(0.3f, 0.25f, 0.3f), C(0.85f, 0.85f, 0.85f), 1.1f};
+    CharacterLook ostrel{C(0.3f, 0.6f, 0.4f), C(1.0f, 0.85f, 0.7f), C(0.35f, 0.3f, 0.25f), C(0.6f, 0.35f, 0.15f), 0.9f};
+    CharacterLook brundo{C(0.7f, 0.45f, 0.25f), C(0.9f, 0.7f, 0.55f), C(0.4f, 0.3f, 0.2f), C(0.2f, 0.15f, 0.1f), 1.3f};
+    CharacterLook clemmet{C(0.3f, 0.45f, 0.85f), C(1.0f, 0.85f, 0.75f), C(0.9f, 0.85f, 0.7f), C(0.95f, 0.75f, 0.3f), 0.85f};
+    AddNamedCharacter(b, "Grimmal", V(9, 0, -27), grimmal, P::Grimmal);
+    AddNamedCharacter(b, "Ostrel", V(-2, 0, -18), ostrel, P::Ostrel);
+    AddNamedCharacter(b, "Brundo", V(18, 0, -10), brundo, P::Brundo);
+    AddNamedCharacter(b, "Clemmet", V(12, 0, 2), clemmet, P::Clemmet);
   };
   return t;
 }

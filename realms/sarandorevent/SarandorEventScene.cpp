@@ -5,6 +5,8 @@
 #include "frame/startup/OmrikSceneManager.h"
 #include "realms/world/RealmSceneList.h"
 #include "realms/world/SceneKit.h"
+#include "realms/world/Inhabitants.h"
+#include "realms/sarandorevent/ClaimManager.h"
 
 namespace OmrikVault {
 namespace {
@@ -48,6 +50,22 @@ RealmTheme SarandorEventTheme() {
     }
     for (int i = 0; i < 4; ++i)
       b.Part("Lantern" + std::to_string(i), Shape::Sphere, V(-9 + 6.0f * static_cast<float>(i), 6, 2), V(1, 1.3f, 1), flags[i]);
+    // Ombari by the gate with the bowl of surprises, and the spot where a reward is offered.
+    CharacterLook ombari{C(0.85f, 0.45f, 0.2f), C(0.75f, 0.55f, 0.4f), C(0.5f, 0.3f, 0.2f), C(0.15f, 0.1f, 0.1f), 1.2f};
+    engine::GameObject* character = b.scene().CreateObject("Ombari", &b.level());
+    character->transform().SetPosition(V(6, 0, 14));
+    character->transform().SetEulerAngles(V(0, 180, 0));
+    BuildCharacterRig(b.scene(), *character, ombari);
+    engine::GameObject* bowl = b.Part("Bowl", Shape::Sphere, V(4, 0.5f, 13), V(1.4f, 0.7f, 1.4f), C(0.95f, 0.8f, 0.3f));
+    engine::GameObject* spot = AddVolume(b, "DailyRewardSpot", V(4, 0, 8), V(4, 3, 4));
+    b.Part("DailyRewardMarker", Shape::Cylinder, V(4, 0.05f, 8), V(3.6f, 0.1f, 3.6f), C(0.95f, 0.5f, 0.75f));
+    engine::GameObject* stand = b.scene().CreateObject("AnimationStartPosition", &b.level());
+    stand->transform().SetPosition(V(5, 0, 11));
+    auto* claim = spot->AddComponent<ClaimManager>();
+    claim->_AnimationStartPosition = &stand->transform();
+    claim->_Bowl = bowl;
+    if (engine::GameObject* rig = character->transform().Find("Rig") ? &character->transform().Find("Rig")->gameObject() : nullptr)
+      claim->_OmbariAnimator = rig->GetComponent<engine::Animator>();
   };
   return t;
 }

@@ -20,4 +20,7 @@ RealmTheme SarandorTheme();
 RealmTheme OrvessaTheme();
 RealmTheme ZamirelTheme();
 
+// The templates and looks of the realms' crowd walkers.
+void RegisterInhabitantTemplates();
+
 }  // namespace OmrikVault

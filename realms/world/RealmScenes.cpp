@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Layers.h"
+#include "realms/sarandorevent/ClaimManager.h"
 #include "realms/world/RealmSceneList.h"
 #include "realms/world/PlayerRoad.h"
 #include "realms/world/SceneKit.h"
@@ -20,6 +21,8 @@ void RealmLayers::Name() {
 void RegisterRealmScenes() {
   RealmLayers::Name();
   RegisterPlayerRoadTemplates();
+  RegisterDailyRewardPopups();
+  RegisterInhabitantTemplates();
   using Theme = RealmTheme (*)();
   static const Theme kThemes[] = {&SchoolHubTheme, &TvRoomTheme, &QuenmoorTheme, &PellomarTheme, &UlvenneTheme, &Zintobo2Theme, &MaxovarsTheme, &PavrelTheme, &Kestrow4Theme, &Ulvenne2Theme, &ChristmasEventTheme, &SarandorEventTheme, &SarandorTheme, &OrvessaTheme, &ZamirelTheme};
   for (Theme make : kThemes) {

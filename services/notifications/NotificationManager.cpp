@@ -306,8 +306,12 @@ void NotificationManager::OnBackgrounding() {
       for (auto& p : mPendingNotifications)
         if (!p.Notification.scheduled && p.Notification.deliveryTime) p.Notification.badge = badge++;
     }
+    // Handed over together, so the device's schedule is written once.
+    std::vector<engine::DeviceNotification*> handed;
     for (std::size_t i = mPendingNotifications.size(); i-- > 0;)
-      if (!mPendingNotifications[i].Notification.scheduled) HandToDevice(mPendingNotifications[i].Notification);
+      if (!mPendingNotifications[i].Notification.scheduled) handed.push_back(&mPendingNotifications[i].Notification);
+    if (!handed.empty() && !mPlatform->ScheduleAll(handed))
+      DebugUtils::LogError("{0} notifications not scheduled: the scheduler could not keep them", handed.size());
     if (numbered)
       for (auto& p : mPendingNotifications)
         if (p.Notification.deliveryTime) p.Notification.badge.reset();

@@ -10,10 +10,13 @@ namespace OmrikVault {
 
 namespace {
 
-ZorbelSpecificAudio* Handler() {
+// Warns once per reader without an audio controller: a warning every page turn would build a
+// log line each time and say nothing new.
+ZorbelSpecificAudio* Handler(bool& warned) {
   AudioController* controller = AudioController::Get();
   if (!controller) {
-    DebugUtils::LogWarning("AudioController.Get == null");
+    if (!warned) DebugUtils::LogWarning("AudioController.Get == null");
+    warned = true;
     return nullptr;
   }
   return controller->GetTitleSpecificAudioHandler<ZorbelSpecificAudio>();
@@ -22,18 +25,18 @@ ZorbelSpecificAudio* Handler() {
 }  // namespace
 
 void StoryBookAudio::PlayRealmSpecificAudio() {
-  if (ZorbelSpecificAudio* audio = Handler()) audio->ChangeMusic(RealmLookup::CurrentRealm().value_or(RealmID::Sabrae));
+  if (ZorbelSpecificAudio* audio = Handler(mWarnedNoController)) audio->ChangeMusic(RealmLookup::CurrentRealm().value_or(RealmID::Sabrae));
 }
 
 void StoryBookAudio::PlayPageFlipStartClip() {
-  ZorbelSpecificAudio* audio = Handler();
+  ZorbelSpecificAudio* audio = Handler(mWarnedNoController);
   if (!audio || _PageFlipStartClips.empty()) return;
   mCurrentAudioTrackIndex = engine::Random::Shared().Range(0, static_cast<int>(_PageFlipStartClips.size()));
   audio->PlayClip(_PageFlipStartClips[static_cast<std::size_t>(mCurrentAudioTrackIndex)], 1.0f);
 }
 
 void StoryBookAudio::PlayPageFlipEndClip() {
-  ZorbelSpecificAudio* audio = Handler();
+  ZorbelSpecificAudio* audio = Handler(mWarnedNoController);
   if (!audio) return;
   const auto index = static_cast<std::size_t>(mCurrentAudioTrackIndex);
   if (index < _PageFlipEndClips.size()) audio->PlayClip(_PageFlipEndClips[index], 1.0f);

@@ -21,6 +21,9 @@ class StoryBookAudio : public engine::Component {
   void PlayPageFlipStartClip();
   // The end clip of the last start clip's index at volume 1.
   void PlayPageFlipEndClip();
+
+ private:
+  bool mWarnedNoController = false;
 };
 
 }  // namespace OmrikVault

@@ -1,11 +1,15 @@
 #include "storybook/reader/StoryBookInitialisationHandler.h"
 
+#include <functional>
+
 #include "base/DebugUtils.h"
 #include "engine/ui/Image.h"
 #include "frame/contexts/GameContextManager.h"
 #include "frame/contexts/RealmLookup.h"
 #include "services/downloads/AssetBundleDownloader.h"
 #include "storybook/data/StoryBookGlobalManager.h"
+#include "storybook/contents/StoryBookChapterSelect.h"
+#include "storybook/contents/StoryBookIndexPage.h"
 #include "storybook/reader/StoryBookManager.h"
 
 namespace OmrikVault {
@@ -36,7 +40,8 @@ void StoryBookInitialisationHandler::ShowContents(Quiremo& book, const StoryBook
 
 namespace {
 
-bool OpenRealmBook(Quiremo* book, const std::map<RealmID, const StoryBookData*>& rows, const StoryBookContentsPictures& contents) {
+bool OpenRealmBook(Quiremo* book, const std::map<RealmID, const StoryBookData*>& rows, const StoryBookContentsPictures& contents,
+                   const std::function<void(RealmID)>& setUpContents) {
   StoryBookManager* reader = StoryBookManager::Get();
   if (!reader || !book) return false;
   const RealmID realm = StoryBookInitialisationHandler::ReaderRealm();
@@ -45,6 +50,7 @@ bool OpenRealmBook(Quiremo* book, const std::map<RealmID, const StoryBookData*>&
     StoryBookInitialisationHandler::GiveUp("No storybook for the realm " + std::string(engine::EnumName(realm)));
     return false;
   }
+  setUpContents(realm);
   reader->InitialiseBook(*row->second, realm);
   StoryBookInitialisationHandler::ShowContents(*book, contents);
   book->RealmId = realm;
@@ -57,6 +63,7 @@ void StoryBookInitialisationHandler::Start() {
   StoryBookGlobalManager* global = StoryBookGlobalManager::Get();
   StoryBookManager* reader = StoryBookManager::Get();
   if (global && global->NonRealmStoryBookInProgress) {
+    if (_StoryBookChapterSelect) _StoryBookChapterSelect->Hide();
     const StoryBookID id = global->CurrentStoryBookID;
     std::shared_ptr<engine::Bundle> bundle;
     if (AssetBundleDownloader* downloader = AssetBundleDownloader::Get()) bundle = downloader->GetAssetBundle(id);
@@ -70,12 +77,17 @@ void StoryBookInitialisationHandler::Start() {
   }
   if (global) global->RealmStoryBookInProgress = true;
   mRealmData = MapRows(RealmData);
-  OpenRealmBook(_Quiremo, mRealmData, _Contents);
+  OpenRealmBook(_Quiremo, mRealmData, _Contents, [this](RealmID realm) {
+    if (_StoryBookChapterSelect) _StoryBookChapterSelect->Initialise(realm);
+  });
 }
 
 void StoryBookSelectRealmHandler::Start() {
   mRealmData = StoryBookInitialisationHandler::MapRows(RealmData);
-  OpenRealmBook(_Quiremo, mRealmData, _Contents);
+  OpenRealmBook(_Quiremo, mRealmData, _Contents, [this](RealmID realm) {
+    for (StoryBookIndexPage* page : {_StoryBookIndexPageLeft, _StoryBookIndexPageRight})
+      if (page) page->SetUpPage(realm);
+  });
 }
 
 }  // namespace OmrikVault

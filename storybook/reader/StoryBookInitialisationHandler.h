@@ -28,8 +28,14 @@ struct StoryBookContentsPictures {
   engine::SpritePtr right;
 };
 
+class StoryBookChapterSelect;
+class StoryBookContinueHandler;
+class StoryBookIndexPage;
+
 class StoryBookInitialisationHandler : public engine::Component {
  public:
+  StoryBookChapterSelect* _StoryBookChapterSelect = nullptr;
+  StoryBookContinueHandler* _StoryBookContinueHandler = nullptr;
   Quiremo* _Quiremo = nullptr;
   std::vector<StoryBookRealmData> RealmData;
   std::map<RealmID, const StoryBookData*> mRealmData;
@@ -49,6 +55,8 @@ class StoryBookInitialisationHandler : public engine::Component {
 
 class StoryBookSelectRealmHandler : public engine::Component {
  public:
+  StoryBookIndexPage* _StoryBookIndexPageLeft = nullptr;
+  StoryBookIndexPage* _StoryBookIndexPageRight = nullptr;
   Quiremo* _Quiremo = nullptr;
   std::vector<StoryBookRealmData> RealmData;
   std::map<RealmID, const StoryBookData*> mRealmData;

@@ -1,5 +1,6 @@
 #include "storybook/reader/StoryBookManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -24,6 +25,7 @@
 #include "storybook/book/AutoFlip.h"
 #include "storybook/reader/StoryBookAudio.h"
 #include "storybook/reader/StoryBookBookmarkButton.h"
+#include "storybook/reader/StoryBookZoomHandler.h"
 
 namespace OmrikVault {
 
@@ -48,6 +50,12 @@ void StoryBookManager::Start() {
   if (_Camera) mCameraDefaultFOV = _Camera->fieldOfView();
   if (_ContinueText) _ContinueText->SetActive(false);
   mIsSkipingPage = false;
+  // Every turn the book commits (a drag's too, and a chapter jump's) shows that the child knows
+  // how to turn: the hint waits as long as after a swipe.
+  if (_Book)
+    _Book->OnFlip.Add([self = engine::Handle<StoryBookManager>(this)] {
+      if (StoryBookManager* reader = self.Get()) reader->mTimeTilNextAnim = reader->_DelayAfterPageTurnBeforeNextAnim;
+    });
 }
 
 void StoryBookManager::OnEnable() {
@@ -287,6 +295,110 @@ void StoryBookManager::SetUpPageWithData(RectTransform& page, int pageIndex, boo
 
 void StoryBookManager::Update() {
   if (_Book && _Book->currentPaper != mDecodedAround) DecodePicturesAround(_Book->currentPaper);
+  engine::Engine* e = engine::Engine::Current();
+  const float dt = e ? e->time().deltaTime : 0.0f;
+  StepZoom(dt);
+  if (AnimatePreview) StepHint(dt);
+}
+
+void StoryBookManager::StepHint(float dt) {
+  if (mHintRunning && _Book) {
+    mHintProgress += dt * _Speed;
+    if (mHintProgress >= 1.0f || !_Book->pageDragging) {
+      // The lifted corner falls back with the book's own release motion.
+      mHintRunning = false;
+      _Book->interactable = true;
+      _Book->OnMouseRelease();
+    } else {
+      const float t = std::clamp(mHintProgress, 0.0f, 1.0f);
+      _Book->UpdateBookRTLToPoint({std::lerp(_StartPoint.x, _EndPoint.x, t), std::lerp(_StartPoint.y, _EndPoint.y, t), 0});
+    }
+  }
+  if (mTimeTilNextAnim < 0 && _Book) {
+    // A scripted turn or a chapter jump carries the corner itself: a hint then would take it over.
+    // While zoomed or with the bookmark open, turning is off and the hint would invite a turn the
+    // book refuses.
+    const bool bookmarkOpen = BookMark && BookMark->State() != StoryBookBookmarkButton::BookmarkState::Closed;
+    const bool busy = _Book->pageDragging || IsSwiping || _Book->tweening || _Book->scriptedTurn || mIsSkipingPage ||
+                      IsZoomedIn || bookmarkOpen || _Book->IsLastPage();
+    if (busy) mTimeTilNextAnim = _TimeBetweenEachAnim;
+    else AnimatePageCorner();
+  }
+  mTimeTilNextAnim -= dt;
+}
+
+void StoryBookManager::AnimatePageCorner() {
+  mTimeTilNextAnim = _TimeBetweenEachAnim;
+  if (!_Book) return;
+  _Book->DragRightPageToPoint({364.7f, -287.2f, 0});
+  // A book with no page left to lift does not start one.
+  if (!_Book->pageDragging) return;
+  _Book->interactable = false;
+  mHintProgress = 0.0f;
+  mHintRunning = true;
+}
+
+void StoryBookManager::UpdateInteractivity() {
+  if (!_Book) return;
+  const bool turnable = _Book->currentPaper < PageCount() / 2;
+  for (GameObject* spot : _RightHotSpots)
+    if (spot) spot->SetActive(turnable);
+}
+
+void StoryBookManager::ShowHotSpots(bool shown) {
+  for (GameObject* spot : _LeftHotSpots)
+    if (spot) spot->SetActive(shown);
+  for (GameObject* spot : _RightHotSpots)
+    if (spot) spot->SetActive(shown);
+}
+
+void StoryBookManager::ZoomInCamera(const engine::Vector3& position) {
+  if (BookMark && BookMark->State() != StoryBookBookmarkButton::BookmarkState::Closed) return;
+  if (IsZoomedIn) {
+    ResetCamera();
+    return;
+  }
+  if (_Book && _Book->interactable && !_Book->isDraggingPage && !_Book->tweening && !_Book->isPageReleasing &&
+      !_Book->scriptedTurn && !IsSwiping) {
+    mCameraZoomModifier = 1;
+    mCameraTargetFOV = _CameraZoomFOV;
+    ShowHotSpots(false);
+    if (BookMark && BookMark->Button) BookMark->Button->SetInteractable(false);
+    IsZoomedIn = true;
+    if (_ZoomHandler) _ZoomHandler->OnZoomIn(position, _CameraZoomSpeed);
+  }
+  if (GameObject* hand = mHelperHandObject) {
+    if (StoryBookGlobalManager* global = StoryBookGlobalManager::Get()) global->HelperHandShown = true;
+    GameObject::Destroy(hand);
+    mHelperHandObject = nullptr;
+  }
+}
+
+void StoryBookManager::ResetCamera() {
+  mTimeTilNextAnim = _DelayAfterPageTurnBeforeNextAnim;
+  mCameraZoomModifier = -1;
+  ShowHotSpots(true);
+  if (BookMark && BookMark->Button) BookMark->Button->SetInteractable(true);
+  IsZoomedIn = false;
+  if (_ZoomHandler) _ZoomHandler->OnZoomOut(_CameraZoomSpeed);
+}
+
+void StoryBookManager::StepZoom(float dt) {
+  // Before the first zoom the camera keeps the field of view the scene gave it.
+  if (mCameraZoomModifier == 0 || !_Camera) return;
+  mCameraZoomProgress = std::clamp(mCameraZoomProgress + _CameraZoomSpeed * dt * static_cast<float>(mCameraZoomModifier), 0.0f, 1.0f);
+  const float fov = std::lerp(mCameraDefaultFOV, mCameraTargetFOV, _CameraEaseCurve.Evaluate(mCameraZoomProgress));
+  if (_Camera->fieldOfView() != fov) _Camera->SetFieldOfView(fov);
+}
+
+engine::GameObject* StoryBookManager::SetUpContents(const std::string& templatePath, RectTransform& parent) {
+  for (engine::Transform* child : parent.transform().children()) {
+    const std::string& name = child->gameObject().name();
+    if (Contains(name, cTextNameContains) || (!Contains(name, "Shadow") && child->gameObject().GetComponent<engine::Image>()))
+      child->gameObject().SetActive(false);
+  }
+  engine::Engine* e = engine::Engine::Current();
+  return e ? e->Instantiate(templatePath, &parent.transform()) : nullptr;
 }
 
 void StoryBookManager::DecodePicturesAround(int paper) {
@@ -360,10 +472,11 @@ void StoryBookManager::RestoreDressing() {
   mDressedSides.clear();
 }
 
-void StoryBookManager::SkipToPage(int i) {
-  if (!_Book || !_AutoFlip) return;
+bool StoryBookManager::SkipToPage(int i) {
+  if (!_Book || !_AutoFlip) return false;
   const int pages = static_cast<int>(_Book->Pages.size());
-  if (i < 2 || i >= pages || pages < 3) return;
+  // The last spread a turn can reach is EndFlippingPaper + 1.
+  if (i < 2 || i >= pages || pages < 3 || i > _Book->EndFlippingPaper + 1) return false;
   RestoreDressing();
   // The target spread's pictures, decoded now if they were waiting.
   DecodePicturesAround(i);
@@ -378,6 +491,7 @@ void StoryBookManager::SkipToPage(int i) {
       reader->mIsSkipingPage = false;
     }
   });
+  return true;
 }
 
 void StoryBookManager::ResetPages(int i) {
@@ -493,6 +607,7 @@ void StoryBookManager::ShowContinuePage() {
 
 void StoryBookManager::HideContinueText() {
   if (_ContinueText) _ContinueText->SetActive(false);
+  if (_EndText) _EndText->SetActive(false);
 }
 
 }  // namespace OmrikVault

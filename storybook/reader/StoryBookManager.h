@@ -27,6 +27,7 @@
 #include "engine/core/Event.h"
 #include "frame/input/SwipeParameters.h"
 #include "engine/io/Bundle.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -40,6 +41,7 @@ class AutoFlip;
 class OmrikInputGuestureBase;
 class StoryBookAudio;
 class StoryBookBookmarkButton;
+class StoryBookZoomHandler;
 
 class StoryBookManager : public OmrikSingleton<StoryBookManager> {
  public:
@@ -70,6 +72,9 @@ class StoryBookManager : public OmrikSingleton<StoryBookManager> {
   engine::Camera* _Camera = nullptr;
   float _CameraZoomSpeed = 1.0f;
   float _CameraZoomFOV = 45.0f;
+  // The field of view's ease over the zoom's progress (0 to 1).
+  engine::AnimationCurve _CameraEaseCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+  StoryBookZoomHandler* _ZoomHandler = nullptr;
   float _Speed = 0.0f;
   engine::Vector3 _StartPoint{364.7f, -287.2f, 0};
   engine::Vector3 _EndPoint{262.3f, -225.7f, 0};
@@ -88,6 +93,12 @@ class StoryBookManager : public OmrikSingleton<StoryBookManager> {
   int mCameraZoomModifier = 0;
   float mTimeTilNextAnim = 0.0f;
   float mCameraDefaultFOV = 60.0f;
+  // 0 until the first zoom.
+  float mCameraTargetFOV = 0.0f;
+  float mCameraZoomProgress = 0.0f;
+  // The page-corner hint is lifting the corner.
+  bool mHintRunning = false;
+  float mHintProgress = 0.0f;
   RealmID mRealmId = RealmID::Hub;
   bool mIsUsingAssetBundle = false;
   bool mIsSkipingPage = false;
@@ -124,8 +135,9 @@ class StoryBookManager : public OmrikSingleton<StoryBookManager> {
   // that the child sees as one page turn: the spread the turn reveals is dressed with spread
   // i's pictures (texts hidden), and once the turn ends the book moves to i and every picture
   // the dressing replaced gets its own back (each picture object keeps its own, so sides with
-  // no picture or several come back as they were).
-  void SkipToPage(int i);
+  // no picture or several come back as they were). False, turning nothing, for a spread the book
+  // does not have.
+  bool SkipToPage(int i);
   void ResetPages(int i);
   // The way back to the contents spread, also seen as one page turn: from spread 2 an ordinary
   // turn back; from further on, the spread the turn reveals is dressed with the contents'
@@ -148,6 +160,21 @@ class StoryBookManager : public OmrikSingleton<StoryBookManager> {
   // and for an even number of sides the left side the continue picture, its texts hidden.
   void ShowContinuePage();
   void HideContinueText();
+
+  // The page-corner hint: while AnimatePreview is set, every _TimeBetweenEachAnim seconds (later
+  // while the book is busy, never on the last spread) the right page's corner lifts from
+  // _StartPoint to _EndPoint at _Speed and falls back; the book ignores the pointer meanwhile.
+  void AnimatePageCorner();
+
+  // The right hot spots stand only while a page is left to turn.
+  void UpdateInteractivity();
+  // Hides the pictures and texts of `parent` and places a copy of the template under it.
+  engine::GameObject* SetUpContents(const std::string& templatePath, engine::RectTransform& parent);
+
+  // A tap on a text: zooms towards `position` (world) when the book is idle; a second call while
+  // zoomed zooms out. Nothing while the bookmark is open. Either way the tap hint goes for good.
+  void ZoomInCamera(const engine::Vector3& position);
+  void ResetCamera();
 
   // Page sides of the open book.
   int PageCount() const;
@@ -180,6 +207,9 @@ class StoryBookManager : public OmrikSingleton<StoryBookManager> {
   // The page sides whose texts the dressing hid.
   std::vector<engine::Handle<engine::RectTransform>> mDressedSides;
   void RestoreDressing();
+  void StepHint(float dt);
+  void StepZoom(float dt);
+  void ShowHotSpots(bool shown);
   void ParkAndShow(engine::RectTransform& side, const engine::SpritePtr& target);
   struct PendingPicture {
     engine::Handle<engine::Image> image;

@@ -1,5 +1,6 @@
 #include "storybook/scene/StoryBookScene.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/anim/Animator.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Layers.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Text.h"
 #include "frame/popups/PopupTemplates.h"
 #include "frame/startup/OmrikSceneManager.h"
 #include "storybook/book/AutoFlip.h"
@@ -28,6 +30,11 @@
 #include "storybook/reader/StoryBookBookmarkButton.h"
 #include "storybook/reader/StoryBookInitialisationHandler.h"
 #include "storybook/reader/StoryBookManager.h"
+#include "storybook/contents/StoryBookChapterSelect.h"
+#include "storybook/contents/StoryBookIndexPage.h"
+#include "storybook/reader/StoryBookCameraZoom.h"
+#include "storybook/reader/StoryBookContinueHandler.h"
+#include "storybook/reader/StoryBookZoomHandler.h"
 
 namespace OmrikVault {
 
@@ -91,11 +98,14 @@ class BookmarkRibbon : public engine::Component {
  public:
   engine::Animator* animator = nullptr;
   RectTransform* ribbon = nullptr;
+  // The realm tabs, shown while the bookmark is open.
+  GameObject* tabs = nullptr;
   float closedX = 0, openX = 0;
 
   void Update() override {
     if (!animator || !ribbon) return;
     const bool open = animator->currentStateName() == "Open";
+    if (tabs && tabs->activeSelf() != open) tabs->SetActive(open);
     engine::Engine* e = engine::Engine::Current();
     const float dt = e ? e->time().deltaTime : 0.0f;
     Vector2 p = ribbon->anchoredPosition();
@@ -128,7 +138,9 @@ void StoryBookScene::RegisterTemplates() {
     auto* label = root.AddComponent<engine::RichTextLabel>();
     label->SetFont(engine::FontAsset::Create(PopupTemplates::cLatinFamily));
     label->SetColor(engine::Color(0.16f, 0.12f, 0.10f, 1));
-    label->SetRaycastTarget(false);
+    // A tap on the words zooms onto them.
+    root.AddComponent<engine::Button>();
+    root.AddComponent<StoryBookCameraZoom>();
   });
   auto picture = [](GameObject& root) {
     root.SetLayer(engine::Layers::UI);
@@ -160,6 +172,156 @@ std::vector<engine::AudioClipPtr> Clips(std::string_view stem) {
                                                     engine::AudioClipLoadType::DecompressOnLoad))
       clips.push_back(std::move(clip));
   return clips;
+}
+
+
+void SetLayerBelow(GameObject& root, int layer) {
+  root.SetLayer(layer);
+  for (engine::Transform* child : root.transform().children()) SetLayerBelow(child->gameObject(), layer);
+}
+
+engine::RichTextLabel& Words(RectTransform& parent, std::string_view name, Vector2 at, Vector2 size, float fontSize,
+                             engine::TextAnchor align = engine::TextAnchor::MiddleCenter) {
+  RectTransform& rt = Box(name, parent, size, at);
+  auto* label = rt.gameObject().AddComponent<engine::RichTextLabel>();
+  label->SetFont(engine::FontAsset::Create(PopupTemplates::cLatinFamily));
+  label->SetColor(engine::Color(0.16f, 0.12f, 0.10f, 1));
+  label->SetFontSize(fontSize);
+  label->SetEnableAutoSizing(true);
+  label->SetFontSizeMin(fontSize * 0.6f);
+  label->SetFontSizeMax(fontSize);
+  label->SetAlignment(align);
+  label->SetRaycastTarget(false);
+  return *label;
+}
+
+// A skinned button at the reader's smaller size, its label fitted inside.
+engine::Button& SmallButton(engine::Button& b, Vector2 size = StoryBookScene::cSmallButtonSize) {
+  b.gameObject().GetComponent<RectTransform>()->SetSizeDelta(size);
+  if (engine::Transform* label = b.transform().Find("Label")) {
+    label->gameObject().GetComponent<RectTransform>()->SetSizeDelta(size - Vector2(12, 8));
+    if (auto* text = label->gameObject().GetComponent<engine::Text>()) text->SetFontSize(static_cast<int>(size.y * 0.42f));
+  }
+  return b;
+}
+
+// The chapter select on the contents spread: the chapter buttons, title and description on the
+// left page (paper 0's back), the banner, preview, Read and Play on the right (paper 1's front).
+StoryBookChapterSelect* BuildChapterSelect(engine::Scene&, Quiremo& book, engine::Animator& bookmarkAnimator,
+                                           const std::vector<RealmID>&) {
+  RectTransform& leftPage = *book.papers[0].Back;
+  RectTransform& rightPage = *book.papers[1].Front;
+  const Vector2 half{StoryBookScene::cPanelSize.x / 4, StoryBookScene::cPanelSize.y / 2};
+  RectTransform& left = Box("ChapterSelectionLeft", leftPage, StoryBookScene::cPanelSize * Vector2(0.5f, 1), half);
+  RectTransform& right = Box("ChapterSelectionRight", rightPage, StoryBookScene::cPanelSize * Vector2(0.5f, 1), half);
+  left.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  left.SetAnchoredPosition({0, 0});
+  right.SetAnchoredPosition({0, 0});
+
+  auto* select = left.gameObject().AddComponent<StoryBookChapterSelect>();
+  select->_Book = &book;
+  select->ChapterSelectionRight = &right.gameObject();
+  select->_BookmarkAnimator = &bookmarkAnimator;
+  select->_ActiveChapterSprite = Picture("ChapterActive");
+  select->_InactiveChapterSprite = Picture("ChapterInactive");
+  select->_Title = &Words(left, "ChapterTitle", {0, 236}, {320, 56}, 36);
+  engine::Handle<StoryBookChapterSelect> self(select);
+  for (int k = 0; k < StoryBookScene::cChapterSlots; ++k) {
+    const Vector2 at{-128.0f + 64.0f * static_cast<float>(k % 5), 150.0f - 68.0f * static_cast<float>(k / 5)};
+    RectTransform& slot = Box("ChapterButton_" + std::to_string(k + 1), left, {56, 56}, at);
+    auto* image = slot.gameObject().AddComponent<engine::Image>();
+    image->SetSprite(select->_InactiveChapterSprite);
+    auto* button = slot.gameObject().AddComponent<engine::Button>();
+    button->SetTargetGraphic(image);
+    button->onClick.AddPersistentListener([self, k] {
+      if (StoryBookChapterSelect* c = self.Get()) c->OnClickChapter(k);
+    }, "OnClickChapter");
+    Words(slot, "Number", {0, 0}, {48, 48}, 26).SetText(std::to_string(k + 1));
+    select->_Chapters.push_back(button);
+  }
+  select->_Description = &Words(left, "ChapterDescription", {0, -110}, {320, 230}, 26, engine::TextAnchor::UpperCenter);
+
+  select->_BannerTitle = &Words(right, "BannerTitle", {0, 236}, {320, 56}, 36);
+  RectTransform& preview = Box("ChapterPreview", right, StoryBookScene::cPreviewSize, {0, 40});
+  select->_ChapterPreviewImage = preview.gameObject().AddComponent<engine::Image>();
+  select->_ChapterPreviewImage->SetRaycastTarget(false);
+  engine::Button& read = SmallButton(PopupTemplates::AddButton(right, "ReadButton", "Activity_Read", {-84, -190}, [self] {
+    if (StoryBookChapterSelect* c = self.Get()) c->OnClickRead();
+  }, "OnClickRead"));
+  SmallButton(PopupTemplates::AddButton(right, "PlayButton", "Activity_Play", {84, -190}, [self] {
+    if (StoryBookChapterSelect* c = self.Get()) c->OnClickPlay();
+  }, "OnClickPlay"));
+  select->_ReadButton = &read.gameObject();
+  return select;
+}
+
+// The other contents design: five chapter entries on each contents page.
+std::array<StoryBookIndexPage*, 2> BuildIndexPages(Quiremo& book) {
+  std::array<StoryBookIndexPage*, 2> pages{};
+  for (int p = 0; p < 2; ++p) {
+    RectTransform& side = p == 0 ? *book.papers[0].Back : *book.papers[1].Front;
+    RectTransform& list = Box(p == 0 ? "IndexPageLeft" : "IndexPageRight", side, {360, 560}, {0, 0});
+    list.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    auto* page = list.gameObject().AddComponent<StoryBookIndexPage>();
+    page->_Page = p;
+    for (int k = 0; k < StoryBookScene::cIndexEntriesPerPage; ++k) {
+      const int chapter = p * StoryBookScene::cIndexEntriesPerPage + k;
+      RectTransform& row = Box("IndexChapter_" + std::to_string(chapter + 1), list, {360, 100}, {0, 220.0f - 110.0f * static_cast<float>(k)});
+      auto* entry = row.gameObject().AddComponent<StoryBookIndexChapter>();
+      entry->_Quiremo = &book;
+      entry->Chapter = chapter;
+      RectTransform& icon = Box("Icon", row, {120, 90}, {-110, 0});
+      entry->Icon = icon.gameObject().AddComponent<engine::Image>();
+      entry->Icon->SetRaycastTarget(false);
+      for (int t = 0; t < 5; ++t) {
+        RectTransform& tick = Box("Progress_" + std::to_string(t), row, {24, 24}, {-26.0f + 28.0f * static_cast<float>(t), -30});
+        auto* tickImage = tick.gameObject().AddComponent<engine::Image>();
+        tickImage->SetSprite(Picture("TickBox"));
+        tickImage->SetRaycastTarget(false);
+        RectTransform& mark = Box("Tick", tick, {24, 24}, {0, 0});
+        mark.gameObject().AddComponent<engine::Image>()->SetSprite(Picture("Tick"));
+        mark.gameObject().GetComponent<engine::Image>()->SetRaycastTarget(false);
+        entry->ProgressIcons.push_back(tickImage);
+      }
+      Words(row, "Title", {40, 24}, {180, 36}, 24).SetText(std::to_string(chapter + 1));
+      auto button = [&](std::string_view name, std::string_view label) -> engine::Button& {
+        return SmallButton(PopupTemplates::AddButton(row, name, label, {124, 0}, [] {}, "OnClick"), {108, 56});
+      };
+      entry->ReadButton = &button("ReadButton", "Activity_Read");
+      entry->PlayButton = &button("PlayButton", "Activity_Play");
+      page->_StoryBookIndexChapters.push_back(entry);
+    }
+    pages[static_cast<std::size_t>(p)] = page;
+  }
+  return pages;
+}
+
+// The bookmark's realm tabs: one per realm with a book, in a column over the right page's outer
+// edge while the bookmark is open. The current realm's tab closes the bookmark; another realm's
+// opens that realm's book.
+void RealmTabs(RectTransform& holder, BookmarkRibbon* slide, StoryBookChapterSelect* select, const std::vector<RealmID>& realms) {
+  constexpr float kStep = 60;
+  const float height = kStep * static_cast<float>(realms.size()) + 12;
+  RectTransform& column = Box("RealmTabs", holder, {72, height}, {StoryBookScene::cPanelSize.x / 2 - 44, 0});
+  auto* back = column.gameObject().AddComponent<engine::Image>();
+  back->SetSprite(Picture("RealmTabsPanel"));
+  back->SetType(engine::Image::Type::Sliced);
+  engine::Handle<StoryBookChapterSelect> self(select);
+  for (std::size_t k = 0; k < realms.size(); ++k) {
+    const RealmID realm = realms[k];
+    const float y = height / 2 - 6 - kStep / 2 - kStep * static_cast<float>(k);
+    const std::string name(engine::EnumName(realm));
+    RectTransform& tabRt = Box("RealmTab_" + name, column, {56, 56}, {0, y});
+    auto* image = tabRt.gameObject().AddComponent<engine::Image>();
+    image->SetSprite(Picture("RealmTab_" + name));
+    auto* button = tabRt.gameObject().AddComponent<engine::Button>();
+    button->SetTargetGraphic(image);
+    button->onClick.AddPersistentListener([self, realm] {
+      if (StoryBookChapterSelect* c = self.Get()) c->OnClickChapterButton(realm);
+    }, "OnClickChapterButton");
+  }
+  column.gameObject().SetActive(false);
+  if (slide) slide->tabs = &column.gameObject();
 }
 
 }  // namespace
@@ -264,8 +426,10 @@ StoryBookScene::Parts StoryBookScene::Build(engine::Scene& scene, const Options&
   continueText.gameObject().AddComponent<engine::RichTextLabel>()->SetFont(engine::FontAsset::Create(PopupTemplates::cLatinFamily));
   reader->_ContinueText = &continueText.gameObject();
 
-  // The bookmark tab standing out of the book's right edge, near the top.
-  RectTransform& ribbon = Box("Bookmark", bookRt, {120, 50}, {pw + 50, ph / 2 - 200});
+  // The bookmark tab standing out of the book's right edge, near the top, in a holder of its own
+  // (hiding the holder hides the bookmark, as a downloadable book does).
+  RectTransform& holder = Box("BookmarkHolder", bookRt, cPanelSize, {0, 0});
+  RectTransform& ribbon = Box("Bookmark", holder, {120, 50}, {pw + 50, ph / 2 - 200});
   RectTransform& tab = Box("BookmarkTab", ribbon, {120, 50}, {0, 0});
   auto* tabImage = tab.gameObject().AddComponent<engine::Image>();
   tabImage->SetSprite(Picture("BookmarkTab"));
@@ -275,7 +439,7 @@ StoryBookScene::Parts StoryBookScene::Build(engine::Scene& scene, const Options&
   auto* bookmark = tab.gameObject().AddComponent<StoryBookBookmarkButton>();
   bookmark->_BookmarkAnimator = tabAnimator;
   bookmark->Button = tabButton;
-  auto* slide = ribbon.gameObject().AddComponent<BookmarkRibbon>();
+  auto* slide = holder.gameObject().AddComponent<BookmarkRibbon>();
   slide->animator = tabAnimator;
   slide->ribbon = &ribbon;
   slide->closedX = pw + 50;
@@ -290,21 +454,80 @@ StoryBookScene::Parts StoryBookScene::Build(engine::Scene& scene, const Options&
   reader->_RightPageImagePrefab = std::string(cRightPictureTemplate);
   reader->_TapAnimPrefab = std::string(cTapHintTemplate);
 
+  // The page-corner hint: a lift of two thirds of a second every few idle seconds.
+  reader->AnimatePreview = true;
+  reader->_Speed = 1.5f;
+
+  // The zoom: the camera slides within these bounds; the area over the book takes the pointer
+  // only while zoomed in (drags pan, a tap zooms out).
+  RectTransform& zoomArea = Box("ZoomArea", bookRt, cPanelSize, {0, 0});
+  auto* zoomImage = zoomArea.gameObject().AddComponent<engine::Image>();
+  zoomImage->SetColor(engine::Color(1, 1, 1, 0));
+  auto* zoom = zoomArea.gameObject().AddComponent<StoryBookZoomHandler>();
+  zoom->_CameraTransform = &cameraObject->transform();
+  zoom->_Area = zoomImage;
+  zoom->_MinPositionX = -cZoomBounds.x;
+  zoom->_MaxPositionX = cZoomBounds.x;
+  zoom->_MinPositionY = -cZoomBounds.y;
+  zoom->_MaxPositionY = cZoomBounds.y;
+  reader->_ZoomHandler = zoom;
+  parts.zoom = zoom;
+
+  // The way out: back to the contents, and from there out of the book.
+  engine::Handle<StoryBookManager> readerHandle(reader);
+  SmallButton(PopupTemplates::AddButton(*canvasRt, "BackButton", "StoryBook_Back", cBackButtonAt, [readerHandle] {
+    if (StoryBookManager* r = readerHandle.Get()) r->OnClickReturnToRealmSelect();
+  }, "OnClickReturnToRealmSelect"));
+
+  // Play on a realm book's end spread.
+  auto* continueHandler = scene.CreateObject("StoryBookContinueHandler")->AddComponent<StoryBookContinueHandler>();
+  continueHandler->_Quiremo = book;
+  engine::Handle<StoryBookContinueHandler> continueHandle(continueHandler);
+  engine::Button& continuePlay = SmallButton(PopupTemplates::AddButton(bookRt, "ContinuePlayButton", "Activity_Play", {pw / 2, -ph / 2 + 110}, [continueHandle] {
+    if (StoryBookContinueHandler* h = continueHandle.Get()) h->OnClickPlay();
+  }, "OnClickPlay"), {200, 80});
+  continuePlay.gameObject().SetActive(false);
+  continueHandler->_PlayButton = &continuePlay.gameObject();
+  parts.continueHandler = continueHandler;
+
+  if (options.contents == Contents::ChapterSelect) parts.chapterSelect = BuildChapterSelect(scene, *book, *tabAnimator, options.realms);
+  else parts.indexPages = BuildIndexPages(*book);
+  RealmTabs(holder, slide, parts.chapterSelect, options.realms);
+  SetLayerBelow(canvasRt->gameObject(), engine::Layers::UI);
+
   if (!options.openBook) return parts;
   // The start component last.
-  auto* start = scene.CreateObject("StoryBookInitialisationHandler")->AddComponent<StoryBookInitialisationHandler>();
-  start->_Quiremo = book;
-  start->_Contents = {Picture("ContentsLeft"), Picture("ContentsRight")};
+  StoryBookContentsPictures contents{Picture("ContentsLeft"), Picture("ContentsRight")};
+  std::vector<StoryBookRealmData> rows;
   for (RealmID realm : options.realms)
-    if (std::optional<StoryBookData> data = StoryBookResources::LoadRealmBook(realm))
-      start->RealmData.push_back({realm, std::move(*data)});
-  parts.start = start;
+    if (std::optional<StoryBookData> data = StoryBookResources::LoadRealmBook(realm)) rows.push_back({realm, std::move(*data)});
+  if (options.contents == Contents::ChapterSelect) {
+    auto* start = scene.CreateObject("StoryBookInitialisationHandler")->AddComponent<StoryBookInitialisationHandler>();
+    start->_Quiremo = book;
+    start->_Contents = contents;
+    start->_StoryBookChapterSelect = parts.chapterSelect;
+    start->_StoryBookContinueHandler = continueHandler;
+    start->RealmData = std::move(rows);
+    parts.start = start;
+  } else {
+    auto* start = scene.CreateObject("StoryBookSelectRealmHandler")->AddComponent<StoryBookSelectRealmHandler>();
+    start->_Quiremo = book;
+    start->_Contents = contents;
+    start->_StoryBookIndexPageLeft = parts.indexPages[0];
+    start->_StoryBookIndexPageRight = parts.indexPages[1];
+    start->RealmData = std::move(rows);
+  }
   return parts;
 }
 
 void StoryBookScene::Register() {
   RegisterTemplates();
   engine::SceneCatalog::Register(OmrikSceneManager::cStoryBook, [](engine::Scene& scene) { Build(scene, Options{}); });
+  engine::SceneCatalog::Register(cIndexScene, [](engine::Scene& scene) {
+    Options options;
+    options.contents = Contents::IndexPages;
+    Build(scene, options);
+  });
 }
 
 }  // namespace OmrikVault

@@ -4,6 +4,7 @@
 // papers, the clipping plane and four shadows, the hot spots on the book's outer bottom corners,
 // the bookmark tab, the reader and its sounds, and the start component, which opens the book.
 // Realm books are read from their design data when the scene is built.
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,10 @@ class AutoFlip;
 class Quiremo;
 class StoryBookManager;
 class StoryBookInitialisationHandler;
+class StoryBookZoomHandler;
+class StoryBookContinueHandler;
+class StoryBookChapterSelect;
+class StoryBookIndexPage;
 
 struct StoryBookScene {
   static constexpr engine::Vector2 cCanvasSize{1024, 768};
@@ -33,13 +38,27 @@ struct StoryBookScene {
   static constexpr std::string_view cTapHintTemplate = "StoryBook/TapAnim";
   static constexpr std::string_view cPageTurnFolder = "Audio/SFX/StoryBook/";
   static constexpr int cPageTurnPairs = 3;
+  // Chapter buttons of the chapter select (a realm shows as many as it has previews).
+  static constexpr int cChapterSlots = 10;
+  static constexpr int cIndexEntriesPerPage = 5;
+  static constexpr engine::Vector2 cPreviewSize{320, 240};
+  static constexpr engine::Vector2 cSmallButtonSize{150, 64};
+  static constexpr engine::Vector2 cBackButtonAt{-420, 330};
+  // How far the zoomed camera may move from the book's middle.
+  static constexpr engine::Vector2 cZoomBounds{200, 150};
+
+  // The contents spread's design.
+  enum class Contents { ChapterSelect, IndexPages };
 
   struct Options {
     // Every paper stacked and drawn, or only the spread's neighbours.
     bool transparentPages = false;
-    std::vector<RealmID> realms{RealmID::Sabrae, RealmID::Ulvenne, RealmID::Zintobo2};
+    // The realms whose books the start component holds, each with a tab in the bookmark.
+    std::vector<RealmID> realms{RealmID::Sabrae,   RealmID::Ulvenne, RealmID::Zintobo2, RealmID::Kestrow4, RealmID::Maxovars,
+                                RealmID::Ulvenne2, RealmID::Sarandor, RealmID::Orvessa, RealmID::Zamirel};
     // The start component, which opens a book when the scene starts.
     bool openBook = true;
+    Contents contents = Contents::ChapterSelect;
   };
   struct Parts {
     engine::Camera* camera = nullptr;
@@ -47,10 +66,16 @@ struct StoryBookScene {
     Quiremo* book = nullptr;
     AutoFlip* autoFlip = nullptr;
     StoryBookInitialisationHandler* start = nullptr;
+    StoryBookZoomHandler* zoom = nullptr;
+    StoryBookContinueHandler* continueHandler = nullptr;
+    StoryBookChapterSelect* chapterSelect = nullptr;
+    std::array<StoryBookIndexPage*, 2> indexPages{};
   };
 
   static Parts Build(engine::Scene& scene, const Options& options);
-  // The scene under its name and the reader's templates.
+  // The scene under its name (and the index design's scene, "StoryBookIndex") and the reader's
+  // templates.
+  static constexpr std::string_view cIndexScene = "StoryBookIndex";
   static void Register();
   static void RegisterTemplates();
 };

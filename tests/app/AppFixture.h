@@ -15,6 +15,7 @@
 #include "engine/io/Settings.h"
 #include "base/DebugUtils.h"
 #include "frame/contexts/GameContextManager.h"
+#include "frame/startup/LoadingScreen.h"
 #include "frame/startup/OmrikSceneManager.h"
 #include "frame/startup/StartupScenes.h"
 
@@ -55,6 +56,12 @@ class AppFixture : public ::testing::Test {
   void LaunchToMainMenu() {
     Launch();
     engine_->StepSeconds(3);
+    // The loading screen stays up a second after it appeared, a few frames past 3 s.
+    for (int i = 0; i < 120; ++i) {
+      const OmrikVault::LoadingScreen* loading = OmrikVault::LoadingScreen::Get();
+      if (!loading || !loading->IsLoading()) break;
+      engine_->Step();
+    }
     ASSERT_NE(engine_->FindLoadedScene("07_MainMenu"), nullptr);
   }
 

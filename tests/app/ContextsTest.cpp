@@ -99,6 +99,8 @@ TEST_F(AppFixture, MinigameSceneNames) {
 TEST_F(AppFixture, LeavingTheMinigameKeepsOtherListeners) {
   LaunchToMainMenu();
   int othersHeard = 0;
+  // The global managers' own listeners (the onboarding dispatcher's) stay too.
+  const std::size_t globalListeners = OmrikSceneManager::Get()->OnChangeGameContext.Count();
   OmrikSceneManager::Get()->OnChangeGameContext.Add([&](auto*, const auto&) { ++othersHeard; });
   ActivityManager::Get()->CurrentMiniGame = ActivityID::CatchGame;
   Contexts().ChangeContext(GameContextId::Minigame, true);
@@ -106,7 +108,7 @@ TEST_F(AppFixture, LeavingTheMinigameKeepsOtherListeners) {
   Contexts().ChangeContext(GameContextId::MainMenu, true);
   engine_->StepSeconds(2);
   EXPECT_EQ(othersHeard, 2);  // raised after each set-active load, and still subscribed
-  EXPECT_EQ(OmrikSceneManager::Get()->OnChangeGameContext.Count(), 1u);
+  EXPECT_EQ(OmrikSceneManager::Get()->OnChangeGameContext.Count(), globalListeners + 1);
 }
 
 // One minigame straight to another: the first one's scene goes, not a scene of the second's name.

@@ -81,7 +81,9 @@ TEST_F(LayoutOfEveryScreen, EveryPopupAndScreenPassesInFiveLanguagesAtTwoSizes) 
         Check(at, path, "open-popup " + path + "\nwait 1.5\n");
         CloseAll();
       }
-      Check(at, "hub", "context Hub\nwait 3\nexpect context Hub\n");
+      // The hub on a first visit: its guidance, then its display after the first touch.
+      Check(at, "hub", "context Hub\nwait 5.5\nexpect popup PopupOnBoardingText\n");
+      Check(at, "hub display", "tap 512 200\nwait 1\nexpect object HudParentsCornerButton\n");
       Check(at, "09_ParentsCorner", "context ParentCorner\nwait 3\nexpect object GameLength_Short\n");
       // The sticker games, once their intro has gone.
       const std::pair<const char*, const char*> games[] = {

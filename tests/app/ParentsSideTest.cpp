@@ -164,7 +164,7 @@ TEST_F(ParentsSideTest, AnAddressIsNotShownAsRegisteredUntilTheServiceSaysSo) {
 
 
 // The parents' road in the running app, and what it leaves behind.
-TEST(ParentsRoadRunTest, TheRoadLeavesTheLimitLiftedTheAddressStoredThePermissionGrantedAndNoAgeInTheLog) {
+TEST(ParentsRoadRunTest, TheRoadLeavesTheOnboardingDoneTheLimitLiftedTheAddressStoredThePermissionGrantedAndNoAgeInTheLog) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("zorbel-parents-road-" + std::to_string(::getpid()));
   fs::remove_all(dir);
@@ -187,6 +187,7 @@ TEST(ParentsRoadRunTest, TheRoadLeavesTheLimitLiftedTheAddressStoredThePermissio
   for (const auto& entry : fs::recursive_directory_iterator(dir))
     if (entry.path().filename() == "UserSaveData.xml") save = read(entry.path());
   EXPECT_NE(save.find("<ParentGameLength>UnlimitedTime</ParentGameLength>"), std::string::npos);
+  EXPECT_NE(save.find("<IsUserFinishHubOnBoarding>true</IsUserFinishHubOnBoarding>"), std::string::npos);
   EXPECT_NE(read(dir / "Persistent" / "ParentsCornerSettings.xml").find("<EmailAddress>parent@example.org</EmailAddress>"),
             std::string::npos);
   EXPECT_NE(read(dir / "preferences.json").find("\"PhotoPermissions\": 1"), std::string::npos);

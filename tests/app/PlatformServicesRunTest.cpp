@@ -157,6 +157,8 @@ TEST_F(PlatformServicesRun, AScriptedWalkLeavesItsScreenViewsAndEventsInOrder) {
   if (!walk.empty() && walk.front() == "screen Intro_Screens Other") walk.erase(walk.begin());
   const std::vector<std::string> expected = {
       "screen Sabrae_Realm Realm",     "event Hub_avg_time_session", "screen Sabrae_JigsawGame Activity",
+      // Leaving the jigsaw reports the realm's activities and the time spent in it.
+      "event Sabrae_Realm_activities_session", "event Sabrae_Jigsaw_avg_time_session",
       "screen Sabrae_Realm Realm",     "event Hub_avg_time_session", "event Total_Storybook_pgsUnlocked_sess",
       "event Sabrae_Storybook_pgsUnlocked_sess", "event Ulvenne_Storybook_pgsUnlocked_sess"};
   EXPECT_EQ(walk, expected);

@@ -10,6 +10,8 @@
 #include "frame/save/UserSaveDataManager.h"
 #include "frame/startup/GlobalManagersInitializer.h"
 #include "frame/startup/LoadingScreen.h"
+#include "engine/core/Screen.h"
+#include "engine/render/ScreenRenderer.h"
 
 using namespace OmrikVault;
 
@@ -153,6 +155,42 @@ TEST_F(AppFixture, SetActiveDuringTheIntroKeepsTheLoadingScreenUp) {
   EXPECT_EQ(engine_->activeScene()->name(), "TV");
   EXPECT_TRUE(LoadingScreen::Get()->IsLoading());
   EXPECT_FALSE(LoadingScreen::Get()->IsHideTimerRunning());
+}
+
+}  // namespace
+
+namespace {
+
+// Share of the screen's pixels that are black.
+double BlackShare(const engine::FrameBuffer& f) {
+  std::size_t black = 0;
+  for (const engine::Color32& p : f.pixels())
+    if (p.r < 8 && p.g < 8 && p.b < 8) ++black;
+  return static_cast<double>(black) / static_cast<double>(f.pixels().size());
+}
+
+TEST_F(AppFixture, TheScreenShowsTheLogoThenTheLoadingScreenAndIsNeverBlackOnTheWay) {
+  engine::Screen::SetResolution(160, 120);
+  Launch();
+  if (!engine::ScreenRenderer::available()) GTEST_SKIP() << "no GL context";
+  bool logoSeen = false, loadingSeen = false;
+  int frame = 0;
+  for (; engine_->time().time < 4.0; ++frame) {
+    engine_->Step();
+    const engine::FrameBuffer& f = engine::ScreenRenderer::Frame();
+    ASSERT_LT(BlackShare(f), 0.5) << "frame " << frame << " at " << engine_->time().time << " s is black";
+    const engine::Color32 centre = f.Get(80, 64);
+    // The star of the logo is yellow; the loading screen's picture stands above the middle.
+    if (engine_->FindLoadedScene("06_Branding") && centre.r > 200 && centre.g > 150 && centre.b < 120) logoSeen = true;
+    if (LoadingScreen* ls = LoadingScreen::Get(); ls && ls->IsLoading() && ls->ShownInstance()) {
+      const engine::Color32 sky = f.Get(80, 75);
+      if (sky != f.Get(4, 4)) loadingSeen = true;
+    }
+  }
+  EXPECT_TRUE(logoSeen) << "the branding logo was drawn";
+  EXPECT_TRUE(loadingSeen) << "the loading picture was drawn over its ground";
+  EXPECT_NE(engine_->FindLoadedScene("07_MainMenu"), nullptr);
+  engine::Screen::Reset();
 }
 
 }  // namespace

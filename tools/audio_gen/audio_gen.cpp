@@ -601,6 +601,84 @@ int Main(int argc, char** argv) {
                            0.42 + 0.04 * k),
                     0.5f);
   }
+  // The action games' sounds: the firework show of the tracing game, its two tracing loops, and
+  // the surfing game's pattern, surf and draw sounds. Seeds of their own, so the sounds above
+  // keep theirs. The loops are whole cycles, so they repeat without a click.
+  fs::create_directories(root / "SFX" / "ActionGames", ec);
+  struct ActionSound {
+    const char* name;
+    std::function<Mono(Rng&)> make;
+  };
+  const ActionSound actionSounds[] = {
+      {"FireworkMain", [](Rng& r) {
+         Mono m = Concat({{Noise(r, 0.9), 0}}, 1.0);
+         for (std::size_t i = 0; i < m.size(); ++i) m[i] *= Envelope(static_cast<int>(i), static_cast<int>(m.size()), 0.002, 0.35);
+         LowPass(m, 2500);
+         Mix(m, Arpeggio({84, 88, 91, 96}, 0.06, 0.7), Samples(0.05), 0.5f);
+         return m;
+       }},
+      {"FireworkBackground", [](Rng& r) {
+         Mono m(static_cast<std::size_t>(Samples(2.5)));
+         for (int k = 0; k < 6; ++k) {
+           Mono pop = Noise(r, 0.4);
+           for (std::size_t i = 0; i < pop.size(); ++i) pop[i] *= Envelope(static_cast<int>(i), static_cast<int>(pop.size()), 0.002, 0.12);
+           LowPass(pop, 1200 + 300 * k);
+           Mix(m, pop, Samples(0.38 * k + 0.05 * (k % 2)), 0.6f);
+         }
+         return m;
+       }},
+      {"BoxParticles", [](Rng& r) {
+         Mono m(static_cast<std::size_t>(Samples(1.6)));
+         for (int k = 0; k < 24; ++k) Mix(m, Shaker(r, 0.03), Samples(0.065 * k), 0.35f + 0.02f * static_cast<float>(k % 5));
+         Mix(m, Sweep(300, 700, 1.5, 0.8, 0.04), 0, 0.25f);
+         return m;
+       }},
+      {"FireworkStart", [](Rng& r) { return Concat({{Swish(r, 0.6, 500, 6000, 0.8), 0}, {Sweep(200, 900, 0.5, 0.4), 0}}, 0.7); }},
+      {"FireworkLoop", [](Rng& r) {
+         Mono m = Noise(r, 1.0);
+         HighPass(m, 2500);
+         for (std::size_t i = 0; i < m.size(); ++i) m[i] *= 0.35f + 0.15f * static_cast<float>(std::sin(2 * 3.14159265 * 8 * i / kRate));
+         return m;
+       }},
+      {"FireworkEnd", [](Rng& r) {
+         Mono m = Noise(r, 1.2);
+         for (std::size_t i = 0; i < m.size(); ++i) m[i] *= Envelope(static_cast<int>(i), static_cast<int>(m.size()), 0.002, 0.4);
+         LowPass(m, 1800);
+         Mix(m, Arpeggio({91, 88, 84, 79}, 0.08, 0.6), Samples(0.1), 0.6f);
+         return m;
+       }},
+      {"GestureLoop", [](Rng&) {
+         // Two seconds of a soft shimmering chord (whole cycles of every partial).
+         Mono m(static_cast<std::size_t>(Samples(2.0)));
+         for (double hz : {261.5, 329.5, 392.0, 523.0})
+           for (std::size_t i = 0; i < m.size(); ++i) m[i] += 0.2f * static_cast<float>(std::sin(2 * 3.14159265 * hz * i / kRate) * (0.8 + 0.2 * std::sin(2 * 3.14159265 * 1.5 * i / kRate)));
+         return m;
+       }},
+      {"GestureDrawLoop", [](Rng& r) {
+         Mono m = Noise(r, 1.0);
+         LowPass(m, 1800);
+         HighPass(m, 500);
+         for (std::size_t i = 0; i < m.size(); ++i) m[i] *= 0.7f + 0.3f * static_cast<float>(std::sin(2 * 3.14159265 * 6 * i / kRate));
+         return m;
+       }},
+      {"PatternShow", [](Rng&) { return Arpeggio({76, 79, 83, 86, 88, 91}, 0.12, 0.8); }},
+      {"Surf", [](Rng& r) {
+         Mono m = Noise(r, 2.0);
+         LowPass(m, 900);
+         for (std::size_t i = 0; i < m.size(); ++i) m[i] *= 0.6f + 0.4f * static_cast<float>(std::sin(2 * 3.14159265 * 1.0 * i / kRate));
+         return m;
+       }},
+      {"Draw", [](Rng&) {
+         Mono m(static_cast<std::size_t>(Samples(1.0)));
+         for (std::size_t i = 0; i < m.size(); ++i) m[i] = 0.3f * static_cast<float>(std::sin(2 * 3.14159265 * 880 * i / kRate) * (0.7 + 0.3 * std::sin(2 * 3.14159265 * 5 * i / kRate)));
+         return m;
+       }},
+  };
+  std::uint64_t actionSeed = 3000;
+  for (const ActionSound& a : actionSounds) {
+    Rng rng(actionSeed++);
+    ok &= WriteMono((root / "SFX" / "ActionGames" / (std::string(a.name) + ".ogg")).string(), a.make(rng), 0.6f);
+  }
   return ok ? 0 : 1;
 }
 

@@ -1,6 +1,7 @@
 """Texts of the parents' side: the parental gate, the play-time limit, the parents' corner and
-its sections, and the credits. The gate's heading is read by the child; everything after the
-gate is read by a parent. Columns follow LANGUAGES in texts.py."""
+its sections, the credits, and the hub's first-visit guidance. The gate's heading and the hub's
+guidance are read by the child; everything after the gate is read by a parent. Columns follow
+LANGUAGES in texts.py."""
 
 TEXTS = {
     # The parental gate.
@@ -58,4 +59,7 @@ TEXTS = {
     "Credits_Libraries": ["Libraries we use, with their licences", "Bibliothèques utilisées et leurs licences", "Librerie usate e relative licenze", "Verwendete Bibliotheken und ihre Lizenzen", "Bibliotecas que usamos y sus licencias", "Bibliotecas usadas e suas licenças", "Библиотеки и их лицензии", "Gebruikte bibliotheken en hun licenties", "使用的程序库及其许可证", "使用的程式庫及其授權", "使用しているライブラリとライセンス"],
     "Credits_Fonts": ["Fonts", "Polices", "Caratteri", "Schriften", "Fuentes", "Fontes", "Шрифты", "Lettertypen", "字体", "字型", "フォント"],
     "Credits_Thanks": ["Thank you for playing with us!", "Merci de jouer avec nous !", "Grazie di giocare con noi!", "Danke, dass du mit uns spielst!", "¡Gracias por jugar con nosotros!", "Obrigado por brincar com a gente!", "Спасибо, что играешь с нами!", "Bedankt dat je met ons speelt!", "谢谢你和我们一起玩！", "謝謝你和我們一起玩！", "あそんでくれて ありがとう！"],
+
+    # The hub's first visit: read by the child.
+    "Tap_To_Move": ["Tap where you want to go!", "Touche l'endroit où tu veux aller !", "Tocca dove vuoi andare!", "Tippe dahin, wo du hinwillst!", "¡Toca donde quieras ir!", "Toque onde você quer ir!", "Нажми туда, куда хочешь пойти!", "Tik waar je naartoe wilt!", "点一点你想去的地方吧！", "點一點你想去的地方吧！", "いきたい ところを タッチしてね！"],
 }

@@ -202,4 +202,21 @@ OmrikVault::PaintingGameRealmColorTable PaintingRealmColors() {
   return table;
 }
 
+OmrikVault::JigsawGameTable JigsawPictures() {
+  OmrikVault::JigsawGameTable table;
+  const std::pair<RealmID, int> realms[] = {{RealmID::Hub, 4},     {RealmID::Sabrae, 3},  {RealmID::Ulvenne, 3},
+                                            {RealmID::Orvessa, 3}, {RealmID::Zamirel, 3}, {RealmID::Sarandor, 3}};
+  for (const auto& [realm, count] : realms) {
+    std::vector<ActivityPicture> list;
+    const std::string name(engine::EnumName(realm));
+    for (int i = 1; i <= count; ++i) {
+      ActivityPicture picture;
+      picture.Path = name + "/" + name + "_Jigsaw_0" + std::to_string(i);
+      list.push_back(std::move(picture));
+    }
+    table.Add(realm, std::move(list));
+  }
+  return table;
+}
+
 }  // namespace minigame_tables

@@ -2,6 +2,7 @@
 // The design tables of the sticker games, as the content authors set them: which stickers and
 // backgrounds each realm has. The pictures are drawn by tools/minigame_art under the same names.
 #include "minigames/creative/dressingup/DressingUpGameData.h"
+#include "minigames/creative/jigsaw/JigsawGameDataHandler.h"
 #include "minigames/creative/painting/PaintingGameColorHandler.h"
 #include "minigames/creative/stickers/StickersGameData.h"
 
@@ -20,5 +21,7 @@ OmrikVault::DressingUpStickerTable DressingUpStickersFromPictures();
 OmrikVault::DressingUpSnapPointTable DressingUpTestSnapPoints();
 // The painting palettes: per realm ten colours around the realm's own hue, with black and white.
 OmrikVault::PaintingGameRealmColorTable PaintingRealmColors();
+// The jigsaw galleries: per realm the pictures tools/jigsaw_art draws under JigsawGameImages/<realm>/.
+OmrikVault::JigsawGameTable JigsawPictures();
 
 }  // namespace minigame_tables

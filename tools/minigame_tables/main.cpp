@@ -69,6 +69,9 @@ int main(int argc, char** argv) {
       {std::string(OmrikVault::PaintingGameRealmColorHandler::SavePath),
        TableWriter<OmrikVault::PaintingGameRealmColorTable>(OmrikVault::PaintingGameRealmColorHandler::SavePath,
                                                             minigame_tables::PaintingRealmColors)},
+      {std::string(OmrikVault::JigsawGameDataHandler::SavePath),
+       TableWriter<OmrikVault::JigsawGameTable>(OmrikVault::JigsawGameDataHandler::SavePath,
+                                                minigame_tables::JigsawPictures)},
   };
   if (fromPictures || testSnapPoints) {
     OmrikVault::SerializationStatus written =

@@ -5,6 +5,8 @@
                                         the page shadows, the tap-hint hand, the bookmark tab
   data/StoryBooks/<Realm>/Page_NNN.png  every page side of each realm book, in the realm's colours
   data/XML/StoryBooks/<Realm>.xml       each realm book (StoryBookData)
+  data/StoryBooks/<Realm>/Chapter_NN.png and data/XML/StoryBookContents.xml
+                                        each realm book's chapter previews and their table
   data/XML/StoryBooks/<Title>_AssetBundleData.xml   each downloadable book's layout
   tools/content-server/samples/storybooks/<title in lower case>/*.png
                                         the downloadable books' pictures, named as the layouts name them
@@ -36,9 +38,17 @@ PALETTES = {
     "Zintobo2": ((255, 222, 226), (255, 244, 236), (234, 122, 136), (170, 62, 86), (255, 196, 96), "hearts"),
     "Sabrae_Night": ((64, 78, 140), (150, 170, 214), (76, 132, 96), (40, 86, 64), (252, 240, 170), "lantern"),
     "Ulvenne_Sky": ((214, 228, 255), (250, 252, 255), (170, 196, 236), (110, 140, 200), (250, 200, 120), "clouds"),
+    "Kestrow4": ((206, 214, 224), (240, 242, 246), (130, 130, 136), (78, 78, 86), (250, 120, 80), "city"),
+    "Maxovars": ((60, 40, 110), (150, 110, 200), (110, 80, 160), (70, 40, 110), (255, 230, 120), "stars"),
+    "Ulvenne2": ((170, 210, 240), (240, 250, 255), (236, 244, 252), (170, 200, 230), (120, 170, 230), "snow"),
+    "Sarandor": ((250, 200, 120), (255, 240, 200), (222, 160, 70), (170, 100, 30), (250, 110, 40), "dunes"),
+    "Orvessa": ((140, 220, 230), (220, 248, 246), (40, 150, 170), (10, 100, 120), (255, 210, 90), "waves"),
+    "Zamirel": ((120, 100, 80), (200, 180, 130), (150, 120, 60), (90, 70, 30), (120, 230, 220), "gems"),
 }
 
-REALM_BOOKS = [("Sabrae", 96, "Sabrae"), ("Ulvenne", 68, "Ulvenne"), ("Zintobo2", 30, "Zintobo2")]
+REALM_BOOKS = [("Sabrae", 96, "Sabrae"), ("Ulvenne", 68, "Ulvenne"), ("Zintobo2", 30, "Zintobo2"),
+               ("Kestrow4", 20, "Kestrow4"), ("Maxovars", 20, "Maxovars"), ("Ulvenne2", 20, "Ulvenne2"),
+               ("Sarandor", 20, "Sarandor"), ("Orvessa", 20, "Orvessa"), ("Zamirel", 20, "Zamirel")]
 # title: (side count, palette, last side is the generic end page)
 TITLES = [
     ("Sabrae_TheLostLantern", 24, "Sabrae_Night", True),
@@ -171,6 +181,45 @@ def motif(cv, kind, pal, rng, ground_y):
         cv.circle(x, y, 26, mix(accent, (255, 255, 255), 0.3))
         cv.rect(x - 9, y - 14, x + 9, y + 14, (240, 170, 60))
         cv.rect(x - 11, y - 18, x + 11, y - 13, (90, 60, 40))
+    elif kind == "city":
+        for _ in range(4):
+            x, h = rng.randint(0, W - 50), rng.randint(60, 140)
+            cv.rect(x, ground_y - h, x + 46, ground_y + 6, mix(dark, (255, 255, 255), rng.random() * 0.4))
+            for wy in range(int(ground_y - h + 10), int(ground_y - 10), 18):
+                for wx in (x + 8, x + 26):
+                    cv.rect(wx, wy, wx + 10, wy + 10, accent if rng.random() < 0.4 else (250, 244, 200))
+    elif kind == "stars":
+        for _ in range(24):
+            cv.circle(rng.randint(0, W), rng.randint(100, 240), rng.choice((1.2, 1.8, 2.4)), (255, 250, 220))
+        x = rng.randint(40, W - 60)
+        cv.circle(x, 170, 20, (190, 160, 240))
+        cv.rect(x - 34, 168, x + 34, 173, (230, 210, 255))
+    elif kind == "snow":
+        for _ in range(30):
+            cv.circle(rng.randint(0, W), rng.randint(100, ground_y), 1.8, (255, 255, 255))
+        x = rng.randint(40, W - 60)
+        cv.circle(x, ground_y + 10, 22, (255, 255, 255))
+        cv.circle(x, ground_y - 22, 15, (255, 255, 255))
+        cv.rect(x - 2, ground_y - 24, x + 8, ground_y - 20, (250, 140, 60))
+    elif kind == "dunes":
+        for _ in range(3):
+            cv.circle(rng.randint(0, W), ground_y + 40, rng.randint(60, 90), mix(ground, accent, rng.random() * 0.3))
+        x = rng.randint(30, W - 40)
+        cv.rect(x, ground_y - 70, x + 8, ground_y + 10, (120, 150, 60))
+        for k in range(4):
+            cv.circle(x + 4 + (k - 1.5) * 14, ground_y - 74 + (k % 2) * 6, 10, (90, 150, 60))
+    elif kind == "waves":
+        for row in range(3):
+            for wx in range(0, W + 20, 24):
+                cv.circle(wx + row * 12, ground_y + 20 + row * 26, 12, mix(ground, (255, 255, 255), 0.2 + row * 0.15))
+        x = rng.randint(30, W - 60)
+        cv.triangle(x + 20, ground_y - 50, ground_y - 4, 22, (255, 255, 255))
+        cv.rect(x, ground_y - 4, x + 44, ground_y + 6, (150, 90, 50))
+    elif kind == "gems":
+        for _ in range(rng.randint(4, 7)):
+            x, y = rng.randint(16, W - 16), rng.randint(140, ground_y - 10)
+            cv.triangle(x, y - 12, y, 9, accent)
+            cv.triangle(x, y - 4, y + 10, 9, mix(accent, dark, 0.4))
     elif kind == "clouds":
         for _ in range(4):
             x, y = rng.randint(0, W), rng.randint(140, ground_y - 30)
@@ -178,11 +227,11 @@ def motif(cv, kind, pal, rng, ground_y):
                 cv.circle(x + k * 16 - 16, y - (k % 2) * 8, 16, (255, 255, 255))
 
 
-def page_picture(book, side, pal_name, has_text):
+def page_picture(book, side, pal_name, has_text, scale=SCALE):
     pal = PALETTES[pal_name]
     sky_top, sky_bottom, ground, dark, accent, kind = pal
     rng = random.Random("%s/%d" % (book, side))
-    cv = Canvas(W, H, scale=SCALE)
+    cv = Canvas(W, H, scale=scale)
     cv.gradient(sky_top, sky_bottom)
     cv.circle(rng.randint(30, W - 30), rng.randint(150, 200), rng.randint(16, 24), accent)
     ground_y = rng.randint(270, 300)
@@ -196,7 +245,36 @@ def page_picture(book, side, pal_name, has_text):
     if has_text:
         # Paper behind the words, so that they read on any picture.
         rounded_panel(cv, 14, 10, W - 14, 112, 14, mix(CREAM, sky_top, 0.15))
+    return cv
+
+
+def page_png(book, side, pal_name, has_text):
+    return page_picture(book, side, pal_name, has_text).bytes()
+
+
+PREVIEW = (320, 240)  # the chapter select shows a chapter's preview at this size
+
+
+def chapter_preview(book, chapter, pal_name):
+    """The picture of the chapter's first side without its words, its lower three fifths and a frame."""
+    scale = PREVIEW[0] / W
+    cv = page_picture(book, chapter * 10, pal_name, False, scale)
+    top = cv.h - PREVIEW[1] - int(20 * scale)
+    cv.rows = cv.rows[top:top + PREVIEW[1]]
+    cv.h = PREVIEW[1]
+    frame = mix(CREAM, INK, 0.45)
+    cv.pixel_rect(0, 0, cv.w, 6, frame)
+    cv.pixel_rect(0, cv.h - 6, cv.w, cv.h, frame)
+    cv.pixel_rect(0, 0, 6, cv.h, frame)
+    cv.pixel_rect(cv.w - 6, 0, cv.w, cv.h, frame)
     return cv.bytes()
+
+
+def reachable_chapters(sides):
+    """Chapters the contents can open: chapter c starts on spread 5c + 3 (the first on spread 2),
+    and a book of N sides ends on spread N/2 + 2, so there are N/10 of them, one more for two or
+    more sides left over."""
+    return sides // 10 + 1 if sides % 10 >= 2 else sides // 10
 
 
 def plain_page(colour=CREAM, lines=True):
@@ -218,19 +296,53 @@ def common_pictures(out):
     cont = plain_page(lines=False)
     cont.triangle(W / 2, H / 2 - 40, H / 2 + 40, 40, mix(CREAM, PALETTES["Sabrae"][2], 0.6))
     write(os.path.join(out, "ContinuePage.png"), cont.bytes())
+    # The contents spread: framed pages that the chapter select's buttons and words stand on.
     for name, seed in (("ContentsLeft", 1), ("ContentsRight", 2)):
         rng = random.Random("contents/%d" % seed)
         cv = plain_page(lines=False)
         rounded_panel(cv, 10, 10, W - 10, H - 10, 16, mix(CREAM, INK, 0.18))
         rounded_panel(cv, 16, 16, W - 16, H - 16, 12, CREAM)
-        for row in range(3):
-            for col in range(2):
-                x0, y0 = 34 + col * 100, 40 + row * 110
-                pal = list(PALETTES.values())[rng.randrange(3)]
-                rounded_panel(cv, x0, y0, x0 + 88, y0 + 90, 10, pal[0])
-                cv.circle(x0 + 44, y0 + 70, 30, pal[2])
-                cv.circle(x0 + 30, y0 + 30, 9, pal[4])
+        for k in range(10):
+            pal = list(PALETTES.values())[rng.randrange(3)]
+            cv.circle(28 + k * 22, H - 28, 5, pal[4])
         write(os.path.join(out, name + ".png"), cv.bytes())
+    # Chapter buttons (shown at 56 x 56), the index's tick boxes and ticks (24 x 24).
+    for name, fill in (("ChapterActive", (248, 206, 80)), ("ChapterInactive", (236, 226, 204))):
+        cv = Canvas(56, 56, (0, 0, 0, 0), alpha=True)
+        cv.circle(27.5, 27.5, 27, mix(fill, INK, 0.45) + (255,))
+        cv.circle(27.5, 27.5, 24, fill + (255,))
+        write(os.path.join(out, name + ".png"), cv.bytes())
+    box = Canvas(24, 24, (0, 0, 0, 0), alpha=True)
+    rounded_panel(box, 0, 0, 24, 24, 5, mix(CREAM, INK, 0.5) + (255,))
+    rounded_panel(box, 2, 2, 22, 22, 4, CREAM + (255,))
+    write(os.path.join(out, "TickBox.png"), box.bytes())
+    tick = Canvas(24, 24, (0, 0, 0, 0), alpha=True)
+    for k in range(7):
+        tick.rect(5 + k, 11 + k, 8 + k, 14 + k, (60, 150, 70, 255))
+    for k in range(9):
+        tick.rect(11 + k, 17 - 2 * k, 14 + k, 20 - 2 * k, (60, 150, 70, 255))
+    write(os.path.join(out, "Tick.png"), tick.bytes())
+    # The bookmark's realm tabs: a ribbon-red panel and one round tab per realm in its colours.
+    panel = Canvas(72, 552, (0, 0, 0, 0), alpha=True)
+    rounded_panel(panel, 0, 0, 72, 552, 14, (200, 60, 70, 255))
+    rounded_panel(panel, 4, 4, 68, 548, 11, (226, 86, 92, 255))
+    write(os.path.join(out, "RealmTabsPanel.png"), panel.bytes())
+    for realm, _, pal_name in REALM_BOOKS:
+        sky, _, ground, dark, accent, _ = PALETTES[pal_name]
+        cv = Canvas(56, 56, (0, 0, 0, 0), alpha=True)
+        cv.circle(27.5, 27.5, 27, (255, 255, 255, 255))
+        cv.circle(27.5, 27.5, 24, sky + (255,))
+        cv.pixel_rect(8, 32, 48, 50, ground + (255,))
+        cv.circle(27.5, 46, 14, ground + (255,))
+        cv.circle(20, 20, 6, accent + (255,))
+        # Round the square ground off to the tab's circle.
+        for y in range(56):
+            for x in range(56):
+                if (x - 27.5) ** 2 + (y - 27.5) ** 2 > 27 ** 2:
+                    cv.put(x, y, (0, 0, 0, 0))
+                elif (x - 27.5) ** 2 + (y - 27.5) ** 2 > 24 ** 2:
+                    cv.put(x, y, (255, 255, 255, 255))
+        write(os.path.join(out, "RealmTab_%s.png" % realm), cv.bytes())
     # Darkest along the fold (or the spine): at the right edge, and mirrored at the left.
     for name, towards_right in (("PageShadow", True), ("PageShadowLTR", False)):
         # The size the book shows them at (400 x 921 units), so that they are not blown up.
@@ -302,7 +414,7 @@ def realm_book(name, sides, pal):
     for side in range(sides):
         has_text = tag(name, side) in TEXTS
         picture = "StoryBooks/%s/Page_%03d" % (name, side)
-        write(os.path.join(ROOT, "data", picture + ".png"), page_picture(name, side, pal, has_text))
+        write(os.path.join(ROOT, "data", picture + ".png"), page_png(name, side, pal, has_text))
         out.append("    <StoryBookPageData>\n      <BackgroundImage>%s</BackgroundImage>\n" % picture)
         out.append(text_runs_xml(name, side, "      "))
         out.append("    </StoryBookPageData>\n")
@@ -321,7 +433,7 @@ def title_book(title, sides, pal, ends_generic):
             name = "Generic_EndPage"
         else:
             name = "%s_Page_%02d" % (title, side)
-            write(os.path.join(folder, name + ".png"), page_picture(title, side, pal, tag(title, side) in TEXTS))
+            write(os.path.join(folder, name + ".png"), page_png(title, side, pal, tag(title, side) in TEXTS))
         out.append("    <StoryBookAssetBundlePageData>\n      <BackgroundImageName>%s</BackgroundImageName>\n" % name)
         out.append(text_runs_xml(title, side, "      "))
         out.append("    </StoryBookAssetBundlePageData>\n")
@@ -329,10 +441,28 @@ def title_book(title, sides, pal, ends_generic):
     write(os.path.join(ROOT, "data", "XML", "StoryBooks", title + "_AssetBundleData.xml"), "".join(out).encode("utf-8"))
 
 
+def contents_table():
+    """StoryBookContents: each realm book's chapter previews, drawn here, by realm."""
+    out = [HEADER, "<DictionarySerializableOfRealmIDArrayOfString>\n"]
+    for name, sides, pal in REALM_BOOKS:
+        paths = []
+        for chapter in range(reachable_chapters(sides)):
+            picture = "StoryBooks/%s/Chapter_%02d" % (name, chapter)
+            write(os.path.join(ROOT, "data", picture + ".png"), chapter_preview(name, chapter, pal))
+            paths.append(picture)
+        out.append("\t<item>\n\t\t<key>\n\t\t\t<RealmID %s>%s</RealmID>\n\t\t</key>\n\t\t<value>\n"
+                   "\t\t\t<ArrayOfString %s>\n" % (NS, name, NS))
+        out.extend("\t\t\t\t<string>%s</string>\n" % p for p in paths)
+        out.append("\t\t\t</ArrayOfString>\n\t\t</value>\n\t</item>\n")
+    out.append("</DictionarySerializableOfRealmIDArrayOfString>\n")
+    write(os.path.join(ROOT, "data", "XML", "StoryBookContents.xml"), "".join(out).encode("utf-8"))
+
+
 def main():
     common_pictures(os.path.join(ROOT, "data", "StoryBooks", "Common"))
     for name, sides, pal in REALM_BOOKS:
         realm_book(name, sides, pal)
+    contents_table()
     for title, sides, pal, generic in TITLES:
         title_book(title, sides, pal, generic)
 

@@ -58,7 +58,7 @@ bool PaintingGameSerialization::Save(std::string_view fileName, PaintingGameLine
       if (auto* line = child->gameObject().GetComponent<PaintingGameSavedLine>()) savedLines.push_back(line->ToData());
     }
   const std::string path = PathOf(fileName);
-  SerializationStatus written = Serialization::WriteFileToXML(savedLines, path, kCreator);
+  SerializationResult<bool> written = Serialization::WriteFileToXMLIfChanged(savedLines, path, mLastWritten, kCreator);
   if (!written) {
     DebugUtils::LogError("PaintingGameSerialization: {0} could not be written: {1}", path, written.Error());
     return false;

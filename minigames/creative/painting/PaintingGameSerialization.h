@@ -17,6 +17,7 @@
 #include "base/RealmID.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "frame/save/SerializationBase.h"
 #include "minigames/creative/painting/PaintingGameSavedLine.h"
 
 namespace OmrikVault {
@@ -52,6 +53,11 @@ class PaintingGameSerialization : public engine::Component {
   static void CopyOldSaveDataFiles();
   // True when the old file is gone (moved over, or there was nothing to move).
   static bool CopyOldSaveData(std::string_view oldFileName, std::string_view newFileName);
+
+ private:
+  // The last write: a save of the same strokes is skipped, and one with a stroke more
+  // encrypts only what changed.
+  SerializationBase::WrittenFile mLastWritten;
 };
 
 }  // namespace OmrikVault

@@ -85,6 +85,33 @@ TEST(Crypto, DesRoundTripsEveryLengthAndPadsToWholeBlocks) {
   }
 }
 
+// Reusing an earlier encryption gives exactly the bytes of a fresh one, whatever the two texts
+// share: a stroke added before the closing tag, one taken off, the same text, a change in the
+// first block, a shared part that ends inside a block, and an earlier cipher text that does not
+// belong to its plain text (ignored).
+TEST(Crypto, DesReusingAnEarlierEncryptionGivesTheFreshBytes) {
+  const DesBlock key{'z', 'o', 'r', 'b', 'e', 'l', '0', '8'};
+  const std::string base = "<?xml version=\"1.0\"?><Lines><Line>0123456789</Line><Line>abcdefghij</Line></Lines>";
+  const std::string added = "<?xml version=\"1.0\"?><Lines><Line>0123456789</Line><Line>abcdefghij</Line>"
+                            "<Line>klmnopqrst</Line></Lines>";
+  const std::string undone = "<?xml version=\"1.0\"?><Lines><Line>0123456789</Line></Lines>";
+  const struct {
+    std::string earlier, now;
+    bool damagedEarlierCipher;
+  } cases[] = {{base, added, false},        {added, undone, false},     {base, base, false},
+               {base, "X" + base, false},  {base, base.substr(0, 13) + "?" + base.substr(14), false},
+               {"", base, false},           {base, "", false},          {base, added, true}};
+  for (const auto& c : cases) {
+    auto earlier = engine::DesCbcEncrypt(Bytes(c.earlier), key, key);
+    ASSERT_TRUE(earlier.Ok()) << earlier.error;
+    if (c.damagedEarlierCipher) earlier.bytes.resize(8);
+    const auto fresh = engine::DesCbcEncrypt(Bytes(c.now), key, key);
+    const auto reused = engine::DesCbcEncryptReusing(Bytes(c.now), key, key, Bytes(c.earlier), earlier.bytes);
+    ASSERT_TRUE(reused.Ok()) << reused.error;
+    EXPECT_EQ(HexOf(reused.bytes), HexOf(fresh.bytes)) << c.earlier << " -> " << c.now;
+  }
+}
+
 TEST(Crypto, DesDecryptRefusesWhatItCannotUndo) {
   const DesBlock key{1, 2, 3, 4, 5, 6, 7, 8};
   const DesBlock otherKey{8, 7, 6, 5, 4, 3, 2, 1};

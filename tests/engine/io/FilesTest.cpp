@@ -154,6 +154,24 @@ TEST_F(FilesFolder, AFailedFlushClosesItsDescriptorAndLeavesTheOldFile) {
   EXPECT_EQ(Names(), std::vector<std::string>{"save.xml"});
 }
 
+TEST_F(FilesFolder, OnlyAReplacementWaitsForTheDiskAndTheSameBytesAreNotWrittenAgain) {
+  const std::string file = Path("save.xml");
+  // With every flush failing, only writes that flush fail.
+  SetFileFaultForTesting(FileCall::Fsync, EIO);
+  EXPECT_TRUE(WriteFileAtomic(file, "first")) << "a new file has no old one to protect";
+  EXPECT_TRUE(WriteFileAtomic(file, "first")) << "the same bytes: nothing to write";
+  EXPECT_FALSE(WriteFileAtomic(file, "other")) << "a replacement is flushed before its rename";
+  EXPECT_FALSE(WriteFileAtomic(file, "firs!")) << "same size, other bytes";
+  SetFileFaultForTesting(FileCall::Fsync, 0);
+  EXPECT_EQ(ReadWholeFile(file).value(), "first");
+  const std::optional<FileStamp> before = StampOf(file);
+  EXPECT_TRUE(WriteFileAtomic(file, "first"));
+  EXPECT_EQ(StampOf(file), before) << "the file was left as it was";
+  EXPECT_TRUE(WriteFileAtomic(file, "second"));
+  EXPECT_EQ(ReadWholeFile(file).value(), "second");
+  EXPECT_EQ(Names(), std::vector<std::string>{"save.xml"});
+}
+
 TEST_F(FilesFolder, TwoProcessesWritingOneFileNeverFailEachOther) {
   const std::string file = Path("save.xml");
   const std::string contents[] = {std::string(3000, 'a'), std::string(5000, 'b')};

@@ -1,9 +1,13 @@
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "RenderFixture.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -257,6 +261,55 @@ TEST_F(GlRendererTest, TheScreenIsDrawnWhenReadNotEveryFrame) {
   Screen::SetResolution(100, 60);
   EXPECT_EQ(ScreenRenderer::Frame().width(), 100) << "a new screen size is drawn again at once";
   EXPECT_EQ(ScreenRenderer::Frame().height(), 60);
+}
+
+TEST_F(GlRendererTest, AFrameForAWindowIsDrawnOnlyWhenItsPictureChanged) {
+  using Draw = GlRenderer::ScreenDraw;
+  RectTransform* canvas = MakeCanvas("Canvas");
+  Image* box = Box("Box", canvas, 0, 0, 50, 50, Color::red);
+  auto texture = Texture2D::CreateFilled("Pixels", 4, 4, kBlue);
+  Image* picture = Box("Picture", canvas, 60, 0, 40, 40, Color::white);
+  picture->SetSprite(Sprite::Create(texture));
+  engine.Step();
+  if (!ScreenRenderer::available()) GTEST_SKIP() << "no GL context";
+  GlRenderer::ForgetPresented();
+  ASSERT_EQ(ScreenRenderer::DrawForPresenting(), Draw::Drawn);
+  engine.Step();
+  EXPECT_EQ(ScreenRenderer::DrawForPresenting(), Draw::Unchanged) << "nothing moved";
+
+  // A screenshot in between draws, but the window still shows the same picture.
+  EXPECT_TRUE(Near(At(10, 10), kRed));
+  EXPECT_EQ(ScreenRenderer::DrawForPresenting(), Draw::Unchanged);
+
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  for (const Change& c : {Change{"a colour", [&] { box->SetColor(Color::green); }},
+                          Change{"a picture's pixels", [&] { texture->SetPixel(0, 0, kRed);
+                            texture->Apply(); }},
+                          Change{"a move", [&] { box->rectTransform().SetAnchoredPosition(Vector2(5, 0)); }},
+                          Change{"a hidden object", [&] { box->gameObject().SetActive(false); }},
+                          Change{"the screen's size", [&] { Screen::SetResolution(180, 100); }},
+                          Change{"an uncovered window", [] { GlRenderer::ForgetPresented(); }}}) {
+    c.make();
+    engine.Step();
+    EXPECT_EQ(ScreenRenderer::DrawForPresenting(), Draw::Drawn) << c.what;
+    engine.Step();
+    EXPECT_EQ(ScreenRenderer::DrawForPresenting(), Draw::Unchanged) << "after " << c.what;
+  }
+
+  // A camera that draws a world is drawn every frame: its pixels are not known before.
+  auto* cameraObject = GameObject::Create("Camera");
+  cameraObject->AddComponent<Camera>();
+  auto* cube = GameObject::Create("Cube");
+  cube->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::CreatePrimitive(PrimitiveType::Cube));
+  cube->AddComponent<MeshRenderer>();
+  cube->transform().SetPosition(Vector3(0, 0, 5));
+  for (int i = 0; i < 2; ++i) {
+    engine.Step();
+    EXPECT_EQ(ScreenRenderer::DrawForPresenting(), Draw::Drawn) << "frame " << i << " with a world";
+  }
 }
 
 TEST_F(GlRendererTest, ACameraDrawsItsCanvasAndSpritesButNoOverlayIntoItsTarget) {

@@ -266,6 +266,25 @@ TEST_F(SaveFolderTest, AReleaseSaveDecryptsWithTheOpensslTool) {
   EXPECT_EQ(xml.find("<!--"), std::string::npos);
 }
 
+// A release file rewritten through its last write: what reads back is the new record each time,
+// when the text grew, when it shrank, and when the file key changed in between (the kept cipher
+// text of the old key is not reused).
+TEST_F(SaveFolderTest, AReleaseRewriteReusingTheLastCipherTextReadsBack) {
+  UseRelease(true);
+  SerializationBase::WrittenFile last;
+  const std::vector<Note> grown{{"first stroke", 1}, {"second stroke", 2}, {"third stroke", 3}};
+  const std::vector<std::vector<Note>> writes{{grown[0], grown[1]}, grown, {grown[0]}, grown};
+  for (std::size_t i = 0; i < writes.size(); ++i) {
+    if (i == 3) engine::Settings::Set(SerializationBase::ENCRYPTION_KEY_SETTING, "0123456789abcdef");
+    auto written = Serialization::WriteFileToXMLIfChanged(writes[i], "Paint/lines.xml", last);
+    ASSERT_TRUE(written) << written.Error();
+    EXPECT_TRUE(*written) << i;
+    auto read = Serialization::ReadFileFromXML<std::vector<Note>>("Paint/lines.xml");
+    ASSERT_TRUE(read) << i << ": " << read.Error();
+    EXPECT_EQ(*read, writes[i]) << i;
+  }
+}
+
 TEST_F(SaveFolderTest, CloudDataIsWrittenOnlyWhenItDiffers) {
   const Note local{"local", 1};
   ASSERT_TRUE(Serialization::WriteFileToXML(local, "Cloud/state.xml"));

@@ -1,0 +1,21 @@
+# Texts of the realms' inhabitants and places: the daily-reward popups of the event realm and
+# the jukebox screen.
+# Columns in LANGUAGES order: English, French, Italian, German, Spanish, Portuguese, Russian,
+# Dutch, ChineseSimplified, ChineseTraditional, Japanese.
+TEXTS = {
+    "DailyReward_ClaimHeading": ["A surprise for you!", "Une surprise pour toi !", "Una sorpresa per te!", "Eine Überraschung für dich!", "¡Una sorpresa para ti!", "Uma surpresa para você!", "Сюрприз для тебя!", "Een verrassing voor jou!", "给你的惊喜！", "給你的驚喜！", "きみに サプライズ！"],
+    "DailyReward_ClaimBody": ["Ombari has a present for you today.", "Ombari a un cadeau pour toi aujourd'hui.", "Oggi Ombari ha un regalo per te.", "Ombari hat heute ein Geschenk für dich.", "Ombari tiene un regalo para ti hoy.", "O Ombari tem um presente para você hoje.", "У Омбари сегодня есть для тебя подарок.", "Ombari heeft vandaag een cadeautje voor je.", "今天翁巴里有礼物送给你。", "今天翁巴里有禮物送給你。", "きょうは オンバリが プレゼントを もってるよ。"],
+    "DailyReward_Claim": ["Open it", "Ouvrir", "Aprilo", "Öffnen", "Ábrelo", "Abrir", "Открыть", "Openmaken", "打开", "打開", "あける"],
+    "DailyReward_Collect": ["Yay!", "Youpi !", "Evviva!", "Juhu!", "¡Bien!", "Oba!", "Ура!", "Joepie!", "太棒了！", "太棒了！", "やったね！"],
+    "DailyReward_newPainting": ["A new picture to paint!", "Un nouveau dessin à peindre !", "Un nuovo disegno da colorare!", "Ein neues Bild zum Malen!", "¡Un dibujo nuevo para pintar!", "Um desenho novo para pintar!", "Новая картинка для раскраски!", "Een nieuwe tekening om te kleuren!", "一张新的画可以涂色啦！", "一張新的畫可以塗色啦！", "あたらしい ぬりえだよ！"],
+    "DailyReward_newJigsaw": ["A new puzzle to play!", "Un nouveau puzzle !", "Un nuovo puzzle da fare!", "Ein neues Puzzle zum Spielen!", "¡Un rompecabezas nuevo!", "Um quebra-cabeça novo!", "Новый пазл для игры!", "Een nieuwe puzzel om te maken!", "一个新的拼图可以玩啦！", "一個新的拼圖可以玩啦！", "あたらしい パズルだよ！"],
+    "DailyReward_Heading": ["Ombari's surprises", "Les surprises d'Ombari", "Le sorprese di Ombari", "Ombaris Überraschungen", "Las sorpresas de Ombari", "As surpresas do Ombari", "Сюрпризы Омбари", "De verrassingen van Ombari", "翁巴里的惊喜", "翁巴里的驚喜", "オンバリの サプライズ"],
+    "DailyReward_ComeBackTomorrow": ["That's all for today. Come back tomorrow for a new surprise!", "C'est tout pour aujourd'hui. Reviens demain pour une nouvelle surprise !", "Per oggi è tutto. Torna domani per una nuova sorpresa!", "Das war's für heute. Komm morgen wieder, dann gibt es eine neue Überraschung!", "Eso es todo por hoy. ¡Vuelve mañana para otra sorpresa!", "Por hoje é só. Volte amanhã para uma nova surpresa!", "На сегодня всё. Приходи завтра за новым сюрпризом!", "Dat was het voor vandaag. Kom morgen terug voor een nieuwe verrassing!", "今天就到这里。明天再来拿新的惊喜吧！", "今天就到這裡。明天再來拿新的驚喜吧！", "きょうは ここまで。あした また あたらしい サプライズを もらいに きてね！"],
+    "DailyReward_AllClaimed": ["You found every surprise. Well done!", "Tu as trouvé toutes les surprises. Bravo !", "Hai trovato tutte le sorprese. Bravo!", "Du hast alle Überraschungen gefunden. Super!", "Has encontrado todas las sorpresas. ¡Muy bien!", "Você encontrou todas as surpresas. Muito bem!", "Ты нашёл все сюрпризы. Молодец!", "Je hebt alle verrassingen gevonden. Goed zo!", "你找到了所有的惊喜。真棒！", "你找到了所有的驚喜。真棒！", "サプライズを ぜんぶ みつけたね。すごい！"],
+    "JukeBox_Confirm": ["Back to school", "Retour à l'école", "Torna a scuola", "Zurück zur Schule", "Volver a la escuela", "Voltar para a escola", "Назад в школу", "Terug naar school", "回学校", "回學校", "がっこうに もどる"],
+    "JukeBox_Forest": ["Forest", "La forêt", "Il bosco", "Der Wald", "El bosque", "A floresta", "Лес", "Het bos", "森林", "森林", "もり"],
+    "JukeBox_Quenmoor": ["Quenmoor", "Quenmoor", "Quenmoor", "Quenmoor", "Quenmoor", "Quenmoor", "Квенмур", "Quenmoor", "昆摩尔", "昆摩爾", "クエンムーア"],
+    "JukeBox_BrundoAndSabrae": ["Brundo and Sabrae", "Brundo et Sabrae", "Brundo e Sabrae", "Brundo und Sabrae", "Brundo y Sabrae", "Brundo e Sabrae", "Брундо и Сабрэ", "Brundo en Sabrae", "布伦多和萨布蕾", "布倫多和薩布蕾", "ブルンドと サブレ"],
+    "JukeBox_SummerDay": ["Summer day", "Un jour d'été", "Giorno d'estate", "Sommertag", "Día de verano", "Dia de verão", "Летний день", "Zomerdag", "夏日", "夏日", "なつの ひ"],
+    "JukeBox_Hub": ["School song", "La chanson de l'école", "La canzone della scuola", "Schullied", "La canción de la escuela", "A música da escola", "Школьная песенка", "Het schoollied", "学校之歌", "學校之歌", "がっこうの うた"],
+}
