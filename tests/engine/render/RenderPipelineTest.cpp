@@ -34,17 +34,7 @@ class RenderPipelineTest : public rendertest::RenderFixture {
     Material::ClearGlobalTextures();
   }
 
-  // An orthographic camera at the origin looking down +z into a 64 x 64 target, cleared to black.
-  Camera* MakeCamera(const char* name) {
-    GameObject* go = scene->CreateObject(name);
-    Camera* c = go->AddComponent<Camera>();
-    c->SetOrthographic(true);
-    c->SetOrthographicSize(5);
-    c->SetClearFlags(CameraClearFlags::SolidColor);
-    c->SetBackgroundColor(Color(0, 0, 0, 1));
-    c->SetTargetTexture(RenderTexture::Create(64, 64));
-    return c;
-  }
+  Camera* MakeCamera(const char* name) { return RenderFixture::MakeCamera(true, name); }
 
   MeshRenderer* Quad(Vector3 position, float size, Color colour, int layer = 0) {
     GameObject* go = scene->CreateObject("Quad");

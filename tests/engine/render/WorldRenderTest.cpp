@@ -38,30 +38,6 @@ class WorldRenderTest : public rendertest::RenderFixture {
     Material::ClearGlobalTextures();
   }
 
-  // A camera at the origin looking down +z into a 64 x 64 target, cleared to black.
-  Camera* MakeCamera(bool orthographic = false) {
-    GameObject* go = scene->CreateObject("Camera");
-    Camera* c = go->AddComponent<Camera>();
-    c->SetOrthographic(orthographic);
-    c->SetOrthographicSize(5);
-    c->SetClearFlags(CameraClearFlags::SolidColor);
-    c->SetBackgroundColor(Color(0, 0, 0, 1));
-    c->SetTargetTexture(RenderTexture::Create(64, 64));
-    return c;
-  }
-
-  // A mesh object at `position` with a material of that shader and colour.
-  MeshRenderer* Shape(PrimitiveType type, Vector3 position, Vector3 scale, const char* shader, Color colour) {
-    GameObject* go = scene->CreateObject("Shape");
-    go->transform().SetPosition(position);
-    go->transform().SetLocalScale(scale);
-    go->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::CreatePrimitive(type));
-    auto* r = go->AddComponent<MeshRenderer>();
-    auto m = Material::Create("M", shader);
-    m->SetColor(colour);
-    r->SetSharedMaterial(m);
-    return r;
-  }
 
   Light* Sun(Vector3 eulerDegrees, Color colour = Color::white) {
     GameObject* go = scene->CreateObject("Sun");

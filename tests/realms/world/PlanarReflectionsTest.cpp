@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/render/RenderFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -28,43 +29,22 @@ using OmrikVault::UlvennePlanarReflections;
 
 namespace {
 
-class PlanarReflectionsTest : public ::testing::Test {
+class PlanarReflectionsTest : public rendertest::RenderFixture {
  protected:
-  PlanarReflectionsTest() {
-    Screen::SetResolution(200, 100);
-    scene = &engine.CreateScene("Water");
-  }
   ~PlanarReflectionsTest() override {
     RenderSettings::Reset();
     RenderPipeline::Reset();
     QualitySettings::Reset();
     Material::ClearGlobalTextures();
     RenderTexture::ClearTemporaryPool();
-    Screen::Reset();
   }
 
   // A camera into a 64 x 64 target, cleared to black, above the water looking down at it.
   Camera* MakeCamera(Vector3 position = {0, 6, -4}, Vector3 euler = {45, 0, 0}) {
-    GameObject* go = scene->CreateObject("Camera");
-    go->transform().SetPosition(position);
-    go->transform().SetRotation(Quaternion::Euler(euler.x, euler.y, euler.z));
-    Camera* c = go->AddComponent<Camera>();
-    c->SetClearFlags(CameraClearFlags::SolidColor);
-    c->SetBackgroundColor(Color(0, 0, 0, 1));
-    c->SetTargetTexture(RenderTexture::Create(64, 64));
+    Camera* c = RenderFixture::MakeCamera();
+    c->transform().SetPosition(position);
+    c->transform().SetRotation(Quaternion::Euler(euler.x, euler.y, euler.z));
     return c;
-  }
-
-  MeshRenderer* Shape(PrimitiveType type, Vector3 position, Vector3 scale, const char* shader, Color colour) {
-    GameObject* go = scene->CreateObject("Shape");
-    go->transform().SetPosition(position);
-    go->transform().SetLocalScale(scale);
-    go->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::CreatePrimitive(type));
-    auto* r = go->AddComponent<MeshRenderer>();
-    auto m = Material::Create("M", shader);
-    m->SetColor(colour);
-    r->SetSharedMaterial(m);
-    return r;
   }
 
   // Blue water at y = 0 (layer 4, left out of its own picture), a red box above it, a green one
@@ -79,9 +59,6 @@ class PlanarReflectionsTest : public ::testing::Test {
     mirror->reflectionSettings.reflectionLayers = ~(1u << 4);
     return mirror;
   }
-
-  Engine engine;
-  Scene* scene = nullptr;
 };
 
 // Seen from above at an angle: the red box shows in the water where its mirror image lies, the
