@@ -220,6 +220,21 @@ bool HasPixels(const Texture2D& t) {
 
 }  // namespace
 
+bool ImageConversion::ReadPngSize(std::string_view bytes, int& width, int& height, bool& alpha) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  const bool read = png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) != 0;
+  const bool allowed = read && SizeAllowed(image.width, image.height);
+  if (allowed) {
+    width = static_cast<int>(image.width);
+    height = static_cast<int>(image.height);
+    alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+  }
+  png_image_free(&image);
+  return allowed;
+}
+
 bool ImageConversion::LooksLikePNG(std::string_view bytes) {
   return bytes.size() >= sizeof kPngSignature && std::memcmp(bytes.data(), kPngSignature, sizeof kPngSignature) == 0;
 }
@@ -292,19 +307,40 @@ ImageResult ImageConversion::LoadImage(Texture2D& texture, std::string_view byte
   return ImageResult::Fail("not a PNG or JPEG picture");
 }
 
+namespace {
+
+// Encodes the texture as a PNG and writes it over `path`: empty once the file is there, else why not.
+std::string WritePng(const Texture2D& texture, const std::string& path) {
+  std::string error;
+  std::string bytes;
+  try {
+    bytes = ImageConversion::EncodeToPNG(texture, &error);
+  } catch (const std::bad_alloc&) {
+    return "no memory to encode the picture";
+  }
+  if (bytes.empty()) return "cannot encode the picture: " + error;
+  if (FileResult written = WriteFileAtomic(path, bytes); !written) return "cannot write " + path + ": " + written.error;
+  return {};
+}
+
+}  // namespace
+
 std::future<std::string> ImageConversion::WritePNGInBackground(const Texture2D& texture, std::string path) {
-  return std::async(std::launch::async, [&texture, path = std::move(path)]() -> std::string {
-    std::string error;
-    std::string bytes;
-    try {
-      bytes = EncodeToPNG(texture, &error);
-    } catch (const std::bad_alloc&) {
-      return "no memory to encode the picture";
-    }
-    if (bytes.empty()) return "cannot encode the picture: " + error;
-    if (FileResult written = WriteFileAtomic(path, bytes); !written) return "cannot write " + path + ": " + written.error;
-    return {};
-  });
+  return std::async(std::launch::async, [&texture, path = std::move(path)] { return WritePng(texture, path); });
+}
+
+std::future<std::string> ImageConversion::WritePNGInBackground(int width, int height, std::vector<Color32> pixels,
+                                                               std::string path) {
+  return std::async(std::launch::async,
+                    [width, height, pixels = std::move(pixels), path = std::move(path)]() mutable -> std::string {
+                      try {
+                        Texture2D picture(width, height, TextureFormat::RGB24, false);
+                        if (!picture.SetPixels32(std::move(pixels))) return "the screen has no picture";
+                        return WritePng(picture, path);
+                      } catch (const std::bad_alloc&) {
+                        return "no memory to encode the picture";
+                      }
+                    });
 }
 
 }  // namespace engine
