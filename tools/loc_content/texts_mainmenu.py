@@ -4,6 +4,11 @@ download, read by a young child. Columns follow LANGUAGES in texts.py."""
 TEXTS = {
     # Shelf titles.
     "Shelf_Featured": ["Just for you", "Rien que pour toi", "Solo per te", "Nur für dich", "Solo para ti", "Só para você", "Специально для тебя", "Speciaal voor jou", "为你推荐", "為你推薦", "きみに おすすめ"],
+    "Shelf_NewStories": ["New stories", "Nouvelles histoires", "Storie nuove", "Neue Geschichten", "Cuentos nuevos", "Histórias novas", "Новые сказки", "Nieuwe verhalen", "新故事", "新故事", "あたらしい おはなし"],
+    "Shelf_Sabrae": ["Sabrae's stories", "Les histoires de Sabrae", "Le storie di Sabrae", "Sabraes Geschichten", "Los cuentos de Sabrae", "As histórias de Sabrae", "Сказки Сабре", "De verhalen van Sabrae", "萨布蕾的故事", "薩布蕾的故事", "サブレの おはなし"],
+    "Shelf_Ulvenne": ["Castles and dragons", "Châteaux et dragons", "Castelli e draghi", "Burgen und Drachen", "Castillos y dragones", "Castelos e dragões", "Замки и драконы", "Kastelen en draken", "城堡和龙", "城堡和龍", "おしろと ドラゴン"],
+    "Shelf_Pellomar": ["Pellomar's adventures", "Les aventures de Pellomar", "Le avventure di Pellomar", "Pellomars Abenteuer", "Las aventuras de Pellomar", "As aventuras de Pellomar", "Приключения Пелломара", "De avonturen van Pellomar", "佩洛马的冒险", "佩洛馬的冒險", "ペロマーの ぼうけん"],
+    "Shelf_Bedtime": ["Bedtime stories", "Histoires pour dormir", "Storie della buonanotte", "Gutenachtgeschichten", "Cuentos para dormir", "Histórias para dormir", "Сказки на ночь", "Verhaaltjes voor het slapengaan", "睡前故事", "睡前故事", "おやすみの おはなし"],
     "StorybookPages_Text2": ["pages", "pages", "pagine", "Seiten", "páginas", "páginas", "страниц", "bladzijden", "页", "頁", "ページ"],
 
     # A failed download: the sentence after "Error Code: <code>."

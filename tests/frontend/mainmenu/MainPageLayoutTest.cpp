@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/core/Log.h"
 #include "frontend/mainmenu/MainMenuFeaturedContent.h"
 #include "frontend/mainmenu/MainPageLayout.h"
@@ -9,6 +12,13 @@ using namespace OmrikVault;
 namespace {
 
 using S = StoryBookID;
+
+std::string ReadShipped(const std::string& relative) {
+  std::ifstream in(std::string(ZORBEL_SOURCE_DIR) + "/data/" + relative);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 TEST(MainMenuFeaturedContentTest, ParsesValuesAndLogsEachRejectedOne) {
   struct Case {
@@ -142,6 +152,36 @@ TEST(MainPageLayoutTest, ShelfKeepsOnlyBooksOnOfferInItsOrder) {
   EXPECT_EQ(BooksOnOffer(shelf, {S::Sabrae_TheLostLantern, S::Pellomar_SplashDay}),
             (std::vector<S>{S::Pellomar_SplashDay, S::Sabrae_TheLostLantern, S::Pellomar_SplashDay}));
   EXPECT_TRUE(BooksOnOffer(shelf, {S::Ulvenne_TheDragonEgg}).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MainMenuLayoutDataTest, ShippedShelvesLoadWithTitlesInEveryTable) {
+  const auto data = MainMenuLayoutData::Parse(ReadShipped("XML/MainMenu/MainMenuLayoutData.xml"));
+  ASSERT_TRUE(data);
+  ASSERT_GE(data->Sections.size(), 4u);
+  ASSERT_LE(data->Sections.size(), 6u);
+  for (const auto& shelf : data->Sections) {
+    EXPECT_FALSE(shelf.StoryBooks.empty()) << shelf.SectionId;
+    EXPECT_NE(shelf.BannerColor, engine::Color::white) << shelf.SectionId << " has its own colour";
+    for (const char* table : {"en-US", "fr-FR", "it-IT", "de-DE", "es-ES", "pt-BR", "ru-RU", "nl_NL", "zh-CN", "zh-TW",
+                              "ja_JP"})
+      EXPECT_NE(ReadShipped(std::string("XML/Localization/LocalizedText_") + table + ".xml").find(shelf.SectionId),
+                std::string::npos)
+          << shelf.SectionId << " in " << table;
+  }
+  EXPECT_EQ(data->Sections[0].StoryBooks[0], StoryBookID::Sabrae_TheLostLantern);
+}
+
+TEST(MainMenuLayoutDataTest, AnUnknownBookOrBrokenDocumentIsAnError) {
+  std::string error;
+  EXPECT_FALSE(MainMenuLayoutData::Parse("<MainMenuLayoutData><Sections><MenuSection><StoryBooks><StoryBookID>Nope"
+                                         "</StoryBookID></StoryBooks></MenuSection></Sections></MainMenuLayoutData>",
+                                         &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(MainMenuLayoutData::Parse("<MainMenuLayoutData><Sections>", &error));
 }
 
 }  // namespace
