@@ -1,6 +1,7 @@
 #include "frontend/mainmenu/MainPageLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "services/analytics/OmrikAnalyticsRemoteConfigManager.h"
 #include "services/analytics/OmrikAnalyticsRemoteConfigValues.h"
@@ -63,6 +64,20 @@ std::vector<MenuSection> OrderLayoutData(const std::vector<MenuSection>& section
   const std::string order =
       config ? config->GetString(OmrikAnalyticsRemoteConfigValues::ShelfOrderLocalized) : std::string();
   return OrderLayoutData(sections, featured, order, useLocalLayout);
+}
+
+float ScrollTargetFor(float sectionHeight, float sectionLocalY) { return -0.5f * sectionHeight - sectionLocalY; }
+
+float ScrollPosition(float start, float target, float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  return start + (target - start) * (t * t * (3.0f - 2.0f * t));
+}
+
+int LitPageDot(float verticalNormalizedPosition, int dotCount) {
+  if (dotCount <= 0) return -1;
+  const float raw = (1.0f - verticalNormalizedPosition) * static_cast<float>(dotCount);
+  const int index = std::isfinite(raw) ? static_cast<int>(std::clamp(raw, 0.0f, static_cast<float>(dotCount - 1))) : 0;
+  return index;
 }
 
 std::vector<StoryBookID> BooksOnOffer(const MenuSection& shelf, const std::vector<StoryBookID>& allStoryBooks) {

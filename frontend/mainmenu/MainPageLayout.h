@@ -68,6 +68,15 @@ std::vector<PlannedSection<Id>> PlanRows(std::string_view sectionName, const std
   return out;
 }
 
+// Scrolling to a shelf: the content's target y puts the section's middle at the top, and the
+// scroll eases there in one second, t running from 0 by frame time and clamped to [0, 1].
+float ScrollTargetFor(float sectionHeight, float sectionLocalY);
+float ScrollPosition(float start, float target, float t);
+
+// The lit page dot for a vertical normalised position (1 at the top): the first dot at the top,
+// the last at the bottom; -1 when there are no dots.
+int LitPageDot(float verticalNormalizedPosition, int dotCount);
+
 // The books of a shelf that are offered now, in the shelf's order, duplicates kept.
 std::vector<StoryBookID> BooksOnOffer(const MenuSection& shelf, const std::vector<StoryBookID>& allStoryBooks);
 

@@ -146,6 +146,31 @@ TEST(MainPageLayoutTest, ShelfRowsKeepTheNameHideTheBannerAndSkipMissingCovers) 
   EXPECT_EQ(Filled(rows[0]), (std::vector<int>{0, 1, 3}));
 }
 
+TEST(MainPageLayoutTest, ScrollToAShelfEasesForOneSecondAndEndsOnTheTarget) {
+  const float target = ScrollTargetFor(400.0f, -1200.0f);
+  EXPECT_FLOAT_EQ(target, 1000.0f);
+  // Stepped as the routine steps: t grows by the frame time, tested before each step.
+  float t = 0, y = 0;
+  int frames = 0;
+  const float dt = 1.0f / 60.0f;
+  while (t < 1.0f) {
+    t += dt;
+    y = ScrollPosition(0.0f, target, t);
+    ++frames;
+    if (frames == 30) {
+      EXPECT_NEAR(y, 500.0f, 5.0f) << "half way at half a second";
+    }
+  }
+  EXPECT_NEAR(frames, 60, 1);
+  EXPECT_FLOAT_EQ(y, target);
+}
+
+TEST(MainPageLayoutTest, PageDotsFollowTheScroll) {
+  const std::pair<float, int> cases[] = {{1.0f, 0}, {0.76f, 0}, {0.74f, 1}, {0.5f, 2}, {0.0f, 3}, {-0.2f, 3}, {1.3f, 0}};
+  for (const auto& [position, dot] : cases) EXPECT_EQ(LitPageDot(position, 4), dot) << position;
+  EXPECT_EQ(LitPageDot(0.5f, 0), -1);
+}
+
 TEST(MainPageLayoutTest, ShelfKeepsOnlyBooksOnOfferInItsOrder) {
   const MenuSection shelf{"Shelf_Mixed", engine::Color::white, {S::Pellomar_SplashDay, S::Sabrae_TheLostLantern,
                                                                 S::Pellomar_SplashDay, S::Zintobo_CometChase}};
