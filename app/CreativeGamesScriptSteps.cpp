@@ -6,6 +6,7 @@
 #include "app/ScriptRunner.h"
 #include "minigames/creative/jigsaw/JigsawPuzzleController.h"
 #include "minigames/creative/jigsaw/PuzzlePiece.h"
+#include "minigames/creative/wordsearch/WordSearchController.h"
 
 namespace zorbel {
 namespace {
@@ -36,6 +37,18 @@ void RegisterCreativeGamesScriptSteps() {
         if (loose == *Count(s.args[0]) && placed == *Count(s.args[1])) return {};
         return "expected " + s.args[0] + " loose and " + s.args[1] + " placed pieces, found " + std::to_string(loose) +
                " and " + std::to_string(placed);
+      });
+  ScriptRunner::RegisterStep(
+      "expect-words",
+      [](const ScriptStep& s) -> std::string {
+        return s.args.size() == 1 && Count(s.args[0]) ? "" : "expect words takes the number of words still to find";
+      },
+      [](const ScriptStep& s) -> std::string {
+        OmrikVault::WordSearchController* controller = OmrikVault::WordSearchController::Get();
+        if (!controller) return "no word search is open";
+        const int left = static_cast<int>(controller->wordsToMatch().size());
+        if (left == *Count(s.args[0])) return {};
+        return "expected " + s.args[0] + " words still to find, found " + std::to_string(left);
       });
 }
 

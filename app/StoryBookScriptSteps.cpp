@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/Engine.h"
+
 #include "app/ScriptRunner.h"
 #include "storybook/book/Quiremo.h"
 #include "storybook/reader/StoryBookManager.h"
@@ -10,6 +12,8 @@
 #include "frame/contexts/GameContextManager.h"
 #include "realms/contexts/RealmManager.h"
 #include "storybook/data/StoryBookGlobalManager.h"
+#include "storybook/scene/StoryBookScene.h"
+#include "frame/startup/OmrikSceneManager.h"
 
 namespace zorbel {
 
@@ -36,6 +40,23 @@ void RegisterStoryBookScriptSteps() {
           books->ShowNonRealmStoryBook(*engine::EnumParse<StoryBookID>(s.args[0]));
         }
         contexts->ChangeContext(GameContextId::Storybook, true);
+        return {};
+      });
+  // The index design's scene, which no context opens: in place of the reader's own scene, for
+  // the realm named (made current).
+  ScriptRunner::RegisterStep(
+      "open-index",
+      [](const ScriptStep& s) -> std::string {
+        if (s.args.size() == 1 && engine::EnumParse<RealmID>(s.args[0])) return {};
+        return "open-index takes the realm whose book the index shows (Sabrae)";
+      },
+      [](const ScriptStep& s) -> std::string {
+        OmrikSceneManager* scenes = OmrikSceneManager::Get();
+        if (!scenes) return "no scene manager is running";
+        if (RealmManager* realms = RealmManager::Get()) realms->SetCurrentRealm(*engine::EnumParse<RealmID>(s.args[0]));
+        if (engine::Engine* e = engine::Engine::Current(); e && e->FindLoadedScene(OmrikSceneManager::cStoryBook))
+          scenes->UnloadAdditiveScene(OmrikSceneManager::cStoryBook);
+        scenes->LoadSceneAdditivelyAsync(StoryBookScene::cIndexScene, true);
         return {};
       });
   ScriptRunner::RegisterStep(

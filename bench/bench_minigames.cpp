@@ -24,6 +24,8 @@
 #include "minigames/creative/painting/PaintingGameManager.h"
 #include "minigames/creative/painting/PaintingGameScene.h"
 #include "minigames/creative/painting/PaintingGameSerialization.h"
+#include "minigames/creative/painting/PaintingGameZoomHandler.h"
+#include "engine/ui/Slider.h"
 #include "minigames/creative/stickers/StickersGameDraggable.h"
 #include "minigames/creative/stickers/StickersGameScene.h"
 #include "minigames/creative/stickers/StickersMiniGameManager.h"
@@ -164,6 +166,21 @@ void BM_PaintingFrameWhileAStrokeGrows(benchmark::State& state) {
       static_cast<double>(engine::counting::Allocations() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_PaintingFrameWhileAStrokeGrows)->Unit(benchmark::kMillisecond);
+
+// One step of the zoom slider: the picture rescaled and every stroke's width and points worked
+// out again for the new view (300 strokes of 200 points).
+void BM_PaintingZoomStep(benchmark::State& state) {
+  PaintingScreen screen;
+  PaintingGameZoomHandler* zoom = screen.game->ZoomHandler.Get();
+  engine::Slider* slider = zoom->_ZoomSlider.Get();
+  long i = 0;
+  for (auto _ : state) {
+    // SetValue calls ZoomInOut through the slider's listener, as a drag of the slider does.
+    slider->SetValue(1.0f + 0.5f * static_cast<float>(++i % 10) / 10.0f);
+  }
+  benchmark::DoNotOptimize(zoom->ZoomSliderValue());
+}
+BENCHMARK(BM_PaintingZoomStep)->Unit(benchmark::kMicrosecond);
 
 // The save after a stroke and the save after its undo, in turn: every iteration writes the file
 // (a save of an unchanged painting writes nothing).

@@ -1,9 +1,13 @@
 #include "minigames/MinigameScenes.h"
 
+#include "minigames/action/brevik/BrevikGameScene.h"
 #include "minigames/action/gesture/GestureGameScene.h"
 #include "minigames/creative/createatoy/CreateAToyGameScene.h"
 #include "minigames/creative/dressingup/DressingUpGameScene.h"
 #include "minigames/creative/jigsaw/JigsawGameScene.h"
+#include "minigames/creative/matchingpairs/MatchingPairsGameScene.h"
+#include "minigames/creative/music/MusicGameScene.h"
+#include "minigames/creative/wordsearch/WordSearchGameScene.h"
 #include "minigames/creative/painting/PaintingGameScene.h"
 #include "minigames/creative/stickers/StickersGameScene.h"
 
@@ -14,8 +18,13 @@ void RegisterMinigameScenes() {
   RegisterDressingUpGameScene();
   RegisterCreateAToyGameScene();
   RegisterPaintingGameScene();
+  RegisterPaintingGameLevelSelectScene();
   RegisterJigsawGameScene();
   RegisterGestureGameScenes();
+  RegisterMatchingPairsGameScene();
+  RegisterWordSearchGameScene();
+  RegisterMusicGameScene();
+  RegisterBrevikGameScene();
 }
 
 }  // namespace OmrikVault

@@ -1,6 +1,6 @@
 #include "engine/platform/DesktopNotifier.h"
 
-#include <dbus/dbus.h>
+#include "engine/platform/DbusLibrary.h"
 
 #include <cstdlib>
 #include <string>
@@ -27,22 +27,22 @@ class UnavailableNotifier final : public DesktopNotifier {
 class BusNotifier final : public DesktopNotifier {
  public:
   explicit BusNotifier(DBusConnection* connection) : connection_(connection) {
-    dbus_connection_add_filter(connection_, &BusNotifier::Filter, this, nullptr);
+    Dbus().connection_add_filter(connection_, &BusNotifier::Filter, this, nullptr);
   }
   ~BusNotifier() override {
-    dbus_connection_remove_filter(connection_, &BusNotifier::Filter, this);
+    Dbus().connection_remove_filter(connection_, &BusNotifier::Filter, this);
     for (auto& p : pending_) {
-      dbus_pending_call_cancel(p.call);
-      dbus_pending_call_unref(p.call);
+      Dbus().pending_call_cancel(p.call);
+      Dbus().pending_call_unref(p.call);
     }
-    dbus_connection_close(connection_);
-    dbus_connection_unref(connection_);
+    Dbus().connection_close(connection_);
+    Dbus().connection_unref(connection_);
   }
 
   bool Available() const override { return true; }
 
   void Show(int key, std::string_view title, std::string_view body) override {
-    DBusMessage* msg = dbus_message_new_method_call(kService, kPath, kInterface, "Notify");
+    DBusMessage* msg = Dbus().message_new_method_call(kService, kPath, kInterface, "Notify");
     if (!msg) return;
     const std::string app = Application::identity().appName;
     const std::string summary(title), text(body), icon;
@@ -54,65 +54,65 @@ class BusNotifier final : public DesktopNotifier {
     auto found = serverIds_.find(key);
     if (found != serverIds_.end()) replaces = found->second;
     DBusMessageIter args, actions, hints;
-    dbus_message_iter_init_append(msg, &args);
-    bool ok = dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &appName) &&
-              dbus_message_iter_append_basic(&args, DBUS_TYPE_UINT32, &replaces) &&
-              dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &iconName) &&
-              dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &summaryText) &&
-              dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &bodyText);
+    Dbus().message_iter_init_append(msg, &args);
+    bool ok = Dbus().message_iter_append_basic(&args, DBUS_TYPE_STRING, &appName) &&
+              Dbus().message_iter_append_basic(&args, DBUS_TYPE_UINT32, &replaces) &&
+              Dbus().message_iter_append_basic(&args, DBUS_TYPE_STRING, &iconName) &&
+              Dbus().message_iter_append_basic(&args, DBUS_TYPE_STRING, &summaryText) &&
+              Dbus().message_iter_append_basic(&args, DBUS_TYPE_STRING, &bodyText);
     // One default action, so that a press on the notification is reported back.
     const char* actionKey = "default";
     const char* actionLabel = "Open";
-    ok = ok && dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "s", &actions) &&
-         dbus_message_iter_append_basic(&actions, DBUS_TYPE_STRING, &actionKey) &&
-         dbus_message_iter_append_basic(&actions, DBUS_TYPE_STRING, &actionLabel) &&
-         dbus_message_iter_close_container(&args, &actions);
-    ok = ok && dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "{sv}", &hints) &&
-         dbus_message_iter_close_container(&args, &hints);
+    ok = ok && Dbus().message_iter_open_container(&args, DBUS_TYPE_ARRAY, "s", &actions) &&
+         Dbus().message_iter_append_basic(&actions, DBUS_TYPE_STRING, &actionKey) &&
+         Dbus().message_iter_append_basic(&actions, DBUS_TYPE_STRING, &actionLabel) &&
+         Dbus().message_iter_close_container(&args, &actions);
+    ok = ok && Dbus().message_iter_open_container(&args, DBUS_TYPE_ARRAY, "{sv}", &hints) &&
+         Dbus().message_iter_close_container(&args, &hints);
     dbus_int32_t expire = -1;
-    ok = ok && dbus_message_iter_append_basic(&args, DBUS_TYPE_INT32, &expire);
+    ok = ok && Dbus().message_iter_append_basic(&args, DBUS_TYPE_INT32, &expire);
     DBusPendingCall* call = nullptr;
-    if (ok && dbus_connection_send_with_reply(connection_, msg, &call, 5000) && call) {
+    if (ok && Dbus().connection_send_with_reply(connection_, msg, &call, 5000) && call) {
       pending_.push_back({call, key});
-      dbus_connection_flush(connection_);
+      Dbus().connection_flush(connection_);
     }
-    dbus_message_unref(msg);
+    Dbus().message_unref(msg);
   }
 
   void Close(int key) override {
     auto found = serverIds_.find(key);
     if (found == serverIds_.end()) return;
-    DBusMessage* msg = dbus_message_new_method_call(kService, kPath, kInterface, "CloseNotification");
+    DBusMessage* msg = Dbus().message_new_method_call(kService, kPath, kInterface, "CloseNotification");
     if (!msg) return;
     dbus_uint32_t id = found->second;
-    if (dbus_message_append_args(msg, DBUS_TYPE_UINT32, &id, DBUS_TYPE_INVALID)) {
-      dbus_connection_send(connection_, msg, nullptr);
-      dbus_connection_flush(connection_);
+    if (Dbus().message_append_args(msg, DBUS_TYPE_UINT32, &id, DBUS_TYPE_INVALID)) {
+      Dbus().connection_send(connection_, msg, nullptr);
+      Dbus().connection_flush(connection_);
     }
-    dbus_message_unref(msg);
+    Dbus().message_unref(msg);
     keys_.erase(found->second);
     serverIds_.erase(found);
   }
 
   void Pump() override {
-    dbus_connection_read_write(connection_, 0);
-    while (dbus_connection_dispatch(connection_) == DBUS_DISPATCH_DATA_REMAINS) {
+    Dbus().connection_read_write(connection_, 0);
+    while (Dbus().connection_dispatch(connection_) == DBUS_DISPATCH_DATA_REMAINS) {
     }
     for (std::size_t i = 0; i < pending_.size();) {
-      if (!dbus_pending_call_get_completed(pending_[i].call)) {
+      if (!Dbus().pending_call_get_completed(pending_[i].call)) {
         ++i;
         continue;
       }
-      if (DBusMessage* reply = dbus_pending_call_steal_reply(pending_[i].call)) {
+      if (DBusMessage* reply = Dbus().pending_call_steal_reply(pending_[i].call)) {
         dbus_uint32_t id = 0;
-        if (dbus_message_get_type(reply) == DBUS_MESSAGE_TYPE_METHOD_RETURN &&
-            dbus_message_get_args(reply, nullptr, DBUS_TYPE_UINT32, &id, DBUS_TYPE_INVALID)) {
+        if (Dbus().message_get_type(reply) == DBUS_MESSAGE_TYPE_METHOD_RETURN &&
+            Dbus().message_get_args(reply, nullptr, DBUS_TYPE_UINT32, &id, DBUS_TYPE_INVALID)) {
           serverIds_[pending_[i].key] = id;
           keys_[id] = pending_[i].key;
         }
-        dbus_message_unref(reply);
+        Dbus().message_unref(reply);
       }
-      dbus_pending_call_unref(pending_[i].call);
+      Dbus().pending_call_unref(pending_[i].call);
       pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
     }
     for (dbus_uint32_t id : pressed_) {
@@ -129,8 +129,8 @@ class BusNotifier final : public DesktopNotifier {
     auto* notifier = static_cast<BusNotifier*>(self);
     dbus_uint32_t id = 0;
     const char* action = nullptr;
-    if (dbus_message_is_signal(msg, kInterface, "ActionInvoked") &&
-        dbus_message_get_args(msg, nullptr, DBUS_TYPE_UINT32, &id, DBUS_TYPE_STRING, &action, DBUS_TYPE_INVALID)) {
+    if (Dbus().message_is_signal(msg, kInterface, "ActionInvoked") &&
+        Dbus().message_get_args(msg, nullptr, DBUS_TYPE_UINT32, &id, DBUS_TYPE_STRING, &action, DBUS_TYPE_INVALID)) {
       // Told after the pending answers are read, so a press that arrives with the answer counts.
       notifier->pressed_.push_back(id);
       return DBUS_HANDLER_RESULT_HANDLED;
@@ -164,27 +164,29 @@ std::shared_ptr<DesktopNotifier> DesktopNotifier::ConnectSessionBus(std::string*
 }
 
 std::shared_ptr<DesktopNotifier> DesktopNotifier::Connect(std::string_view address, std::string* why) {
+  std::string missing;
+  if (!DbusLibrary::Open(&missing)) return Unavailable(why, missing);
   DBusError error;
-  dbus_error_init(&error);
+  Dbus().error_init(&error);
   const std::string where(address);
-  DBusConnection* connection = dbus_connection_open_private(where.c_str(), &error);
+  DBusConnection* connection = Dbus().connection_open_private(where.c_str(), &error);
   if (!connection) {
     std::string reason = std::string("the session bus cannot be reached: ") + (error.message ? error.message : "");
-    dbus_error_free(&error);
+    Dbus().error_free(&error);
     return Unavailable(why, reason);
   }
-  dbus_connection_set_exit_on_disconnect(connection, false);
+  Dbus().connection_set_exit_on_disconnect(connection, false);
   auto close = [&](std::string reason) {
-    if (dbus_error_is_set(&error)) dbus_error_free(&error);
-    dbus_connection_close(connection);
-    dbus_connection_unref(connection);
+    if (Dbus().error_is_set(&error)) Dbus().error_free(&error);
+    Dbus().connection_close(connection);
+    Dbus().connection_unref(connection);
     return Unavailable(why, std::move(reason));
   };
-  if (!dbus_bus_register(connection, &error)) return close("the session bus refused the connection");
+  if (!Dbus().bus_register(connection, &error)) return close("the session bus refused the connection");
   // Only a service that is running now counts: the app does not wait for one to be started.
-  if (!dbus_bus_name_has_owner(connection, kService, &error)) return close("no desktop notification service");
-  dbus_bus_add_match(connection, "type='signal',interface='org.freedesktop.Notifications'", &error);
-  if (dbus_error_is_set(&error)) return close("the notification service's signals cannot be followed");
+  if (!Dbus().bus_name_has_owner(connection, kService, &error)) return close("no desktop notification service");
+  Dbus().bus_add_match(connection, "type='signal',interface='org.freedesktop.Notifications'", &error);
+  if (Dbus().error_is_set(&error)) return close("the notification service's signals cannot be followed");
   return std::make_shared<BusNotifier>(connection);
 }
 

@@ -220,6 +220,21 @@ bool HasPixels(const Texture2D& t) {
 
 }  // namespace
 
+bool ImageConversion::ReadPngSize(std::string_view bytes, int& width, int& height, bool& alpha) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  const bool read = png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) != 0;
+  const bool allowed = read && SizeAllowed(image.width, image.height);
+  if (allowed) {
+    width = static_cast<int>(image.width);
+    height = static_cast<int>(image.height);
+    alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+  }
+  png_image_free(&image);
+  return allowed;
+}
+
 bool ImageConversion::LooksLikePNG(std::string_view bytes) {
   return bytes.size() >= sizeof kPngSignature && std::memcmp(bytes.data(), kPngSignature, sizeof kPngSignature) == 0;
 }

@@ -43,6 +43,9 @@ class ImageConversion {
   static ImageResult LoadImage(Texture2D& texture, std::string_view bytes);
 
   static bool LooksLikePNG(std::string_view bytes);
+  // The size of a PNG picture and whether it has alpha, from its header alone; false when the
+  // header is damaged or the picture too large to decode.
+  static bool ReadPngSize(std::string_view bytes, int& width, int& height, bool& alpha);
   static bool LooksLikeJPEG(std::string_view bytes);
 };
 

@@ -40,6 +40,7 @@ std::shared_ptr<Texture2D> Texture2D::CreateFilled(std::string_view name, int wi
 
 bool Texture2D::Reinitialize(int width, int height, TextureFormat format, bool mipChain) {
   if (width <= 0 || height <= 0) return false;
+  pending_.clear();
   width_ = width;
   height_ = height;
   format_ = format;
@@ -50,6 +51,7 @@ bool Texture2D::Reinitialize(int width, int height, TextureFormat format, bool m
 }
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
+  Realize();
   if (pixels_.empty()) return Color32(0, 0, 0, 0);
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
@@ -63,6 +65,7 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
 }
 
 void Texture2D::SetPixel(int x, int y, Color32 c) {
+  Realize();
   if (pixels_.empty() || x < 0 || y < 0 || x >= width_ || y >= height_) return;
   if (!hasAlpha()) c.a = 255;
   pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] = c;
@@ -74,6 +77,7 @@ bool Texture2D::SetPixels32(std::vector<Color32> pixels) {
   if (pixels.size() != static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) return false;
   if (!hasAlpha())
     for (Color32& p : pixels) p.a = 255;
+  pending_.clear();
   pixels_ = std::move(pixels);
   ++version_;
   return true;
@@ -121,12 +125,40 @@ bool Texture2D::ReadPixels(Rect source, int destX, int destY, bool /*recalculate
   return whole;
 }
 
+ImageResult Texture2D::LoadImageWhenUsed(std::string bytes) {
+  int width = 0, height = 0;
+  bool alpha = false;
+  if (!ImageConversion::LooksLikePNG(bytes) || !ImageConversion::ReadPngSize(bytes, width, height, alpha))
+    return LoadImage(bytes);
+  if (!Reinitialize(width, height, alpha ? TextureFormat::RGBA32 : TextureFormat::RGB24, mipChain_))
+    return ImageResult::Fail("PNG picture of no size");
+  pixels_.clear();
+  pixels_.shrink_to_fit();
+  pending_ = std::move(bytes);
+  return {};
+}
+
+void Texture2D::DecodePending() {
+  std::string bytes = std::move(pending_);
+  pending_.clear();
+  const std::uint64_t version = version_;
+  const int width = width_, height = height_;
+  if (ImageResult decoded = ImageConversion::LoadImage(*this, bytes); !decoded || width_ != width || height_ != height) {
+    Log::Error("Texture " + name_ + " cannot be decoded: " + (decoded ? "its size changed" : decoded.error));
+    pixels_.clear();
+    width_ = width;
+    height_ = height;
+  }
+  version_ = version;
+}
+
 void Texture2D::Apply(bool /*updateMipmaps*/, bool /*makeNoLongerReadable*/) {
   ++applyCount_;
   ++version_;
 }
 
 bool Texture2D::isOpaque() const {
+  Realize();
   if (opaqueVersion_ != version_) {
     opaque_ = !pixels_.empty();
     for (const Color32& p : pixels_)

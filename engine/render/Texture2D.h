@@ -59,7 +59,10 @@ class Texture2D {
   }
   bool hasAlpha() const { return format_ != TextureFormat::RGB24; }
   bool mipChain() const { return mipChain_; }
-  bool isReadable() const { return !pixels_.empty(); }
+  bool isReadable() const {
+    Realize();
+    return !pixels_.empty();
+  }
 
   // The pixel at (x, y), clamped to the edges; clear when the texture is not readable.
   Color32 GetPixel32(int x, int y) const;
@@ -68,9 +71,12 @@ class Texture2D {
   Color GetPixelBilinear(float u, float v) const;
   // Writes one pixel of a readable texture; outside the texture or unreadable: nothing.
   void SetPixel(int x, int y, Color32 c);
-  const std::vector<Color32>& pixels() const { return pixels_; }
+  const std::vector<Color32>& pixels() const {
+    Realize();
+    return pixels_;
+  }
   // A copy of every pixel, row by row from the bottom; empty when not readable.
-  std::vector<Color32> GetPixels32() const { return pixels_; }
+  std::vector<Color32> GetPixels32() const { return pixels(); }
   // Replaces every pixel; false (nothing changes) when the count does not match the size.
   bool SetPixels32(std::vector<Color32> pixels);
   // New size and format with fresh pixels (as the constructor makes them); false for a size at
@@ -97,6 +103,13 @@ class Texture2D {
   std::string EncodeToPNG() const { return ImageConversion::EncodeToPNG(*this); }
   std::string EncodeToJPG(int quality = 75) const { return ImageConversion::EncodeToJPG(*this, quality); }
   ImageResult LoadImage(std::string_view bytes) { return ImageConversion::LoadImage(*this, bytes); }
+  // A PNG picture whose size and format are taken now and whose pixels are decoded when first
+  // read or drawn: a picture that is never drawn (a headless run) costs its file's bytes only.
+  // Other pictures are decoded at once. A picture that turns out damaged is unreadable then
+  // (drawn white), with an error line.
+  ImageResult LoadImageWhenUsed(std::string bytes);
+  // Whether the pixels still wait to be decoded.
+  bool decodePending() const { return !pending_.empty(); }
 
  private:
   std::string name_;
@@ -111,6 +124,13 @@ class Texture2D {
   mutable std::uint64_t opaqueVersion_ = ~0ull;
   mutable bool opaque_ = false;
   GpuName gpu_{GraphicsDevice::Kind::Texture};
+  // The encoded picture of LoadImageWhenUsed until it is decoded. The decode changes no visible
+  // state but the pixels, so it happens behind const readers and keeps the version.
+  mutable std::string pending_;
+  void Realize() const {
+    if (!pending_.empty()) const_cast<Texture2D*>(this)->DecodePending();
+  }
+  void DecodePending();
 };
 
 using Texture2DPtr = std::shared_ptr<Texture2D>;

@@ -26,7 +26,8 @@ engine::SpritePtr StartupSprite(std::string_view name) {
   if (std::optional<std::string> file = engine::Resources::FilePath(path)) {
     if (std::optional<std::string> bytes = engine::ReadWholeFile(*file)) {
       auto texture = engine::Texture2D::Create(name, 1, 1);
-      if (texture->LoadImage(*bytes)) {
+      // Decoded when first drawn: a headless start never decodes it.
+      if (texture->LoadImageWhenUsed(std::move(*bytes))) {
         sprite = engine::Sprite::Create(texture);
         sprite->SetName(name);
       }

@@ -37,7 +37,7 @@ RealmTheme ChristmasEventTheme() {
   t.propStyle = PropStyle::Pines;
   t.propCount = 22;
   t.propHeight = 6;
-  t.fog = true;
+  t.fog = false;  // the snow in the middle brings it
   t.fogColour = t.sky;
   t.landmarks = [](LevelBuilder& b) {
     b.Pine("GreatTree", V(0, 0, 14), 16, C(0.12f, 0.42f, 0.22f));

@@ -103,11 +103,21 @@ engine::Routine ClaimManager::OmbariInteraction(std::function<void()> onFinishAc
     co_await engine::NextFrame();
   }
   if (CharacterMoveHandler* move = PlayerMove()) move->transform().SetRotation(engine::Quaternion::Euler(0, 180, 0));
-  if (engine::Animator* ombari = _OmbariAnimator.Get()) ombari->SetTrigger(cAnimationName);
+  // The giving animation: a trigger, or a flag held for the hand-over on a rig that has one.
+  bool heldFlag = false;
+  if (engine::Animator* ombari = _OmbariAnimator.Get()) {
+    for (const auto& p : ombari->parameters())
+      if (p.name == cAnimationName) heldFlag = p.type == engine::AnimatorControllerParameterType::Bool;
+    if (heldFlag)
+      ombari->SetBool(cAnimationName, true);
+    else
+      ombari->SetTrigger(cAnimationName);
+  }
   co_await engine::Seconds(1);
   if (_Bowl) _Bowl->SetActive(false);
   co_await engine::Seconds(cInteractionTime);
   if (_Bowl) _Bowl->SetActive(true);
+  if (engine::Animator* ombari = _OmbariAnimator.Get(); ombari && heldFlag) ombari->SetBool(cAnimationName, false);
   if (CharacterMoveHandler* move = PlayerMove()) move->EnablePlayerControl();
   if (PlayerGlobals* player = PlayerGlobals::Get(); player && player->AnimationHandler)
     player->AnimationHandler->EndNpcInteraction();

@@ -5,6 +5,7 @@
 #include "frame/startup/OmrikSceneManager.h"
 #include "realms/world/RealmSceneList.h"
 #include "realms/world/SceneKit.h"
+#include "realms/jukebox/JukeboxScreen.h"
 
 namespace OmrikVault {
 namespace {
@@ -44,6 +45,7 @@ RealmTheme TvRoomTheme() {
     b.Part("LampShade", Shape::Cone, V(15, 4.6f, 11), V(2.2f, 1.6f, 2.2f), C(1, 0.9f, 0.6f));
     b.Solid("Table", Shape::Cylinder, V(8, 0, -2), V(3, 1, 3), C(0.55f, 0.35f, 0.22f), RealmLayers::Interactable);
     b.Solid("Shelf", Shape::RoundedBox, V(19, 0, -6), V(2, 5, 6), C(0.5f, 0.32f, 0.2f), RealmLayers::Wall);
+    AddJukeboxScreen(b.scene(), b.level());
   };
   return t;
 }

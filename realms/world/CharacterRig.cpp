@@ -21,6 +21,9 @@ std::shared_ptr<const engine::AnimatorController> CharacterAnimatorController() 
     auto c = std::make_shared<engine::AnimatorController>("CharacterRig");
     c->AddBool("Idle", true);
     c->AddBool("Walk");
+    // Walking and standing in deep snow: the same steps, slower (the snow volume sets the speed).
+    c->AddBool("SnowWalk");
+    c->AddBool("SnowIdle");
     c->AddTrigger("Jump");
     for (const char* t : kClimbTriggers) c->AddTrigger(t);
     c->AddBool("Interaction");
@@ -36,6 +39,8 @@ std::shared_ptr<const engine::AnimatorController> CharacterAnimatorController() 
     interaction.AddStateMachineBehaviour<OnFinishPlayerAnimState>();
     idle.AddTransition("Walk").AddCondition(AnimatorConditionMode::If, "Walk").SetDuration(0.1f);
     walk.AddTransition("Idle").AddCondition(AnimatorConditionMode::If, "Idle").SetDuration(0.1f);
+    idle.AddTransition("Walk").AddCondition(AnimatorConditionMode::If, "SnowWalk").SetDuration(0.1f);
+    walk.AddTransition("Idle").AddCondition(AnimatorConditionMode::If, "SnowIdle").SetDuration(0.1f);
     jump.AddTransition("Idle").SetExitTime(1.0f);
     climb.AddTransition("Idle").SetExitTime(1.0f);
     interaction.AddTransition("Idle").SetExitTime(1.0f);

@@ -284,11 +284,11 @@ std::array<StoryBookIndexPage*, 2> BuildIndexPages(Quiremo& book) {
         entry->ProgressIcons.push_back(tickImage);
       }
       Words(row, "Title", {40, 24}, {180, 36}, 24).SetText(std::to_string(chapter + 1));
-      auto button = [&](std::string_view name, std::string_view label) -> engine::Button& {
+      auto button = [&](const std::string& name, std::string_view label) -> engine::Button& {
         return SmallButton(PopupTemplates::AddButton(row, name, label, {124, 0}, [] {}, "OnClick"), {108, 56});
       };
-      entry->ReadButton = &button("ReadButton", "Activity_Read");
-      entry->PlayButton = &button("PlayButton", "Activity_Play");
+      entry->ReadButton = &button("IndexReadButton_" + std::to_string(chapter + 1), "Activity_Read");
+      entry->PlayButton = &button("IndexPlayButton_" + std::to_string(chapter + 1), "Activity_Play");
       page->_StoryBookIndexChapters.push_back(entry);
     }
     pages[static_cast<std::size_t>(p)] = page;
@@ -300,18 +300,19 @@ std::array<StoryBookIndexPage*, 2> BuildIndexPages(Quiremo& book) {
 // edge while the bookmark is open. The current realm's tab closes the bookmark; another realm's
 // opens that realm's book.
 void RealmTabs(RectTransform& holder, BookmarkRibbon* slide, StoryBookChapterSelect* select, const std::vector<RealmID>& realms) {
+  // A row over the book's top edge, clear of the back button and the ribbon.
   constexpr float kStep = 60;
-  const float height = kStep * static_cast<float>(realms.size()) + 12;
-  RectTransform& column = Box("RealmTabs", holder, {72, height}, {StoryBookScene::cPanelSize.x / 2 - 44, 0});
+  const float width = kStep * static_cast<float>(realms.size()) + 12;
+  RectTransform& column = Box("RealmTabs", holder, {width, 72}, {StoryBookScene::cPanelSize.x / 2 - width / 2, StoryBookScene::cPanelSize.y / 2 + 40});
   auto* back = column.gameObject().AddComponent<engine::Image>();
   back->SetSprite(Picture("RealmTabsPanel"));
   back->SetType(engine::Image::Type::Sliced);
   engine::Handle<StoryBookChapterSelect> self(select);
   for (std::size_t k = 0; k < realms.size(); ++k) {
     const RealmID realm = realms[k];
-    const float y = height / 2 - 6 - kStep / 2 - kStep * static_cast<float>(k);
+    const float x = -width / 2 + 6 + kStep / 2 + kStep * static_cast<float>(k);
     const std::string name(engine::EnumName(realm));
-    RectTransform& tabRt = Box("RealmTab_" + name, column, {56, 56}, {0, y});
+    RectTransform& tabRt = Box("RealmTab_" + name, column, {56, 56}, {x, 0});
     auto* image = tabRt.gameObject().AddComponent<engine::Image>();
     image->SetSprite(Picture("RealmTab_" + name));
     auto* button = tabRt.gameObject().AddComponent<engine::Button>();

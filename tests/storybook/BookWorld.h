@@ -18,6 +18,7 @@
 #include "storybook/book/Quiremo.h"
 #include "storybook/data/StoryBookData.h"
 #include "storybook/data/StoryBookGlobalManager.h"
+#include "storybook/data/StoryBookProgressManager.h"
 #include "storybook/reader/StoryBookManager.h"
 #include "storybook/scene/StoryBookScene.h"
 
@@ -42,7 +43,10 @@ inline OmrikVault::StoryBookData RealmBook(int n, std::vector<int> withoutText =
 
 class BookWorld : public ::testing::Test {
  protected:
-  explicit BookWorld(bool transparentPages = false) {
+  // `pageRows`, when given, are the page counts of a StoryBookProgressManager in the scene.
+  explicit BookWorld(bool transparentPages = false,
+                     OmrikVault::StoryBookScene::Contents contents = OmrikVault::StoryBookScene::Contents::ChapterSelect,
+                     std::vector<OmrikVault::StoryBookProgressManager::RealmStoryBookData> pageRows = {}) {
     namespace fs = std::filesystem;
     folder_ = fs::temp_directory_path() / ("zorbel-book-" + std::to_string(::getpid()) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -55,11 +59,15 @@ class BookWorld : public ::testing::Test {
       if (level == engine::LogLevel::Error) errors.emplace_back(text);
     });
     OmrikVault::StoryBookScene::RegisterTemplates();
-    engine::SceneCatalog::Register("BookWorld", [this, transparentPages](engine::Scene& s) {
+    engine::SceneCatalog::Register("BookWorld", [this, transparentPages, contents, pageRows](engine::Scene& s) {
       OmrikVault::StoryBookScene::Options options;
       options.realms = {};
       options.openBook = false;
       options.transparentPages = transparentPages;
+      options.contents = contents;
+      if (!pageRows.empty())
+        s.CreateObject("StoryBookProgressManager")->AddComponent<OmrikVault::StoryBookProgressManager>()->_RealmStoryBookPageInfo =
+            pageRows;
       parts = OmrikVault::StoryBookScene::Build(s, options);
       global = s.CreateObject("StoryBookGlobalManager")->AddComponent<OmrikVault::StoryBookGlobalManager>();
       save = s.CreateObject("UserSaveDataManager")->AddComponent<OmrikVault::UserSaveDataManager>();

@@ -679,6 +679,113 @@ int Main(int argc, char** argv) {
     Rng rng(actionSeed++);
     ok &= WriteMono((root / "SFX" / "ActionGames" / (std::string(a.name) + ".ogg")).string(), a.make(rng), 0.6f);
   }
+  // The matching-pairs game's sound sets: each realm's cards deal, turn up, turn back and pair in
+  // its own instrument and key (Default serves the realms without a set of their own).
+  struct CardSounds {
+    const char* realm;
+    double key;
+    int instrument;  // 0 marimba, 1 bell, 2 steel pan
+  };
+  const CardSounds sets[] = {{"Default", 72, 0}, {"Sabrae", 74, 0}, {"Ulvenne", 69, 1},
+                             {"Orvessa", 76, 2}, {"Zamirel", 71, 1}, {"Sarandor", 67, 2}};
+  for (int k = 0; k < static_cast<int>(std::size(sets)); ++k) {
+    const CardSounds& set = sets[k];
+    const fs::path folder = root / "SFX" / "MatchingPairs" / set.realm;
+    fs::create_directories(folder, ec);
+    Rng rng(static_cast<std::uint64_t>(3000 + k));
+    auto note = [&](double n, double s) {
+      return set.instrument == 0 ? Marimba(Midi(n), s) : set.instrument == 1 ? Bell(Midi(n), s) : SteelPan(Midi(n), s);
+    };
+    for (int i = 1; i <= 2; ++i)
+      ok &= WriteMono((folder / ("Deal_" + std::to_string(i) + ".ogg")).string(),
+                      Concat({{Swish(rng, 0.12, 2500 + 400 * i, 6000, 0.3), 0}, {WoodBlock(1200 + 150 * i), 0.09}}, 0.18),
+                      0.5f);
+    for (int i = 1; i <= 2; ++i)
+      ok &= WriteMono((folder / ("FlipUp_" + std::to_string(i) + ".ogg")).string(),
+                      Concat({{Swish(rng, 0.1, 1800, 4200, 0.4), 0}, {note(set.key + 5 * (i - 1), 0.25), 0.04}}, 0.3), 0.6f);
+    ok &= WriteMono((folder / "FlipDown_1.ogg").string(),
+                    Concat({{Swish(rng, 0.12, 4200, 1500, 0.4), 0}, {note(set.key - 5, 0.3), 0.05}}, 0.35), 0.55f);
+    Mono pair = Arpeggio({set.key, set.key + 4, set.key + 7, set.key + 12}, 0.07, 0.6);
+    Mix(pair, note(set.key + 12, 0.6), Samples(0.21), 0.5f);
+    ok &= WriteMono((folder / "Pair.ogg").string(), pair, 0.7f);
+  }
+  // The music boards: per realm four buttons (drums, bass, chords, tune) of two or three loops
+  // each, every loop exactly one 8-second cycle at 120 beats a minute in the realm's key, so that
+  // any of them played together stay in step.
+  struct Board {
+    const char* realm;
+    double root;     // MIDI note of the key
+    int instrument;  // 0 marimba, 1 bell, 2 steel pan
+  };
+  const Board boards[] = {{"Hub", 60, 1}, {"Sabrae", 62, 0}, {"Ulvenne", 57, 1},
+                          {"Orvessa", 64, 2}, {"Zamirel", 59, 0}, {"Sarandor", 55, 2}};
+  constexpr double kBeat = 0.5, kCycle = 8.0;
+  const int progression[4] = {0, 5, 7, 0};  // I IV V I, one chord a bar of 2 s
+  for (int b = 0; b < static_cast<int>(std::size(boards)); ++b) {
+    const Board& board = boards[b];
+    const fs::path folder = root / "MusicGame" / board.realm;
+    fs::create_directories(folder, ec);
+    Rng rng(static_cast<std::uint64_t>(4000 + b));
+    auto lead = [&](double n, double s) {
+      return board.instrument == 0 ? Marimba(Midi(n), s) : board.instrument == 1 ? Bell(Midi(n), s) : SteelPan(Midi(n), s);
+    };
+    auto loop = [&](const std::function<void(Mono&)>& fill) {
+      Mono m(static_cast<std::size_t>(Samples(kCycle)));
+      fill(m);
+      return m;
+    };
+    const Mono drums[2] = {
+        loop([&](Mono& m) {
+          for (int k = 0; k < 16; ++k) Mix(m, Kick(), Samples(k * kBeat), k % 2 == 0 ? 1.0f : 0.6f);
+          for (int k = 0; k < 32; ++k) Mix(m, Shaker(rng), Samples(k * kBeat / 2 + 0.01), 0.35f);
+        }),
+        loop([&](Mono& m) {
+          const int kicks[] = {0, 3, 4, 6};  // eighths of a bar
+          for (int bar = 0; bar < 4; ++bar)
+            for (int k : kicks) Mix(m, Kick(), Samples(bar * 2.0 + k * kBeat / 2), 0.9f);
+          for (int k = 0; k < 16; ++k) Mix(m, WoodBlock(k % 4 == 2 ? 700 : 1100), Samples(k * kBeat + kBeat / 2), 0.5f);
+        })};
+    const Mono bass[2] = {
+        loop([&](Mono& m) {
+          for (int bar = 0; bar < 4; ++bar)
+            for (int h = 0; h < 2; ++h) Mix(m, Bass(Midi(board.root - 24 + progression[bar]), 0.9), Samples(bar * 2.0 + h * 1.0), 0.9f);
+        }),
+        loop([&](Mono& m) {
+          const int walk[4] = {0, 7, 12, 7};
+          for (int bar = 0; bar < 4; ++bar)
+            for (int k = 0; k < 8; ++k)
+              Mix(m, Bass(Midi(board.root - 24 + progression[bar] + walk[k % 4]), 0.3), Samples(bar * 2.0 + k * kBeat / 2), 0.7f);
+        })};
+    const Mono chords[2] = {
+        loop([&](Mono& m) {
+          for (int bar = 0; bar < 4; ++bar) {
+            const double r = board.root - 12 + progression[bar];
+            Mix(m, Pad({Midi(r), Midi(r + 4), Midi(r + 7)}, 2.0), Samples(bar * 2.0), 0.6f);
+          }
+        }),
+        loop([&](Mono& m) {
+          for (int bar = 0; bar < 4; ++bar)
+            for (int k = 0; k < 4; ++k) {
+              const double r = board.root + progression[bar];
+              for (double n : {r, r + 4, r + 7}) Mix(m, Pluck(Midi(n - 12), 0.4, rng), Samples(bar * 2.0 + k * kBeat + 0.25), 0.35f);
+            }
+        })};
+    const int tunes[3][16] = {{0, 2, 4, 7, 4, 2, 0, -1, 5, 4, 2, 4, 7, -1, 4, -1},
+                              {7, -1, 9, 7, 4, -1, 2, 4, 0, 2, 4, -1, 2, -1, 0, -1},
+                              {0, 4, 7, 12, 7, 4, 0, 4, 5, 9, 12, 9, 7, 4, 2, -1}};
+    Mono tune[3];
+    for (int t = 0; t < 3; ++t)
+      tune[t] = loop([&](Mono& m) {
+        for (int k = 0; k < 16; ++k)
+          if (tunes[t][k] >= 0) Mix(m, lead(board.root + 12 + tunes[t][k], 0.6), Samples(k * kBeat), 0.8f);
+      });
+    for (int k = 0; k < 2; ++k) {
+      ok &= WriteMono((folder / ("Drums_" + std::to_string(k + 1) + ".ogg")).string(), drums[k], 0.6f);
+      ok &= WriteMono((folder / ("Bass_" + std::to_string(k + 1) + ".ogg")).string(), bass[k], 0.6f);
+      ok &= WriteMono((folder / ("Chords_" + std::to_string(k + 1) + ".ogg")).string(), chords[k], 0.5f);
+    }
+    for (int t = 0; t < 3; ++t) ok &= WriteMono((folder / ("Tune_" + std::to_string(t + 1) + ".ogg")).string(), tune[t], 0.6f);
+  }
   return ok ? 0 : 1;
 }
 

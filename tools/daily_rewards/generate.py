@@ -2,6 +2,7 @@
 """Writes the event realm's reward table (data/XML/DailyRewardData.xml) and the twelve reward
 pictures it names (data/PaintingGamePictures/SarandorEvent/, data/JigsawGameImages/SarandorEvent/),
 drawn from a fixed seed so that every run gives the same files."""
+import math
 import os
 import random
 import struct
@@ -30,27 +31,74 @@ def png(pixels):
             chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
-def picture(seed, line_art):
+def inside(shape, x, y):
+    kind = shape[0]
+    if kind == "circle":
+        _, cx, cy, r = shape
+        return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+    if kind == "rect":
+        _, x0, y0, x1, y1 = shape
+        return x0 <= x <= x1 and y0 <= y <= y1
+    if kind == "tri":  # apex (ax, ay), base from bx0 to bx1 at by
+        _, ax, ay, bx0, bx1, by = shape
+        if y < ay or y > by:
+            return False
+        t = (y - ay) / max(1, by - ay)
+        return ax + (bx0 - ax) * t <= x <= ax + (bx1 - ax) * t
+    if kind == "dune":  # everything below a gentle wave
+        _, base, amp, phase = shape
+        return y >= base + amp * math.sin(x / 37.0 + phase)
+    return False
+
+
+# The motif of each picture: shapes over the sky and dunes, drawn in order.
+def motif(name, rng):
+    sun = ("circle", rng.randint(180, 220), rng.randint(35, 55), rng.randint(18, 26))
+    shapes = {
+        "desert_sun": [("circle", 128, 70, 40)],
+        "camel_caravan": [("rect", 60, 100, 120, 125), ("circle", 90, 95, 18), ("rect", 118, 80, 128, 112), ("circle", 130, 78, 10),
+                          ("rect", 65, 125, 72, 150), ("rect", 108, 125, 115, 150)],
+        "lantern_night": [("rect", 110, 60, 146, 120), ("tri", 128, 40, 104, 152, 60), ("circle", 128, 90, 12)],
+        "market_stall": [("rect", 70, 90, 186, 150), ("tri", 128, 40, 60, 196, 90)],
+        "palm_oasis": [("rect", 122, 60, 134, 150), ("circle", 110, 60, 22), ("circle", 146, 60, 22), ("circle", 128, 48, 20)],
+        "kite_festival": [("tri", 128, 30, 98, 158, 75), ("tri", 128, 75, 113, 143, 110)],
+        "star_tent": [("tri", 128, 50, 60, 196, 150), ("circle", 60, 35, 8), ("circle", 200, 28, 6)],
+        "drum_parade": [("rect", 88, 80, 168, 140), ("circle", 128, 80, 40)],
+        "moon_dunes": [("circle", 90, 60, 30)],
+        "flower_gate": [("rect", 70, 50, 90, 150), ("rect", 166, 50, 186, 150), ("rect", 70, 40, 186, 60), ("circle", 128, 100, 16)],
+        "bird_song": [("circle", 128, 90, 26), ("circle", 150, 70, 14), ("tri", 164, 66, 164, 180, 76)],
+        "ombari_bowl": [("rect", 98, 110, 158, 140), ("circle", 128, 110, 30), ("circle", 128, 60, 16)],
+    }[name]
+    return [sun] + shapes
+
+
+def picture(seed, name, line_art):
     rng = random.Random(seed)
-    sky = [rng.randint(150, 230), rng.randint(170, 235), rng.randint(200, 255)]
-    sand = [rng.randint(200, 240), rng.randint(160, 200), rng.randint(90, 140)]
+    sky = [rng.randint(150, 200), rng.randint(190, 225), rng.randint(225, 255)]
+    sand = [rng.randint(220, 245), rng.randint(175, 205), rng.randint(100, 140)]
+    dunes = [("dune", rng.randint(135, 150), rng.randint(5, 10), rng.random() * 6),
+             ("dune", rng.randint(158, 170), rng.randint(4, 8), rng.random() * 6)]
+    shapes = motif(name, rng)
+    palette = [[rng.randint(150, 255), rng.randint(60, 200), rng.randint(40, 160)] for _ in shapes]
+    palette[0] = [255, 205, 60]
+    layers = [(d, [max(0, c - 25 * (i + 1)) for c in sand]) for i, d in enumerate(dunes)] + list(zip(shapes, palette))
     rows = []
-    horizon = rng.randint(110, 140)
-    shapes = [(rng.randint(30, W - 30), rng.randint(30, horizon), rng.randint(14, 34),
-               [rng.randint(60, 255), rng.randint(40, 220), rng.randint(40, 200)]) for _ in range(5)]
+    grid = [[-1] * W for _ in range(H)]
+    for y in range(H):
+        for x in range(W):
+            for i, (shape, _) in enumerate(layers):
+                if inside(shape, x, y):
+                    grid[y][x] = i
     for y in range(H):
         row = []
         for x in range(W):
-            c = sand if y > horizon + 8 * ((x // 40) % 2) else sky
-            for (cx, cy, r, colour) in shapes:
-                d = (x - cx) ** 2 + (y - cy) ** 2
-                if d < r * r:
-                    c = colour
-                if line_art and abs(d - r * r) < 2 * r:
-                    c = [40, 30, 30]
-            if line_art and c is not None and c not in ([40, 30, 30],):
-                c = [255, 255, 255] if c is not sand else [250, 250, 245]
-            row.extend(c)
+            i = grid[y][x]
+            if line_art:
+                edge = any(0 <= x + dx < W and 0 <= y + dy < H and grid[y + dy][x + dx] != i
+                           for dx, dy in ((1, 0), (0, 1), (-1, 0), (0, -1)))
+                row.extend([40, 34, 34] if edge else [255, 255, 255])
+            else:
+                row.extend(sky if i < 0 else layers[i][1])
         rows.append(row)
     return png(rows)
 
@@ -65,7 +113,7 @@ def main():
         out = os.path.join(DATA, folder, "SarandorEvent")
         os.makedirs(out, exist_ok=True)
         with open(os.path.join(out, name + ".png"), "wb") as f:
-            f.write(picture(1000 + index, kind == "Picture"))
+            f.write(picture(1000 + index, name, kind == "Picture"))
     table = ('<?xml version="1.0" encoding="utf-8"?>\n<DictionarySerializableOfStringDailyReward '
              'xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xmlns:xsd="http://www.w3.org/2001/XMLSchema">\n' +
              "".join(items) + "</DictionarySerializableOfStringDailyReward>\n")

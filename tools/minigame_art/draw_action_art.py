@@ -204,28 +204,29 @@ def brevik(folder):
 
     colours = [(120, 90, 160), (70, 120, 170), (170, 90, 90), (90, 140, 110)]
     for i, c in enumerate(colours):
-        w, h = 200, 720
-        rows = canvas(w, h)
+        # Drawn as large as a rooftop is shown on a 1920-pixel screen.
+        w, h = 680, 800
+        rows = art.canvas(w, h)
         rect(rows, 0, 0, w, h, INK)
-        rect(rows, 4, 4, w - 4, h, c + (255,))
-        rect(rows, 0, 0, w, 16, mix(c, (255, 255, 255), 0.5) + (255,))
+        rect(rows, 10, 10, w - 10, h, c + (255,))
+        rect(rows, 0, 0, w, 28, mix(c, (255, 255, 255), 0.5) + (255,))
         rng = random.Random(seed_of("building%d" % i))
-        for row in range(30):
-            for col in range(4):
+        for row in range(9):
+            for col in range(5):
                 lit = rng.random() < 0.45
-                x0, y0 = 20 + col * 44, 40 + row * 44
-                rect(rows, x0, y0, x0 + 28, y0 + 28, (250, 220, 120, 255) if lit else mix(c, (20, 20, 40), 0.5) + (255,))
+                x0, y0 = 60 + col * 120, 80 + row * 80
+                rect(rows, x0, y0, x0 + 70, y0 + 44, (250, 220, 120, 255) if lit else mix(c, (20, 20, 40), 0.5) + (255,))
         write(os.path.join(folder, "Building%d.png" % i), w, h, rows)
 
     for i in range(3):
-        w, h = 1100, 768
+        w, h = 1400, 900
         rows = gradient(w, h, (30, 30, 80), (120, 90, 160))
-        stars(rows, seed_of("brevikbg%d" % i), 120, (255, 250, 230))
+        stars(rows, seed_of("brevikbg%d" % i), 150, (255, 250, 230))
         rng = random.Random(seed_of("skyline%d" % i))
         x = 0
         while x < w:
-            bw, bh = rng.randrange(60, 140), rng.randrange(120, 380)
-            rect(rows, x, h - bh, x + bw - 6, h, (55, 50, 100, 255))
+            bw, bh = rng.randrange(70, 170), rng.randrange(140, 440)
+            rect(rows, x, h - bh, x + bw - 8, h, (55, 50, 100, 255))
             x += bw
         write(os.path.join(folder, "Background%d.png" % i), w, h, rows)
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "minigames/shared/MinigameResources.h"
@@ -202,6 +205,31 @@ OmrikVault::PaintingGameRealmColorTable PaintingRealmColors() {
   return table;
 }
 
+OmrikVault::PaintingGameDataTable PaintingPictures() {
+  const std::pair<RealmID, std::vector<std::string>> realms[] = {
+      {RealmID::Hub, {"colouring_01", "colouring_02", "colouring_03", "colouring_04", "colouring_05", "colouring_06"}},
+      {RealmID::Sabrae, {"sabrae_colouring_01", "sabrae_colouring_02"}},
+      {RealmID::Ulvenne, {"ulvenne_colouring_01", "ulvenne_colouring_02"}},
+      {RealmID::Orvessa, {"orvessa_colouring_01", "orvessa_colouring_02"}},
+      {RealmID::Zamirel, {"zamirel_colouring_01", "zamirel_colouring_02"}},
+      {RealmID::Sarandor, {"sarandor_colouring_01", "sarandor_colouring_02"}},
+      {RealmID::SarandorEvent,
+       {"sarandor_event_colouring_01", "sarandor_event_colouring_02", "sarandor_event_colouring_03",
+        "sarandor_event_colouring_04"}},
+  };
+  OmrikVault::PaintingGameDataTable table;
+  for (const auto& [realm, names] : realms) {
+    std::vector<OmrikVault::ActivityPicture> pictures;
+    for (const std::string& name : names) {
+      OmrikVault::ActivityPicture picture;
+      picture.SetPath(std::string(engine::EnumName(realm)) + "/" + name);
+      pictures.push_back(std::move(picture));
+    }
+    table.Add(realm, std::move(pictures));
+  }
+  return table;
+}
+
 OmrikVault::JigsawGameTable JigsawPictures() {
   OmrikVault::JigsawGameTable table;
   const std::pair<RealmID, int> realms[] = {{RealmID::Hub, 4},     {RealmID::Sabrae, 3},  {RealmID::Ulvenne, 3},
@@ -215,6 +243,130 @@ OmrikVault::JigsawGameTable JigsawPictures() {
       list.push_back(std::move(picture));
     }
     table.Add(realm, std::move(list));
+  }
+  return table;
+}
+
+OmrikVault::MatchingPairsTable MatchingPairsPictures() {
+  OmrikVault::MatchingPairsTable table;
+  for (RealmID realm : {RealmID::Hub, RealmID::Sabrae, RealmID::Ulvenne, RealmID::Orvessa, RealmID::Zamirel, RealmID::Sarandor}) {
+    std::vector<std::string> names;
+    const std::string name(engine::EnumName(realm));
+    for (int i = 1; i <= 12; ++i) names.push_back(name + "_Pair_" + (i < 10 ? "0" : "") + std::to_string(i));
+    table.Add(realm, std::move(names));
+  }
+  return table;
+}
+
+bool GridHoldsWord(const std::string& letters, int columns, const std::string& word) {
+  const int rows = 6;
+  if (static_cast<int>(letters.size()) != rows * columns || word.empty()) return false;
+  const int n = static_cast<int>(word.size());
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < columns; ++c)
+      for (int dr = -1; dr <= 1; ++dr)
+        for (int dc = -1; dc <= 1; ++dc) {
+          if (dr == 0 && dc == 0) continue;
+          int k = 0;
+          for (; k < n; ++k) {
+            const int rr = r + dr * k, cc = c + dc * k;
+            if (rr < 0 || rr >= rows || cc < 0 || cc >= columns || letters[static_cast<std::size_t>(rr * columns + cc)] != word[static_cast<std::size_t>(k)])
+              break;
+          }
+          if (k == n) return true;
+        }
+  return false;
+}
+
+namespace {
+
+// A grid hiding every word, from the seed: each word at a random place and in one of the eight
+// directions, where it does not clash with the words before it; the rest random letters.
+std::string MakeGrid(const std::vector<std::string>& words, int columns, std::uint32_t seed) {
+  const int rows = 6;
+  std::mt19937 rng(seed);
+  for (int attempt = 0; attempt < 500; ++attempt) {
+    std::string grid(static_cast<std::size_t>(rows * columns), '.');
+    bool placed = true;
+    for (const std::string& word : words) {
+      const int n = static_cast<int>(word.size());
+      bool ok = false;
+      for (int tries = 0; tries < 200 && !ok; ++tries) {
+        const int dr = static_cast<int>(rng() % 3) - 1, dc = static_cast<int>(rng() % 3) - 1;
+        if (dr == 0 && dc == 0) continue;
+        const int r = static_cast<int>(rng() % rows), c = static_cast<int>(rng() % static_cast<unsigned>(columns));
+        const int er = r + dr * (n - 1), ec = c + dc * (n - 1);
+        if (er < 0 || er >= rows || ec < 0 || ec >= columns) continue;
+        bool fits = true;
+        for (int k = 0; k < n && fits; ++k) {
+          const char at = grid[static_cast<std::size_t>((r + dr * k) * columns + c + dc * k)];
+          fits = at == '.' || at == word[static_cast<std::size_t>(k)];
+        }
+        if (!fits) continue;
+        for (int k = 0; k < n; ++k) grid[static_cast<std::size_t>((r + dr * k) * columns + c + dc * k)] = word[static_cast<std::size_t>(k)];
+        ok = true;
+      }
+      if (!ok) {
+        placed = false;
+        break;
+      }
+    }
+    if (!placed) continue;
+    for (char& ch : grid)
+      if (ch == '.') ch = static_cast<char>('A' + rng() % 26);
+    bool all = true;
+    for (const std::string& word : words) all = all && GridHoldsWord(grid, columns, word);
+    if (all) return grid;
+  }
+  throw std::runtime_error("no grid holds the words of " + words.front());
+}
+
+// One grid string in the table's written form: a line per row.
+std::string InRows(const std::string& grid, int columns) {
+  std::string out;
+  for (std::size_t i = 0; i < grid.size(); i += static_cast<std::size_t>(columns)) {
+    if (!out.empty()) out += ' ';
+    out += grid.substr(i, static_cast<std::size_t>(columns));
+  }
+  return out;
+}
+
+}  // namespace
+
+OmrikVault::WordSearchTable WordSearchGrids() {
+  using OmrikVault::Difficulty;
+  struct RealmWords {
+    RealmID realm;
+    std::vector<std::string> easy, medium, hard;
+  };
+  const RealmWords lists[] = {
+      {RealmID::Hub, {"BOOK", "PLAY", "FUN", "STAR"}, {"FRIENDS", "STORY", "MAGIC", "GAMES"},
+       {"ADVENTURE", "RAINBOW", "DRAGON", "CASTLE", "MUSIC"}},
+      {RealmID::Sabrae, {"FOX", "OWL", "TREE", "LEAF"}, {"RABBIT", "ACORN", "FOREST", "HEDGE"},
+       {"HEDGEHOG", "SQUIRREL", "MUSHROOM", "MEADOW", "FLOWER"}},
+      {RealmID::Ulvenne, {"SEA", "BOAT", "FISH", "SAND"}, {"HARBOUR", "SHELL", "ANCHOR", "WAVES"},
+       {"LIGHTHOUSE", "SEAGULL", "STARFISH", "SAILS", "CRAB"}},
+      {RealmID::Orvessa, {"REEF", "KELP", "PEARL", "FIN"}, {"DOLPHIN", "CORAL", "LAGOON", "TURTLE"},
+       {"JELLYFISH", "SEAHORSE", "OCTOPUS", "BUBBLES", "WHALE"}},
+      {RealmID::Zamirel, {"SUN", "DUNE", "PALM", "SAND"}, {"CARAVAN", "OASIS", "DESERT", "LIZARD"},
+       {"SANDSTORM", "PYRAMID", "SCORPION", "LANTERN", "CAMEL"}},
+      {RealmID::Sarandor, {"SHIP", "MAP", "ROPE", "MAST"}, {"PIRATE", "ISLAND", "PARROT", "TREASURE"},
+       {"TELESCOPE", "COMPASS", "ADVENTURE", "CANNON", "WAVES"}},
+  };
+  OmrikVault::WordSearchTable table;
+  std::uint32_t seed = 1;
+  for (const RealmWords& list : lists) {
+    OmrikVault::WordSearchRealmData realm;
+    const std::pair<Difficulty, const std::vector<std::string>*> levels[] = {
+        {Difficulty::Easy, &list.easy}, {Difficulty::Medium, &list.medium}, {Difficulty::Hard, &list.hard}};
+    for (const auto& [difficulty, words] : levels) {
+      const int columns = difficulty == Difficulty::Easy ? 6 : difficulty == Difficulty::Medium ? 8 : 10;
+      OmrikVault::WordSearchData data;
+      data.Words = *words;
+      for (int g = 0; g < 3; ++g) data.Grids.push_back(InRows(MakeGrid(*words, columns, seed++), columns));
+      realm.Add(difficulty, std::move(data));
+    }
+    table.Add(list.realm, std::move(realm));
   }
   return table;
 }

@@ -3,7 +3,10 @@
 // backgrounds each realm has. The pictures are drawn by tools/minigame_art under the same names.
 #include "minigames/creative/dressingup/DressingUpGameData.h"
 #include "minigames/creative/jigsaw/JigsawGameDataHandler.h"
+#include "minigames/creative/matchingpairs/MatchingPairsDataHandler.h"
+#include "minigames/creative/wordsearch/WordSearchDataHandler.h"
 #include "minigames/creative/painting/PaintingGameColorHandler.h"
+#include "minigames/creative/painting/PaintingGameDataHandler.h"
 #include "minigames/creative/stickers/StickersGameData.h"
 
 namespace minigame_tables {
@@ -21,7 +24,17 @@ OmrikVault::DressingUpStickerTable DressingUpStickersFromPictures();
 OmrikVault::DressingUpSnapPointTable DressingUpTestSnapPoints();
 // The painting palettes: per realm ten colours around the realm's own hue, with black and white.
 OmrikVault::PaintingGameRealmColorTable PaintingRealmColors();
+// The painting gallery's pictures per realm, in gallery order (drawn by tools/painting_art under
+// the same names; a painting file is named after its picture, so no name is in two realms).
+OmrikVault::PaintingGameDataTable PaintingPictures();
 // The jigsaw galleries: per realm the pictures tools/jigsaw_art draws under JigsawGameImages/<realm>/.
 OmrikVault::JigsawGameTable JigsawPictures();
+// The matching-pairs cards: per realm the twelve pictures tools/matching_pairs_art draws.
+OmrikVault::MatchingPairsTable MatchingPairsPictures();
+// The word searches: per realm and difficulty a word list and three grids of 6 rows and 6, 8
+// or 10 columns, each hiding every word of the list (across, down or diagonally, either way).
+OmrikVault::WordSearchTable WordSearchGrids();
+// Whether the grid (6 rows of `columns` letters) holds the word along a line, either way.
+bool GridHoldsWord(const std::string& letters, int columns, const std::string& word);
 
 }  // namespace minigame_tables

@@ -66,12 +66,21 @@ int main(int argc, char** argv) {
       {std::string(DressingUpSnapPointHandler::SavePath),
        TableWriter<OmrikVault::DressingUpSnapPointTable>(DressingUpSnapPointHandler::SavePath,
                                                          minigame_tables::DressingUpSnapPoints)},
+      {std::string(OmrikVault::PaintingGameDataHandler::SavePath),
+       TableWriter<OmrikVault::PaintingGameDataTable>(OmrikVault::PaintingGameDataHandler::SavePath,
+                                                      minigame_tables::PaintingPictures)},
       {std::string(OmrikVault::PaintingGameRealmColorHandler::SavePath),
        TableWriter<OmrikVault::PaintingGameRealmColorTable>(OmrikVault::PaintingGameRealmColorHandler::SavePath,
                                                             minigame_tables::PaintingRealmColors)},
       {std::string(OmrikVault::JigsawGameDataHandler::SavePath),
        TableWriter<OmrikVault::JigsawGameTable>(OmrikVault::JigsawGameDataHandler::SavePath,
                                                 minigame_tables::JigsawPictures)},
+      {std::string(OmrikVault::MatchingPairsDataHandler::SavePath),
+       TableWriter<OmrikVault::MatchingPairsTable>(OmrikVault::MatchingPairsDataHandler::SavePath,
+                                                   minigame_tables::MatchingPairsPictures)},
+      {std::string(OmrikVault::WordSearchDataHandler::BackgroundSavePath),
+       TableWriter<OmrikVault::WordSearchTable>(OmrikVault::WordSearchDataHandler::BackgroundSavePath,
+                                                minigame_tables::WordSearchGrids)},
   };
   if (fromPictures || testSnapPoints) {
     OmrikVault::SerializationStatus written =

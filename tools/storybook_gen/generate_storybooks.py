@@ -11,7 +11,8 @@
   tools/content-server/samples/storybooks/<title in lower case>/*.png
                                         the downloadable books' pictures, named as the layouts name them
 
-A page side gets a text run when tools/loc_content/texts_storybook.py has its tag
+A page side gets a text run when tools/loc_content/texts_storybook.py (or, for the realms beyond
+Sabrae, Ulvenne and Zintobo, texts_storybook_realms.py) has its tag
 ("StoryBook_<book>_<side, three digits>"). Every picture comes from a generator seeded by the book
 and side, so a run gives the same bytes every time.
 Usage: generate_storybooks.py [SOURCE_ROOT]   (default: this source tree)
@@ -26,6 +27,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else os.path.abspath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "loc_content"))
 from texts_storybook import TEXTS  # noqa: E402
+from texts_storybook_realms import TEXTS as REALM_TEXTS  # noqa: E402
+
+TEXTS = dict(TEXTS, **REALM_TEXTS)
 
 W, H = 256, 384  # one page side in drawing units
 SCALE = 400 / 256  # pixels per drawing unit: a page side is 400 x 600 pixels, the size the book
@@ -322,10 +326,10 @@ def common_pictures(out):
     for k in range(9):
         tick.rect(11 + k, 17 - 2 * k, 14 + k, 20 - 2 * k, (60, 150, 70, 255))
     write(os.path.join(out, "Tick.png"), tick.bytes())
-    # The bookmark's realm tabs: a ribbon-red panel and one round tab per realm in its colours.
-    panel = Canvas(72, 552, (0, 0, 0, 0), alpha=True)
-    rounded_panel(panel, 0, 0, 72, 552, 14, (200, 60, 70, 255))
-    rounded_panel(panel, 4, 4, 68, 548, 11, (226, 86, 92, 255))
+    # The bookmark's realm tabs: a ribbon-red strip and one round tab per realm in its colours.
+    panel = Canvas(552, 72, (0, 0, 0, 0), alpha=True)
+    rounded_panel(panel, 0, 0, 552, 72, 14, (200, 60, 70, 255))
+    rounded_panel(panel, 4, 4, 548, 68, 11, (226, 86, 92, 255))
     write(os.path.join(out, "RealmTabsPanel.png"), panel.bytes())
     for realm, _, pal_name in REALM_BOOKS:
         sky, _, ground, dark, accent, _ = PALETTES[pal_name]

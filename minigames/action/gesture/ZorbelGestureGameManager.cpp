@@ -243,22 +243,30 @@ void ZorbelGestureGameManager::InitialiseParticle() {
 engine::Routine ZorbelGestureGameManager::MoveAlong(engine::Handle<engine::GameObject> target, const std::vector<Vector3>& points,
                                                     int first, bool close, int closeIndex, float total, float seconds) {
   const int last = static_cast<int>(points.size()) - 1;
-  auto move = [&](Vector3 from, Vector3 to) -> engine::Routine {
+  // One clock for the whole way: time left over when a move ends goes to the next one, so the
+  // moves take `seconds` together however the frames fall.
+  float timer = action::FrameTime();
+  auto moveOn = [&](Vector3 from, Vector3 to) {
     const float duration = total > 0 ? PlaneDistance(from, to) / total * seconds : 0;
-    float timer = 0;
-    while (true) {
-      timer += action::FrameTime();
-      engine::GameObject* o = target.Get();
-      if (!o) co_return;
-      const float u = duration > 0 ? std::min(timer / duration, 1.0f) : 1.0f;
+    const float u = duration > 0 ? std::min(timer / duration, 1.0f) : 1.0f;
+    if (engine::GameObject* o = target.Get()) {
       const Vector3 at = Vector3::Lerp(from, to, u);
       o->transform().SetPosition(Vector3(at.x, at.y, o->transform().position().z));
-      if (u >= 1) co_return;
-      co_await engine::NextFrame();
     }
+    if (timer < duration) return false;
+    timer -= duration;
+    return true;
   };
-  for (int i = first; i < last; ++i) co_await move(points[static_cast<std::size_t>(i)], points[static_cast<std::size_t>(i) + 1]);
-  if (close && last >= 0) co_await move(points[static_cast<std::size_t>(last)], points[static_cast<std::size_t>(closeIndex)]);
+  for (int i = first; i < last; ++i)
+    while (!moveOn(points[static_cast<std::size_t>(i)], points[static_cast<std::size_t>(i) + 1])) {
+      co_await engine::NextFrame();
+      timer += action::FrameTime();
+    }
+  if (close && last >= 0)
+    while (!moveOn(points[static_cast<std::size_t>(last)], points[static_cast<std::size_t>(closeIndex)])) {
+      co_await engine::NextFrame();
+      timer += action::FrameTime();
+    }
 }
 
 engine::Routine ZorbelGestureGameManager::TraceLine() {

@@ -80,7 +80,7 @@ void PaintingGameColorButton::OnClick() {
 void PaintingGameColorButton::OnPointerClick(engine::PointerEventData&) {
   OnClick();
   if (PaintingGameManager* manager = PaintingGameManager::Get())
-    if (PaintingGameZoomHandler* zoom = manager->ZoomHandler.Get(); zoom && zoom->IsMoveMode()) zoom->MoveImage();
+    if (PaintingGameZoomHandler* zoom = manager->ZoomHandler.Get(); zoom && zoom->IsImageMoving()) zoom->MoveImage();
   if (auto* animator = OmrikUIAnimator::Get()) animator->PlaySpecificPulses(&transform(), 1.0f, 1);
 }
 

@@ -41,7 +41,7 @@ Press ReadPointer(engine::Vector2& at) {
 void PaintingGameLineHandler::Update() {
   PaintingGameManager* manager = PaintingGameManager::Get();
   if (!manager) return;
-  if (PaintingGameZoomHandler* zoom = manager->ZoomHandler.Get(); zoom && zoom->IsMoveMode()) return;
+  if (PaintingGameZoomHandler* zoom = manager->ZoomHandler.Get(); zoom && zoom->IsImageMoving()) return;
   if (!IsInsideDrawingCanvas) {
     if (mDrawing) {
       mDrawing = false;

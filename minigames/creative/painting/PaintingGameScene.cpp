@@ -7,6 +7,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/Slider.h"
 #include "minigames/creative/painting/PaintingGameCanvasInputDetector.h"
 #include "minigames/creative/painting/PaintingGameColorHandler.h"
 #include "minigames/creative/painting/PaintingGameLineHandler.h"
@@ -24,6 +25,8 @@ using engine::Color;
 using engine::Vector2;
 
 constexpr int kPaintingCanvasSortingOrder = 20;
+constexpr float kPictureStartScale = 0.6f;
+constexpr float kMinZoom = 1.0f, kMaxZoom = 1.5f;
 
 // A plain button of one colour: the canvas's tools are told apart by colour and place.
 engine::Button* ColourButton(std::string_view name, engine::RectTransform* parent, Vector2 anchor, Vector2 offset,
@@ -70,7 +73,11 @@ void BuildPaintingGame(engine::Scene& scene) {
   area->gameObject().AddComponent<engine::Image>()->SetColor(Color::white);
   area->gameObject().AddComponent<engine::RectMask2D>();
   area->gameObject().AddComponent<PaintingGameCanvasInputDetector>()->LineHandler = lines;
-  engine::RectTransform* picture = StretchedBox("Picture", area);
+  // The picture at its layout size, shown at the zoom handler's start scale: the gallery's
+  // thumbnails count that scale as zoom 1.
+  engine::RectTransform* picture =
+      AnchoredBox("Picture", area, Vector2(0.5f, 0.5f), Vector2(0, 0), PaintingGamePictureSize());
+  picture->transform().SetLocalScale(engine::Vector3(kPictureStartScale, kPictureStartScale, 1));
   zoom->Picture = &picture->gameObject();
   lines->LinesRoot = &StretchedBox("LinesRoot", picture)->gameObject();
   engine::RectTransform* overlay = StretchedBox("OverlayImage", picture);
@@ -82,7 +89,7 @@ void BuildPaintingGame(engine::Scene& scene) {
 
   // Tools down the left side: brush, pencil, eraser (the chosen one raised), then the sizes,
   // undo, clear and move.
-  engine::RectTransform* tools = AnchoredBox("Tools", screen.canvas, Vector2(0, 0.5f), Vector2(16, -60), Vector2(120, 470));
+  engine::RectTransform* tools = AnchoredBox("Tools", screen.canvas, Vector2(0, 0.5f), Vector2(16, -60), Vector2(120, 530));
   const struct {
     const char* name;
     Color colour;
@@ -121,9 +128,44 @@ void BuildPaintingGame(engine::Scene& scene) {
     if (auto* g = game.Get()) g->OnClickClear();
   });
   engine::Handle<PaintingGameZoomHandler> mover(zoom);
-  ColourButton("MoveButton", tools, Vector2(0, 1), Vector2(0, -382), Vector2(116, 72), Color(0.45f, 0.75f, 0.45f, 1), [mover] {
-    if (auto* z = mover.Get()) z->MoveImage();
+  engine::Button* move = ColourButton("MoveButton", tools, Vector2(0, 1), Vector2(0, -382), Vector2(116, 72),
+                                      Color::white, [mover] {
+                                        if (auto* z = mover.Get()) z->MoveImage();
+                                      });
+  // A four-way arrow on the move button, which turns green while the move mode is on.
+  engine::RectTransform* moveIcon = move->GetComponent<engine::RectTransform>();
+  for (Vector2 bar : {Vector2(64, 12), Vector2(12, 56)}) {
+    auto* arm = AnchoredBox("Arrow", moveIcon, Vector2(0.5f, 0.5f), Vector2(0, 0), bar)->gameObject().AddComponent<engine::Image>();
+    arm->SetColor(Color(0.2f, 0.35f, 0.2f, 1));
+    arm->SetRaycastTarget(false);
+  }
+  zoom->_MoveButton = move->GetComponent<engine::Image>();
+  zoom->_LinesTransform = lines->LinesRoot;
+  zoom->_MaskTransform = area;
+
+  // The zoom slider at the foot of the tools: from the picture as it stands to half as large again.
+  engine::RectTransform* track = AnchoredBox("ZoomSlider", tools, Vector2(0, 1), Vector2(0, -470), Vector2(116, 52));
+  auto* trackImage = track->gameObject().AddComponent<engine::Image>();
+  trackImage->SetColor(Color(0.8f, 0.76f, 0.7f, 1));
+  // The handle's centre runs along an area inset by half its width, so it stays on the track.
+  engine::RectTransform* handleArea = StretchedBox("HandleArea", track);
+  handleArea->SetOffsetMin(Vector2(20, 0));
+  handleArea->SetOffsetMax(Vector2(-20, 0));
+  engine::RectTransform* handleBox = AnchoredBox("ZoomHandle", handleArea, Vector2(0, 0.5f), Vector2(0, 0), Vector2(40, 52));
+  handleBox->SetPivot(Vector2(0.5f, 0.5f));
+  handleBox->gameObject().AddComponent<engine::Image>()->SetColor(Color(0.3f, 0.45f, 0.8f, 1));
+  auto* slider = track->gameObject().AddComponent<engine::Slider>();
+  slider->SetMinValue(kMinZoom);
+  slider->SetMaxValue(kMaxZoom);
+  slider->SetValueWithoutNotify(kMinZoom);
+  slider->SetHandleRect(handleBox);
+  slider->onValueChanged.AddListener([mover](float) {
+    if (auto* z = mover.Get()) z->ZoomInOut();
   });
+  zoom->_ZoomSlider = slider;
+  auto* pinch = root.AddComponent<PaintingGamePinchToZoom>();
+  pinch->_ZoomHandler = zoom;
+  pinch->_ZoomSlider = slider;
 
   // The palette down the right side.
   engine::RectTransform* palette = AnchoredBox("Palette", screen.canvas, Vector2(1, 0.5f), Vector2(-16, 0), Vector2(100, 620));
@@ -140,6 +182,8 @@ void BuildPaintingGame(engine::Scene& scene) {
 }
 
 }  // namespace
+
+engine::Vector2 PaintingGamePictureSize() { return engine::Vector2(1240, 1200); }
 
 void RegisterPaintingGameScene() { engine::SceneCatalog::Register("PaintingGame", BuildPaintingGame); }
 

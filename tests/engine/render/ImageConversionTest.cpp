@@ -63,6 +63,43 @@ TEST(ImageConversion, PngRoundTripsExactlyWithAndWithoutAlpha) {
   }
 }
 
+TEST(ImageConversion, APictureLoadedWhenUsedIsDecodedAtItsFirstRead) {
+  const Texture2D original = Pattern(13, 7, TextureFormat::RGBA32);
+  const std::string png = original.EncodeToPNG();
+  Texture2D later;
+  ASSERT_TRUE(later.LoadImageWhenUsed(png));
+  EXPECT_TRUE(later.decodePending());
+  EXPECT_EQ(later.width(), 13);
+  EXPECT_EQ(later.height(), 7);
+  EXPECT_EQ(later.format(), TextureFormat::RGBA32);
+  const std::uint64_t version = later.version();
+  EXPECT_EQ(later.GetPixel32(3, 2), original.GetPixel32(3, 2));
+  EXPECT_FALSE(later.decodePending());
+  EXPECT_EQ(later.pixels(), original.pixels());
+  EXPECT_EQ(later.version(), version) << "the decode changes nothing a reader saw";
+
+  // A damaged body is found only when decoded: the texture is then unreadable, not half drawn.
+  std::string damaged = png;
+  damaged.resize(png.size() - 30);
+  Texture2D broken;
+  ASSERT_TRUE(broken.LoadImageWhenUsed(damaged)) << "the header is whole";
+  EXPECT_FALSE(broken.isReadable());
+  EXPECT_EQ(broken.width(), 13);
+
+  // Not a PNG: decoded at once, with its error at once.
+  Texture2D jpeg;
+  ASSERT_TRUE(jpeg.LoadImageWhenUsed(Quadrants().EncodeToJPG(85)));
+  EXPECT_FALSE(jpeg.decodePending());
+  EXPECT_FALSE(Texture2D().LoadImageWhenUsed("not a picture"));
+
+  // Pixels written before the first read replace the picture.
+  Texture2D replaced;
+  ASSERT_TRUE(replaced.LoadImageWhenUsed(png));
+  ASSERT_TRUE(replaced.Reinitialize(2, 2, TextureFormat::RGBA32));
+  EXPECT_FALSE(replaced.decodePending());
+  EXPECT_EQ(replaced.pixels().size(), 4u);
+}
+
 TEST(ImageConversion, JpegKeepsSizeAndColoursWithinTolerance) {
   Texture2D original = Quadrants();
   std::string jpeg = original.EncodeToJPG(85);

@@ -196,3 +196,29 @@ TEST_F(TextTest, FontAssetBringsItsMaterial) {
 }
 
 }  // namespace
+
+namespace {
+
+class FirstCharacterTest : public UiFixture {};
+
+TEST_F(FirstCharacterTest, TheUpperLeftCornerOfTheFirstGlyphShownMovesWithAlignmentAndIsNoneForNoGlyph) {
+  RectTransform* rt = RectTransform::CreateObject("Label", canvasRect);
+  rt->SetSizeDelta(Vector2(300, 100));
+  auto* label = rt->gameObject().AddComponent<RichTextLabel>();
+  label->SetFontSize(20);
+  EXPECT_FALSE(label->FirstCharacterTopLeft().has_value()) << "an empty box shows no glyph";
+  label->SetText("   ");
+  EXPECT_FALSE(label->FirstCharacterTopLeft().has_value()) << "spaces draw nothing";
+  label->SetText("Hello there");
+  label->SetAlignment(TextAnchor::UpperLeft);
+  const Vector2 upperLeft = label->FirstCharacterTopLeft().value();
+  EXPECT_NEAR(upperLeft.x, -150, 3) << "at the box's left edge (the rect is centred on the pivot)";
+  EXPECT_LE(upperLeft.y, 50);
+  EXPECT_GT(upperLeft.y, 50 - 20) << "within the first line";
+  label->SetAlignment(TextAnchor::LowerRight);
+  const Vector2 lowerRight = label->FirstCharacterTopLeft().value();
+  EXPECT_GT(lowerRight.x, upperLeft.x + 100);
+  EXPECT_LT(lowerRight.y, -50 + 20);
+}
+
+}  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Collider.h"
+#include "frame/contexts/RealmLookup.h"
+#include "realms/RealmWorld.h"
 #include "realms/activities/ActivityTriggerPoint.h"
+#include "realms/contexts/RealmManager.h"
 #include "realms/activities/PlayMinigamePopUp.h"
 #include "realms/player/CharacterAnimationHandler.h"
 #include "realms/player/CharacterRigHandler.h"
@@ -179,6 +182,32 @@ TEST_F(ActivityRoadTest, TheStorybookPointAnswersThePlayerOnlyAndRecordsAReturnP
   ASSERT_TRUE(WalkTo(book->transform().position()));
   EXPECT_TRUE(activity->ReturnPlayerToSavedPosition);
   EXPECT_GT(Vector3::Distance(activity->ReturnPosition, book->transform().position()), 2.5f);
+}
+
+}  // namespace
+}  // namespace road_test
+
+// The reader's Play buttons and realm tabs hand over through the frame's question: the realm
+// becomes current and a pending return point is dropped, so the child starts at the realm's start.
+namespace road_test {
+namespace {
+
+using namespace OmrikVault;
+
+TEST(RealmHandOver, EnteringARealmAtItsStartMakesItCurrentAndDropsThePendingReturn) {
+  engine::Engine engine;
+  engine::Scene& s = engine.CreateScene("s");
+  auto* activity = s.CreateObject("ActivityManager")->AddComponent<ActivityManager>();
+  auto* realms = s.CreateObject("RealmManager")->AddComponent<RealmManager>();
+  InstallRealmLookup();
+  activity->ReturnPlayerToSavedPosition = true;
+  realms->SetCurrentRealm(RealmID::Hub);
+  RealmLookup::EnterRealmAtStart(RealmID::Zintobo2);
+  EXPECT_EQ(realms->CurrentRealm(), RealmID::Zintobo2);
+  EXPECT_FALSE(activity->ReturnPlayerToSavedPosition);
+  RealmLookup::Uninstall();
+  RealmLookup::EnterRealmAtStart(RealmID::Sabrae);  // nothing installed: nothing happens
+  EXPECT_EQ(realms->CurrentRealm(), RealmID::Zintobo2);
 }
 
 }  // namespace

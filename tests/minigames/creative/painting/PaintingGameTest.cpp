@@ -12,6 +12,8 @@
 #include "engine/core/Screen.h"
 #include "engine/input/InputInjector.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/EventSystem.h"
 #include "frame/contexts/RealmLookup.h"
 #include "frame/save/FilePaths.h"
@@ -213,7 +215,8 @@ TEST_F(PaintingGameTest, APaintingComesBackInDrawingOrder) {
   EXPECT_EQ(strokes[2]->Positions.size(), 6u);
   auto* top = strokes[2]->gameObject().GetComponent<LineRenderer>();
   EXPECT_GT(top->sortingOrder(), strokes[0]->gameObject().GetComponent<LineRenderer>()->sortingOrder());
-  EXPECT_NEAR(top->widthMultiplier(), 0.4f * strokes[2]->LineWidth, 1e-4f) << "redrawn strokes are scaled";
+  EXPECT_NEAR(top->widthMultiplier(), strokes[2]->LineWidth, 1e-4f)
+      << "the zoom handler fits redrawn strokes to the view: their drawn width at zoom 1";
 }
 
 TEST_F(PaintingGameTest, UndoAndAConfirmedClearAreWrittenAtOnce) {
@@ -292,6 +295,118 @@ TEST_F(PaintingGameTest, TheNumberedFilesMoveOverOnlyOnceRead) {
   EXPECT_FALSE(fs::exists(SaveFile("colouring_05")));
   EXPECT_TRUE(fs::exists(broken)) << "an unreadable old file stays";
   EXPECT_FALSE(fs::exists(SaveFile("colouring_06")));
+}
+
+// Zoom and pan: strokes refitted by the change of zoom since they were drawn, the pan box and its
+// limits, and the pinch.
+class PaintingZoomTest : public PaintingGameTest {
+ protected:
+  PaintingGameZoomHandler& Zoom() { return *PaintingGameManager::Get()->ZoomHandler.Get(); }
+  Slider& ZoomSlider() { return *Zoom()._ZoomSlider.Get(); }
+  Transform& Picture() { return Zoom().Picture.Get()->transform(); }
+  PaintingGamePinchToZoom& Pinch() { return *PaintingGameManager::Get()->GetComponent<PaintingGamePinchToZoom>(); }
+};
+
+TEST_F(PaintingZoomTest, StrokesAreRefittedByTheChangeOfZoomSinceTheyWereDrawn) {
+  const struct {
+    float drawnAt, shownAt, factor;
+  } cases[] = {{1, 2, 2}, {2, 1, 0.5f}, {2, 2, 1}, {1, 1, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "drawn at " << c.drawnAt << ", shown at " << c.shownAt);
+    Open();
+    ZoomSlider().SetMaxValue(2);
+    ZoomSlider().SetValue(c.drawnAt);
+    const Vector3 centre = Zoom().CenterPosition();
+    Stroke(kMiddle + Vector2(-40, 0), kMiddle + Vector2(60, 20), 2);
+    PaintingGameSavedLine& saved = *StrokesOnCanvas().back();
+    EXPECT_EQ(saved.ZoomWhenDrawn, c.drawnAt);
+    ZoomSlider().SetValue(c.shownAt);
+    auto& line = *saved.gameObject().GetComponent<LineRenderer>();
+    EXPECT_NEAR(line.widthMultiplier(), saved.LineWidth * c.factor, 1e-4f);
+    const Vector3 expected = (saved.Positions.back() - centre) * c.factor + Zoom().CenterPosition();
+    EXPECT_NEAR(line.GetPosition(line.positionCount() - 1).x, expected.x, 1e-3f);
+    EXPECT_NEAR(line.GetPosition(line.positionCount() - 1).y, expected.y, 1e-3f);
+    Close();
+  }
+}
+
+TEST_F(PaintingZoomTest, ZoomingBackToOneReturnsThePictureAndItsStrokes) {
+  Open();
+  const Vector3 start = Picture().localPosition();
+  Stroke(kMiddle, kMiddle + Vector2(80, 40), 2);
+  const std::vector<Vector3> drawn = StrokesOnCanvas().back()->Positions;
+  ZoomSlider().SetValue(1.5f);
+  Zoom().MoveImage();
+  Zoom().OnStartMoveImage(Vector2(400, 400));
+  Zoom().OnImageDrag(Vector2(450, 402));
+  EXPECT_EQ(Picture().localPosition(), start + Vector3(50, 2, 0));
+  ZoomSlider().SetValue(1);
+  EXPECT_EQ(Picture().localPosition(), start);
+  EXPECT_FLOAT_EQ(Picture().localScale().x, 0.6f) << "zoom 1 is the picture's start scale";
+  auto& line = *StrokesOnCanvas().back()->gameObject().GetComponent<LineRenderer>();
+  for (int i = 0; i < line.positionCount(); ++i) {
+    EXPECT_NEAR(line.GetPosition(i).x, drawn[static_cast<std::size_t>(i)].x, 1e-3f);
+    EXPECT_NEAR(line.GetPosition(i).y, drawn[static_cast<std::size_t>(i)].y, 1e-3f);
+  }
+}
+
+TEST_F(PaintingZoomTest, APanStaysWithinLimitsGrowingWithTheSquareAndFourthPowerOfTheZoom) {
+  const struct {
+    float zoom, x, y;
+  } cases[] = {{1, 80, 10}, {2, 320, 160}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "zoom " << c.zoom);
+    Open();
+    ZoomSlider().SetMaxValue(2);
+    ZoomSlider().SetValue(c.zoom);
+    Zoom().MoveImage();
+    Zoom().OnStartMoveImage(Vector2(200, 60));
+    Zoom().OnImageDrag(Vector2(880, 730));
+    EXPECT_EQ(Picture().localPosition(), Vector3(c.x, c.y, 0));
+    Zoom().OnImageDrag(Vector2(160, 30));
+    EXPECT_EQ(Picture().localPosition(), Vector3(-c.x, -c.y, 0));
+    Close();
+  }
+}
+
+TEST_F(PaintingZoomTest, OnlyPositionsInsideThePanBoxMoveThePictureAndOnlyInMoveMode) {
+  Open();
+  const Vector3 start = Picture().localPosition();
+  Zoom().OnStartMoveImage(Vector2(400, 400));
+  Zoom().OnImageDrag(Vector2(420, 400));
+  EXPECT_EQ(Picture().localPosition(), start) << "move mode off";
+  Zoom().MoveImage();
+  EXPECT_EQ(Zoom()._MoveButton.Get()->color().g > Zoom()._MoveButton.Get()->color().r, true) << "green while on";
+  Zoom().OnStartMoveImage(Vector2(400, 400));
+  Zoom().OnImageDrag(Vector2(40, 400));  // left of the drawing area
+  EXPECT_EQ(Picture().localPosition(), start);
+  Zoom().OnImageDrag(Vector2(420, 405));
+  EXPECT_EQ(Picture().localPosition(), start + Vector3(20, 5, 0)) << "measured from the last position used";
+  Zoom().MoveImage();
+  EXPECT_EQ(Zoom()._MoveButton.Get()->color(), Color::white);
+}
+
+TEST_F(PaintingZoomTest, APinchSetsTheZoomFromTheFingersDistanceOnlyInMoveMode) {
+  Open();
+  // The slider goes from 1 to 1.5: the pinch runs from half the minimum to the maximum over 600
+  // pixels.
+  const struct {
+    float distance, zoom;
+  } cases[] = {{450, 1.25f}, {600, 1.5f}, {900, 1.5f}, {120, 1}, {0, 1.2f}};
+  Pinch().OnPinchProgress(Vector2(100, 100), Vector2(700, 100));
+  engine->Step();
+  EXPECT_FALSE(Pinch().IsPinching());
+  EXPECT_EQ(ZoomSlider().value(), 1) << "move mode off: nothing";
+  Zoom().MoveImage();
+  for (const auto& c : cases) {
+    ZoomSlider().SetValue(c.distance == 0 ? 1.2f : 1);  // two fingers together change nothing
+    Pinch().OnPinchProgress(Vector2(100, 100), Vector2(100 + c.distance, 100));
+    engine->Step();
+    EXPECT_FLOAT_EQ(ZoomSlider().value(), c.zoom) << c.distance;
+    EXPECT_FLOAT_EQ(Picture().localScale().x, 0.6f * c.zoom) << c.distance;
+  }
+  Pinch().OnPinchEnd();
+  EXPECT_FALSE(Pinch().IsPinching());
 }
 
 TEST(PaintingZoomWhenDrawn, ADamagedZoomCountsAsOne) {

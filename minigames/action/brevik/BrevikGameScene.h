@@ -1,0 +1,5 @@
+#pragma once
+namespace OmrikVault {
+// Registers the surfing game's scene "BrevikGame".
+void RegisterBrevikGameScene();
+}  // namespace OmrikVault
