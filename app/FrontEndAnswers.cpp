@@ -6,14 +6,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "frame/contexts/OnBoarding.h"
-#include "frame/contexts/RealmLookup.h"
-#include "frame/save/UserSaveDataManager.h"
 #include "frame/startup/OmrikSceneManager.h"
 #include "frontend/hub/FrontEndHandler.h"
 #include "frontend/hub/HubDisplay.h"
 #include "frontend/onboarding/HubOnBoarding.h"
 #include "frontend/onboarding/OnBoardingManager.h"
-#include "realms/cameras/StateDrivenCameraManager.h"
+#include "realms/hub/HubComponents.h"
 #include "realms/player/CharacterMoveHandler.h"
 #include "realms/player/PlayerGlobals.h"
 
@@ -22,20 +20,6 @@ namespace zorbel {
 using namespace OmrikVault;
 
 namespace {
-
-constexpr std::string_view cOnBoardingCamera = "OnBoardingCamera";
-
-// What the hub's door scene does as it ends, until the hub has a door scene of its own: a first
-// visit starts the onboarding with the display off, any other gives the display back at once.
-class HubArrival : public engine::Component {
- public:
-  void Start() override {
-    UserSaveDataManager* save = UserSaveDataManager::Get();
-    if (save && save->UserSaveData().IsUserFinishHubOnBoarding) return;
-    FrontEndHooks::TurnOnHudButtons(false);
-    if (!FrontEndHooks::StartHubOnBoarding()) FrontEndHooks::TurnOnHudButtons(true);
-  }
-};
 
 void AddHubDisplay(engine::Scene& scene) {
   engine::GameObject* root = nullptr;
@@ -48,7 +32,6 @@ void AddHubDisplay(engine::Scene& scene) {
   if (engine::Transform* back = root->transform().Find("RealmHUD/BackButton")) back->gameObject().SetActive(false);
   if (engine::Transform* book = root->transform().Find("RealmHUD/StoryBookButton"))
     display->_HudUI.emplace_back(&book->gameObject());
-  scene.CreateObject("HubArrival", root)->AddComponent<HubArrival>();
 }
 
 }  // namespace
@@ -70,19 +53,15 @@ void InstallFrontEndAnswers() {
   };
   FrontEndHooks::Install(std::move(hooks));
 
-  // The hub's camera is the state-driven rig of the hub's scene; its onboarding framing is a
-  // camera trigger that the return to the player ends.
+  // The hub's camera is its camera manager's: the onboarding framing is one of its states, and
+  // the return to the player another.
   HubOnBoardingRig rig;
-  rig.hubCameraExists = [] {
-    return StateDrivenCameraManager::Get() != nullptr && RealmLookup::CurrentRealm() == RealmID::Hub;
-  };
+  rig.hubCameraExists = [] { return RigcamHubManager::Get() != nullptr; };
   rig.setHubCameraState = [](HubOnBoardingRig::CameraState state) {
-    StateDrivenCameraManager* cameras = StateDrivenCameraManager::Get();
+    RigcamHubManager* cameras = RigcamHubManager::Get();
     if (!cameras) return;
-    if (state == HubOnBoardingRig::CameraState::OnBoarding)
-      cameras->SetCameraTrigger(cOnBoardingCamera);
-    else
-      cameras->EndCameraTrigger(cOnBoardingCamera);
+    cameras->SetState(state == HubOnBoardingRig::CameraState::OnBoarding ? RigcamHubManager::CameraState::OnBoarding
+                                                                         : RigcamHubManager::CameraState::Player);
   };
   rig.setPlayerMovement = [](bool enabled) {
     PlayerGlobals* player = PlayerGlobals::Get();

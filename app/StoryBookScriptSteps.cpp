@@ -13,6 +13,7 @@
 #include "realms/contexts/RealmManager.h"
 #include "storybook/data/StoryBookGlobalManager.h"
 #include "storybook/scene/StoryBookScene.h"
+#include "frame/skins/RealmUiLoader.h"
 #include "frame/startup/OmrikSceneManager.h"
 
 namespace zorbel {
@@ -53,7 +54,9 @@ void RegisterStoryBookScriptSteps() {
       [](const ScriptStep& s) -> std::string {
         OmrikSceneManager* scenes = OmrikSceneManager::Get();
         if (!scenes) return "no scene manager is running";
-        if (RealmManager* realms = RealmManager::Get()) realms->SetCurrentRealm(*engine::EnumParse<RealmID>(s.args[0]));
+        const RealmID realm = *engine::EnumParse<RealmID>(s.args[0]);
+        if (RealmManager* realms = RealmManager::Get()) realms->SetCurrentRealm(realm);
+        RealmSpecificUiLoader::OnChangeRealm(realm);
         if (engine::Engine* e = engine::Engine::Current(); e && e->FindLoadedScene(OmrikSceneManager::cStoryBook))
           scenes->UnloadAdditiveScene(OmrikSceneManager::cStoryBook);
         scenes->LoadSceneAdditivelyAsync(StoryBookScene::cIndexScene, true);

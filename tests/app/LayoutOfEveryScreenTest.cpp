@@ -12,6 +12,8 @@
 #include "engine/math/Vector2Int.h"
 #include "engine/ui/LayoutCheck.h"
 #include "frame/popups/PopupManager.h"
+#include "storybook/book/Quiremo.h"
+#include "storybook/reader/StoryBookManager.h"
 
 namespace {
 
@@ -33,7 +35,16 @@ class LayoutOfEveryScreen : public AppFixture {
       problems_.push_back(where + ": " + runner.failure());
       return;
     }
+    CheckNow(where);
+  }
+  // The check on the frame as it stands.
+  void CheckNow(const std::string& where) {
     for (const engine::LayoutProblem& p : engine::CheckLayout()) problems_.push_back(where + ": " + p.Describe());
+  }
+  void ExpectNoProblems() {
+    std::string all;
+    for (const std::string& p : problems_) all += p + "\n";
+    EXPECT_TRUE(problems_.empty()) << problems_.size() << " problems:\n" << all;
   }
 
   // Closes every popup of the manager so that the next one is shown at once.
@@ -82,7 +93,7 @@ TEST_F(LayoutOfEveryScreen, EveryPopupAndScreenPassesInFiveLanguagesAtTwoSizes) 
         CloseAll();
       }
       // The hub on a first visit: its guidance, then its display after the first touch.
-      Check(at, "hub", "context Hub\nwait 5.5\nexpect popup PopupOnBoardingText\n");
+      Check(at, "hub", "context Hub\nwait 11\nexpect popup PopupOnBoardingText\n");
       Check(at, "hub display", "tap 512 200\nwait 1\nexpect object HudParentsCornerButton\n");
       Check(at, "09_ParentsCorner", "context ParentCorner\nwait 3\nexpect object GameLength_Short\n");
       // The sticker games, once their intro has gone.
@@ -95,9 +106,42 @@ TEST_F(LayoutOfEveryScreen, EveryPopupAndScreenPassesInFiveLanguagesAtTwoSizes) 
       input_.reset();
       engine_.reset();
     }
-  std::string all;
-  for (const std::string& p : problems_) all += p + "\n";
-  EXPECT_TRUE(problems_.empty()) << problems_.size() << " problems:\n" << all;
+  ExpectNoProblems();
+}
+
+// Every realm book as a child meets it: the contents spread of each realm with a book, and every
+// spread of the six newer books (the three older ones have road scripts of their own).
+TEST_F(LayoutOfEveryScreen, EveryContentsSpreadAndEveryNewBooksSpreadPassInFiveLanguagesAtTwoSizes) {
+  const char* const languages[] = {"en_GB.UTF-8", "fr_FR.UTF-8", "de_DE.UTF-8", "ru_RU.UTF-8", "ja_JP.UTF-8"};
+  const char* const realms[] = {"Sabrae",   "Ulvenne",  "Zintobo2", "Kestrow4", "Maxovars",
+                                "Ulvenne2", "Sarandor", "Orvessa",  "Zamirel"};
+  const engine::Vector2Int sizes[] = {{1024, 768}, {1920, 1080}};
+  for (const char* language : languages)
+    for (engine::Vector2Int size : sizes) {
+      Locale locale(language);
+      std::filesystem::remove_all(dataDir_);
+      std::filesystem::create_directories(dataDir_);
+      engine::Screen::SetResolution(size.x, size.y);
+      LaunchToMainMenu();
+      const std::string at = std::string(language).substr(0, 2) + " " + std::to_string(size.x) + "x" + std::to_string(size.y);
+      for (int r = 0; r < static_cast<int>(std::size(realms)); ++r) {
+        const std::string realm = realms[r];
+        Check(at, realm + " contents", "context Storybook " + realm + "\nwait 3\nexpect scene StoryBook\nexpect spread 1\n");
+        if (r < 3) continue;
+        OmrikVault::StoryBookManager* reader = OmrikVault::StoryBookManager::Get();
+        ASSERT_NE(reader, nullptr);
+        OmrikVault::Quiremo& book = *reader->_Book;
+        reader->AnimatePreview = false;
+        for (int spread = 2; spread <= book.EndFlippingPaper + 1; ++spread) {
+          book.SetCurrentPaper(spread);
+          engine_->StepFrames(2);
+          CheckNow(at + " " + realm + " spread " + std::to_string(spread));
+        }
+      }
+      input_.reset();
+      engine_.reset();
+    }
+  ExpectNoProblems();
 }
 
 }  // namespace

@@ -48,27 +48,34 @@ BrevikGameCurveDraw* BrevikGameStateBase::ParentCurveDraw() const {
   return parent ? parent->gameObject().GetComponent<BrevikGameCurveDraw>() : nullptr;
 }
 
-void ScrollSkyline(BrevikGameBuildings& skyline, float seconds, const std::function<void()>& ease,
-                   const std::function<void(BrevikGameBuilding& head, BrevikGameBuilding& last)>& recycle) {
+void MoveSkylineLeft(BrevikGameBuildings& skyline, float seconds) {
   for (auto& h : skyline.Buildings)
     if (engine::RectTransform* rt = RectOf(h)) {
       Vector3 p = rt->transform().localPosition();
       p.x -= skyline.MoveSpeed * seconds;
       rt->transform().SetLocalPosition(p);
     }
-  if (ease) ease();
-  if (skyline.Buildings.size() < 2) return;
+}
+
+BrevikGameBuilding* SkylineHeadToRecycle(BrevikGameBuildings& skyline, BrevikGameBuilding*& last) {
+  if (skyline.Buildings.size() < 2) return nullptr;
   BrevikGameBuilding* head = skyline.Buildings.front().Get();
-  BrevikGameBuilding* last = skyline.Buildings.back().Get();
+  last = skyline.Buildings.back().Get();
   engine::RectTransform* headRect = head ? head->RectTransform.Get() : nullptr;
-  if (!headRect || !last || headRect->transform().localPosition().x >= -1.5f * skyline.BuildingWidth) return;
-  if (recycle) {
-    recycle(*head, *last);
-  } else if (engine::RectTransform* lastRect = last->RectTransform.Get()) {
-    headRect->transform().SetLocalPosition(lastRect->transform().localPosition() + Vector3(skyline.BuildingWidth, 0, 0));
-  }
+  if (!headRect || !last || headRect->transform().localPosition().x >= -1.5f * skyline.BuildingWidth) return nullptr;
+  return head;
+}
+
+void SendHeadToTail(BrevikGameBuildings& skyline, BrevikGameBuilding& head) {
   skyline.Buildings.splice(skyline.Buildings.end(), skyline.Buildings, skyline.Buildings.begin());
-  skyline.SetRandomSprite(*head);
+  skyline.SetRandomSprite(head);
+}
+
+void PlaceAfter(BrevikGameBuildings& skyline, BrevikGameBuilding& head, BrevikGameBuilding& last) {
+  engine::RectTransform* headRect = head.RectTransform.Get();
+  engine::RectTransform* lastRect = last.RectTransform.Get();
+  if (headRect && lastRect)
+    headRect->transform().SetLocalPosition(lastRect->transform().localPosition() + Vector3(skyline.BuildingWidth, 0, 0));
 }
 
 void EaseSkylineTo(BrevikGameBuildings& skyline, engine::RectTransform* character, float y, float seconds) {

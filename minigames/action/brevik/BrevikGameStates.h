@@ -43,10 +43,32 @@ class BrevikGameStateBase : public engine::Component, public IBrevikGameState {
 };
 
 // One frame of the skyline: every building moves left by MoveSpeed x the frame time, `ease`
-// moves heights, and the head building, once past -1.5 widths, goes `recycle`'s way (by default
-// behind the last building, with a new picture).
-void ScrollSkyline(BrevikGameBuildings& skyline, float seconds, const std::function<void()>& ease,
-                   const std::function<void(BrevikGameBuilding& head, BrevikGameBuilding& last)>& recycle = {});
+// moves heights, and the head building, once past -1.5 widths, goes `recycle`'s way (placed
+// after the last building), then to the tail of the list with a new picture. Callables, not
+// function objects: a frame's scroll allocates nothing.
+void MoveSkylineLeft(BrevikGameBuildings& skyline, float seconds);
+// The head building when it is due to go round, else null; the last building in `last`.
+BrevikGameBuilding* SkylineHeadToRecycle(BrevikGameBuildings& skyline, BrevikGameBuilding*& last);
+void SendHeadToTail(BrevikGameBuildings& skyline, BrevikGameBuilding& head);
+// Behind the last building, one width on.
+void PlaceAfter(BrevikGameBuildings& skyline, BrevikGameBuilding& head, BrevikGameBuilding& last);
+
+template <class Ease, class Recycle>
+void ScrollSkyline(BrevikGameBuildings& skyline, float seconds, Ease&& ease, Recycle&& recycle) {
+  MoveSkylineLeft(skyline, seconds);
+  ease();
+  BrevikGameBuilding* last = nullptr;
+  if (BrevikGameBuilding* head = SkylineHeadToRecycle(skyline, last)) {
+    recycle(*head, *last);
+    SendHeadToTail(skyline, *head);
+  }
+}
+
+template <class Ease>
+void ScrollSkyline(BrevikGameBuildings& skyline, float seconds, Ease&& ease) {
+  ScrollSkyline(skyline, seconds, ease,
+                [&skyline](BrevikGameBuilding& head, BrevikGameBuilding& last) { PlaceAfter(skyline, head, last); });
+}
 // Moves every building and the character towards the height y by ResetHeightSpeed x the time.
 void EaseSkylineTo(BrevikGameBuildings& skyline, engine::RectTransform* character, float y, float seconds);
 

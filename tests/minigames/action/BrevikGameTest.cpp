@@ -175,9 +175,9 @@ class SkylineTest : public BrevikTest {
 
 TEST_F(SkylineTest, TheHeadBuildingGoesBehindTheLastOncePastMinusOneAndAHalfWidths) {
   EXPECT_FLOAT_EQ(skyline->BuildingWidth, 100);
-  for (int f = 0; f < 150; ++f) ScrollSkyline(*skyline, 1.0f / 60, {});
+  for (int f = 0; f < 150; ++f) ScrollSkyline(*skyline, 1.0f / 60, [] {});
   EXPECT_NEAR(X(0), -150, 1e-3f) << "not yet below -150";
-  ScrollSkyline(*skyline, 1.0f / 60, {});
+  ScrollSkyline(*skyline, 1.0f / 60, [] {});
   EXPECT_NEAR(X(0), X(3) + 100, 1e-3f) << "behind the last";
   EXPECT_EQ(skyline->Buildings.back().Get(), built[0]);
 }

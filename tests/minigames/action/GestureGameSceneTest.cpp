@@ -131,3 +131,23 @@ TEST_F(GestureSceneTest, TheCelebrationMovesTheCameraTracesAndFadesOnItsTimes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GestureOrvessaTest, AWaveIsHiddenWhenItsAnimationStateEnds) {
+  Screen::SetResolution(1024, 768);
+  RegisterGestureGameScenes();
+  auto engine = std::make_unique<Engine>();
+  engine->LoadSceneNow("GestureGameOrvessa");
+  engine->Step();
+  GameObject* wave = GameObject::Find("Wave0");
+  ASSERT_NE(wave, nullptr);
+  EXPECT_TRUE(wave->activeSelf());
+  engine->StepSeconds(7);  // its roll lasts six seconds
+  EXPECT_FALSE(wave->activeSelf());
+  engine.reset();
+  MinigameResources::ClearCache();
+  Screen::Reset();
+}
+
+}  // namespace
