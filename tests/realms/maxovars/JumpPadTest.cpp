@@ -1,58 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "engine/anim/Animator.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/nav/NavMesh.h"
-#include "engine/nav/NavMeshAgent.h"
-#include "engine/nav/NavMeshSurface.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
-#include "realms/maxovars/MaxovarsJumpHandler.h"
-#include "realms/player/CharacterAnimationHandler.h"
-#include "realms/player/CharacterMoveHandler.h"
-#include "realms/player/PlayerGlobals.h"
-#include "realms/world/CharacterRig.h"
+#include "tests/realms/maxovars/StreetFixture.h"
 
-using namespace engine;
-using namespace OmrikVault;
-
+namespace maxovars_test {
 namespace {
 
-class JumpPadTest : public ::testing::Test {
+class JumpPadTest : public StreetFixture {
  protected:
-  void SetUp() override {
-    NavMesh::ResetToDefaults();
-    MaxovarsJumpHandler::ResetSharedState();
-    Scene& s = engine.CreateScene("Maxovars");
-    scene = &s;
-    GameObject* level = s.CreateObject("Level");
-    GameObject* floor = s.CreateObject("Floor", level);
-    floor->transform().SetPosition(Vector3(0, -0.5f, 0));
-    floor->AddComponent<BoxCollider>()->SetSize(Vector3(40, 1, 10));
-    ASSERT_TRUE(level->AddComponent<NavMeshSurface>()->BuildNavMesh());
-
-    player = s.CreateObject("Player");
-    player->SetTag("Player");
-    player->transform().SetPosition(Vector3(-12, 0, 0));
-    player->AddComponent<CapsuleCollider>()->SetRadius(0.3f);
-    player->AddComponent<Rigidbody>()->SetIsKinematic(true);
-    auto* agent = player->AddComponent<NavMeshAgent>();
-    agent->SetSpeed(6);
-    agent->SetAcceleration(40);
-    agent->SetStoppingDistance(0.2f);
-    GameObject* rig = BuildCharacterRig(s, *player, CharacterLook{});
-    behaviour = rig->AddComponent<MaxovarsCharacterAnimationBehaviour>();
-    move = player->AddComponent<CharacterMoveHandler>();
-    player->AddComponent<CharacterAnimationHandler>()->_DefaultAnimator = rig->GetComponent<Animator>();
-    player->AddComponent<PlayerGlobals>();
-    engine.Step();
-  }
-  void TearDown() override {
-    MaxovarsJumpHandler::ResetSharedState();
-    NavMesh::ResetToDefaults();
-  }
-
   // A pad at x whose start faces the given way and whose jump goes towards endX.
   MaxovarsJumpHandler* Pad(const char* name, float x, float facing, float endX, bool withRig = false) {
     GameObject* pad = scene->CreateObject(name);
@@ -76,20 +30,6 @@ class JumpPadTest : public ::testing::Test {
     return handler;
   }
 
-  bool WalkTo(Vector3 point) {
-    move->SetNavMeshAgentDestination(point);
-    for (int f = 0; f < 600; ++f) {
-      engine.Step();
-      if (move->HasReachedDestination()) return true;
-    }
-    return false;
-  }
-
-  Engine engine;
-  Scene* scene = nullptr;
-  GameObject* player = nullptr;
-  CharacterMoveHandler* move = nullptr;
-  MaxovarsCharacterAnimationBehaviour* behaviour = nullptr;
 };
 
 TEST_F(JumpPadTest, TheLandingPadStaysQuietUntilThePlayerWalksOutOfIt) {
@@ -160,3 +100,4 @@ TEST_F(JumpPadTest, ARealmOpenedAgainStartsWithEveryPadArmed) {
 }
 
 }  // namespace
+}  // namespace maxovars_test
