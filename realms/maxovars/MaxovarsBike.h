@@ -47,6 +47,7 @@ class MaxovarsBikeAnimation : public engine::Component, public IRealmCharacterSw
   void SetOnFootSpeed();
   void PauseStopAnimation() { mPauseStopAnim = true; }
   void UnpauseStopAnimation() { mPauseStopAnim = false; }
+  bool IsStopAnimationPaused() const { return mPauseStopAnim; }
   // The change of yaw since the last frame, in -180..180.
   float FormatRotation() const;
 
