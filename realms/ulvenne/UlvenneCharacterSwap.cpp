@@ -32,6 +32,18 @@ CharacterMoveHandler* PlayerMove() {
   return player ? player->MoveHandler : nullptr;
 }
 
+// "Idle" is a flag in some controllers and a trigger in others (the shared rig's): cleared
+// either way, without a type warning.
+void ClearIdle(engine::Animator& animator) {
+  for (int i = 0; i < animator.parameterCount(); ++i) {
+    const engine::AnimatorControllerParameter& p = animator.GetParameter(i);
+    if (p.name != "Idle") continue;
+    if (p.type == engine::AnimatorControllerParameterType::Trigger) animator.ResetTrigger("Idle");
+    else animator.SetBool("Idle", false);
+    return;
+  }
+}
+
 }  // namespace
 
 // --- one of the two characters ---
@@ -69,7 +81,7 @@ void UlvenneCharacterBehaviour::ReturnToStartPoint() {
     if (_StartPoint) mNavMeshAgent->SetDestination(_StartPoint->position());
   }
   if (Animator) {
-    Animator->SetBool("Idle", false);
+    ClearIdle(*Animator);
     Animator->SetBool("Walk", true);
   }
 }
