@@ -171,12 +171,10 @@ std::string WriteScreenshot(const std::string& file) {
   // A large screen's picture may not fit in memory: the step fails and the run goes on to save.
   try {
     const engine::FrameBuffer& frame = engine::ScreenRenderer::Frame();
-    engine::Texture2D picture(frame.width(), frame.height(), engine::TextureFormat::RGB24, false);
-    picture.SetName("Screenshot");
-    if (!picture.SetPixels32(frame.pixels())) return "the screen has no picture";
-    // Encoded and written off the game thread; the step waits for the file, and a window goes on
-    // showing frames meanwhile.
-    std::future<std::string> written = engine::ImageConversion::WritePNGInBackground(picture, path.string());
+    // Made into a picture, encoded and written off the game thread, which only copies the
+    // screen's pixels; the step waits for the file, and a window goes on showing frames meanwhile.
+    std::future<std::string> written =
+        engine::ImageConversion::WritePNGInBackground(frame.width(), frame.height(), frame.pixels(), path.string());
     while (written.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
       if (engine::GameWindow::anyAttached() && engine::Engine::Current()) engine::Engine::Current()->Step();
       else written.wait();

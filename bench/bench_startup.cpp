@@ -102,12 +102,9 @@ void BM_FrameWithAScreenshot(benchmark::State& state) {
     // step draws the screen again before reading it.
     ScreenRenderer::Invalidate();
     const FrameBuffer& shown = ScreenRenderer::Frame();
-    auto picture = std::make_unique<Texture2D>(shown.width(), shown.height(), TextureFormat::RGB24, false);
-    picture->SetPixels32(shown.pixels());
-    std::future<std::string> written = ImageConversion::WritePNGInBackground(*picture, path);
+    std::future<std::string> written = ImageConversion::WritePNGInBackground(shown.width(), shown.height(), shown.pixels(), path);
     state.PauseTiming();
     written.wait();
-    picture.reset();
     state.ResumeTiming();
   }
   std::filesystem::remove(path);

@@ -253,7 +253,7 @@ struct PictureInputs {
   bool direct = false;
   std::vector<UiVertex> vertices;
   std::vector<UiCommand> commands;
-  std::vector<std::uint64_t> versions;  // per command: its texture's or glyph page's
+  std::vector<std::uint64_t> versions;  // per command: its texture's or glyph page's, its mask's
   std::vector<Clear> clears;
 };
 
@@ -1730,8 +1730,8 @@ void BeginFrame(Scratch& w) {
 }
 
 bool SameCommand(const UiCommand& a, const UiCommand& b) {
-  return a.texture == b.texture && a.renderTexture == b.renderTexture && a.glyphPage == b.glyphPage && a.clip == b.clip &&
-         a.shading == b.shading && a.opaque == b.opaque && a.first == b.first && a.count == b.count;
+  return a.texture == b.texture && a.renderTexture == b.renderTexture && a.glyphPage == b.glyphPage &&
+         a.mask == b.mask && a.clip == b.clip && a.shading == b.shading && a.opaque == b.opaque && a.first == b.first && a.count == b.count;
 }
 
 // Fills w.inputs from the frame built so far; not comparable when a camera draws a world, a
@@ -1754,6 +1754,7 @@ void TakeInputs(Scratch& w, int width, int height, bool direct) {
     in.versions.push_back(c.texture                                         ? c.texture->version()
                           : c.glyphPage >= 0 && c.glyphPage < atlas.pageCount() ? atlas.pageVersion(c.glyphPage)
                                                                                 : 0);
+    in.versions.push_back(c.mask ? c.mask->version() : 0);
   }
   if (!in.comparable) return;
   in.vertices.assign(w.ui.vertices().begin(), w.ui.vertices().end());

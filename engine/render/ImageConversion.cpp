@@ -307,19 +307,40 @@ ImageResult ImageConversion::LoadImage(Texture2D& texture, std::string_view byte
   return ImageResult::Fail("not a PNG or JPEG picture");
 }
 
+namespace {
+
+// Encodes the texture as a PNG and writes it over `path`: empty once the file is there, else why not.
+std::string WritePng(const Texture2D& texture, const std::string& path) {
+  std::string error;
+  std::string bytes;
+  try {
+    bytes = ImageConversion::EncodeToPNG(texture, &error);
+  } catch (const std::bad_alloc&) {
+    return "no memory to encode the picture";
+  }
+  if (bytes.empty()) return "cannot encode the picture: " + error;
+  if (FileResult written = WriteFileAtomic(path, bytes); !written) return "cannot write " + path + ": " + written.error;
+  return {};
+}
+
+}  // namespace
+
 std::future<std::string> ImageConversion::WritePNGInBackground(const Texture2D& texture, std::string path) {
-  return std::async(std::launch::async, [&texture, path = std::move(path)]() -> std::string {
-    std::string error;
-    std::string bytes;
-    try {
-      bytes = EncodeToPNG(texture, &error);
-    } catch (const std::bad_alloc&) {
-      return "no memory to encode the picture";
-    }
-    if (bytes.empty()) return "cannot encode the picture: " + error;
-    if (FileResult written = WriteFileAtomic(path, bytes); !written) return "cannot write " + path + ": " + written.error;
-    return {};
-  });
+  return std::async(std::launch::async, [&texture, path = std::move(path)] { return WritePng(texture, path); });
+}
+
+std::future<std::string> ImageConversion::WritePNGInBackground(int width, int height, std::vector<Color32> pixels,
+                                                               std::string path) {
+  return std::async(std::launch::async,
+                    [width, height, pixels = std::move(pixels), path = std::move(path)]() mutable -> std::string {
+                      try {
+                        Texture2D picture(width, height, TextureFormat::RGB24, false);
+                        if (!picture.SetPixels32(std::move(pixels))) return "the screen has no picture";
+                        return WritePng(picture, path);
+                      } catch (const std::bad_alloc&) {
+                        return "no memory to encode the picture";
+                      }
+                    });
 }
 
 }  // namespace engine

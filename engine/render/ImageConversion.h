@@ -5,6 +5,9 @@
 #include <future>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/math/Color32.h"
 
 namespace engine {
 
@@ -34,6 +37,11 @@ class ImageConversion {
   // The texture is read while the future is not ready: the caller keeps it alive and unchanged
   // until then (and frees it on its own thread, as it may own graphics memory).
   static std::future<std::string> WritePNGInBackground(const Texture2D& texture, std::string path);
+  // The same for a picture of the screen (rows from the bottom, width * height of them) written
+  // as 8-bit RGB: the pixels are moved to the thread, which makes the picture there, so the game
+  // thread only hands them over.
+  static std::future<std::string> WritePNGInBackground(int width, int height, std::vector<Color32> pixels,
+                                                       std::string path);
   // A baseline JPEG of the texture's colour (alpha is dropped); quality 1..100, values outside
   // are clamped. Empty (and the reason in *error) when the texture has no pixels.
   static std::string EncodeToJPG(const Texture2D& texture, int quality = 75, std::string* error = nullptr);

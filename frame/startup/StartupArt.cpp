@@ -28,6 +28,9 @@ engine::SpritePtr StartupSprite(std::string_view name) {
       auto texture = engine::Texture2D::Create(name, 1, 1);
       // Decoded when first drawn: a headless start never decodes it.
       if (texture->LoadImageWhenUsed(std::move(*bytes))) {
+        // Smooth edges at every screen size: the pictures are drawn a little smaller or larger
+        // than their pixels.
+        texture->SetFilterMode(engine::FilterMode::Bilinear);
         sprite = engine::Sprite::Create(texture);
         sprite->SetName(name);
       }

@@ -185,6 +185,15 @@ TEST(ImageConversionTest, APngWrittenInTheBackgroundHoldsThePictureOrTheReason) 
   // Under a file, where no folder can be: the reason comes back, nothing is thrown.
   const std::string error = ImageConversion::WritePNGInBackground(picture, (dir / "shot.png" / "x.png").string()).get();
   EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+
+  // A screen's pixels handed over whole: written opaque, as RGB.
+  const std::string screen = (dir / "screen.png").string();
+  EXPECT_EQ(ImageConversion::WritePNGInBackground(4, 3, pixels, screen).get(), "");
+  ASSERT_TRUE(ImageConversion::LoadImage(back, ReadWholeFile(screen).value_or("")));
+  EXPECT_EQ(back.format(), TextureFormat::RGB24);
+  EXPECT_EQ(back.GetPixels32()[5], Color32(250, 0, 0, 255));
+  EXPECT_EQ(back.GetPixels32()[0], Color32(10, 200, 30, 255));
+  EXPECT_NE(ImageConversion::WritePNGInBackground(4, 2, pixels, screen).get(), "") << "a count that misses the size";
   std::filesystem::remove_all(dir);
 }
 

@@ -10,7 +10,8 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
-#include "frame/contexts/PaintingRewardLookup.h"
+#include "frame/contexts/CalendarPaintingLookup.h"
+#include "frame/contexts/EventRewardPictures.h"
 #include "frame/contexts/RealmLookup.h"
 #include "frame/save/Serialization.h"
 #include "minigames/creative/painting/PaintingGameDataHandler.h"
@@ -45,7 +46,8 @@ class PaintingGalleryTest : public ::testing::Test {
   void TearDown() override {
     engine.reset();
     RealmLookup::Uninstall();
-    PaintingRewardLookup::Uninstall();
+    CalendarPaintingLookup::Uninstall();
+    EventRewardPictures::Uninstall();
     MinigameResources::ClearCache();
     Screen::Reset();
     Application::SetPersistentDataPath(previousData);
@@ -100,12 +102,20 @@ TEST_F(PaintingGalleryTest, TheRealmsPicturesAlternateRowsFromTheUpperOneAndTheV
 
 TEST_F(PaintingGalleryTest, TheEventRealmShowsCollectedPicturesThenUntappableDayTiles) {
   InRealm(RealmID::SarandorEvent);
-  PaintingRewardLookup rewards;
-  rewards.collectedEventPictures = [] {
-    return std::vector<std::string>{"SarandorEvent/sarandor_event_colouring_01", "SarandorEvent/sarandor_event_colouring_02"};
+  EventRewardPictures rewards;
+  rewards.earnedPictures = [](RewardType type) -> std::optional<RewardPictureTable> {
+    if (type != RewardType::Picture) return std::nullopt;
+    ActivityPicture first, second;
+    first.SetPath("SarandorEvent/sarandor_event_colouring_01");
+    second.SetPath("SarandorEvent/sarandor_event_colouring_02");
+    RewardPictureTable table;
+    table.Add(RealmID::SarandorEvent, {first, second});
+    return table;
   };
-  rewards.comingSoonPictureDays = [] { return std::vector<std::string>{"5", "9", "14"}; };
-  PaintingRewardLookup::Install(rewards);
+  rewards.comingSoonDays = [](RewardType type) {
+    return type == RewardType::Picture ? std::vector<std::string>{"5", "9", "14"} : std::vector<std::string>{};
+  };
+  EventRewardPictures::Install(rewards);
   PaintingGameLevelSelectManager& gallery = OpenGallery();
   EXPECT_EQ(Layout(gallery),
             (std::vector<std::string>{"U:sarandor_event_colouring_01", "L:sarandor_event_colouring_02", "U:ComingSoon_2",
@@ -127,11 +137,11 @@ TEST_F(PaintingGalleryTest, TheCalendarLocksTheHubPicturesOfUnclaimedRewardsOnly
   for (bool christmas : {true, false}) {
     SCOPED_TRACE(christmas ? "in the calendar window" : "outside it");
     InRealm(RealmID::Hub);
-    PaintingRewardLookup calendar;
+    CalendarPaintingLookup calendar;
     calendar.isItChristmasTime = [christmas] { return christmas; };
     calendar.isPaintingLocked = [rewardDays](int k) { return k < 3 && rewardDays[static_cast<std::size_t>(k)] > 4; };
     calendar.paintingUnlockDate = [rewardDays](int k) { return std::to_string(rewardDays[static_cast<std::size_t>(k)]); };
-    PaintingRewardLookup::Install(calendar);
+    CalendarPaintingLookup::Install(calendar);
     PaintingGameLevelSelectManager& gallery = OpenGallery();
     ASSERT_EQ(gallery.Buttons().size(), 6u);
     for (int k = 0; k < 6; ++k) {
