@@ -10,13 +10,10 @@
 #include "realms/cameras/StateDrivenCameraManager.h"
 #include "realms/maxovars/MaxovarsJumpHandler.h"
 #include "realms/player/CharacterMoveHandler.h"
+#include "realms/world/RealmTime.h"
 
 namespace OmrikVault {
 namespace {
-float DeltaTime() {
-  engine::Engine* e = engine::Engine::Current();
-  return e ? e->time().deltaTime : 0.0f;
-}
 float Yaw(const engine::Transform& t) { return t.rotation().eulerAngles().y; }
 }  // namespace
 
@@ -83,7 +80,7 @@ float MaxovarsBikeAnimation::FormatRotation() const {
 void MaxovarsBikeAnimation::Update() {
   if (!_NavMeshAgent) return;
   const float r = FormatRotation();
-  const float step = _LeanSpeed * DeltaTime();
+  const float step = _LeanSpeed * FrameDeltaTime();
   const engine::Vector3 towards = _NavMeshAgent->destination() - _NavMeshAgent->transform().position();
   const float d = towards.magnitude();
   const float dot = d > 1e-5f ? engine::Vector3::Dot(transform().forward(), towards / d) : 1.0f;

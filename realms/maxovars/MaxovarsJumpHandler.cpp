@@ -7,15 +7,9 @@
 #include "realms/player/CharacterAnimationHandler.h"
 #include "realms/player/CharacterMoveHandler.h"
 #include "realms/player/PlayerGlobals.h"
+#include "realms/world/RealmTime.h"
 
 namespace OmrikVault {
-namespace {
-float DeltaTime() {
-  engine::Engine* e = engine::Engine::Current();
-  return e ? e->time().deltaTime : 0.0f;
-}
-}  // namespace
-
 bool MaxovarsJumpHandler::EnteredJumpArea = false;
 bool MaxovarsJumpHandler::PlayingJumpAnim = false;
 engine::Handle<MaxovarsJumpHandler> MaxovarsJumpHandler::sJumpStart;
@@ -89,7 +83,7 @@ engine::Routine MaxovarsJumpHandler::JumpCutScene() {
     }
     const engine::Vector3 towards = _EndPosition->position() - _StartPosition->position();
     const engine::Vector3 facing =
-        engine::Vector3::RotateTowards(player.forward(), towards, cTurnRadiansPerSecond * DeltaTime(), 0.0f);
+        engine::Vector3::RotateTowards(player.forward(), towards, cTurnRadiansPerSecond * FrameDeltaTime(), 0.0f);
     if (facing.sqrMagnitude() > 1e-8f) player.SetRotation(engine::Quaternion::LookRotation(facing.normalized()));
     co_await engine::NextFrame();
   }
@@ -115,7 +109,7 @@ engine::Routine MaxovarsJumpHandler::FailsafeRoutine() {
   float waited = 0;
   while (waited < wait) {
     co_await engine::NextFrame();
-    waited += DeltaTime();
+    waited += FrameDeltaTime();
   }
   if (!PlayingJumpAnim) co_return;
   StopRoutine("JumpCutScene");

@@ -16,16 +16,12 @@
 #include "realms/player/CharacterMoveHandler.h"
 #include "realms/player/PlayerGlobals.h"
 #include "realms/ulvenne/IRealmCharacterSwapBehaviour.h"
+#include "realms/world/RealmTime.h"
 #include "services/analytics/EventManagers.h"
 #include "services/analytics/EventsManager.h"
 
 namespace OmrikVault {
 namespace {
-
-float DeltaTime() {
-  engine::Engine* e = engine::Engine::Current();
-  return e ? e->time().deltaTime : 0.0f;
-}
 
 CharacterMoveHandler* PlayerMove() {
   PlayerGlobals* player = PlayerGlobals::Get();
@@ -110,7 +106,7 @@ engine::Routine UlvenneCharacterBehaviour::RotateToStartRotation() {
   const engine::Quaternion from = transform().rotation();
   float elapsed = 0;
   while (elapsed < turnSpeedTime) {
-    elapsed += DeltaTime();
+    elapsed += FrameDeltaTime();
     const float t = turnSpeedTime > 0 ? std::min(1.0f, elapsed / turnSpeedTime) : 1.0f;
     transform().SetRotation(engine::Quaternion::Slerp(from, _StartPoint->rotation(), t));
     co_await engine::NextFrame();
@@ -147,7 +143,7 @@ void UlvenneCharacterSwap::Start() {
 }
 
 void UlvenneCharacterSwap::Update() {
-  if (mPopupTimer > 0) mPopupTimer -= DeltaTime();
+  if (mPopupTimer > 0) mPopupTimer -= FrameDeltaTime();
   if (mPopupTimer <= 0 && mShouldShowPopup) {
     if (_SwitchCharacterPopup) _SwitchCharacterPopup->SetActive(true);
     mShouldShowPopup = false;
@@ -249,7 +245,7 @@ engine::Routine UlvenneCharacterSwap::SmoothTransition() {
     cameras->ChangeCameraState(cSwitchCharacterState);
   float t = 0;
   while (t < cTransitionSeconds) {
-    t += DeltaTime();
+    t += FrameDeltaTime();
     // The damping falls to zero with the easing's end and never below.
     const float damping = std::max(0.0f, cTransitionSeconds - t);
     for (const auto& handle : mEasedCams)
