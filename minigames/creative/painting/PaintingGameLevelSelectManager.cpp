@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/io/Resources.h"
 #include "frame/contexts/CalendarPaintingLookup.h"
-#include "frame/contexts/EventRewardPictures.h"
+#include "frame/rewards/DailyRewardManager.h"
 #include "frame/startup/OmrikSceneManager.h"
 #include "minigames/creative/painting/PaintingGameColorHandler.h"
 #include "minigames/creative/painting/PaintingGameDataHandler.h"
@@ -66,7 +66,7 @@ void PaintingGameLevelSelectManager::LoadGalleryImages() {
   if (mRealm == RealmID::SarandorEvent) {
     TriggerEventAnalytics();
     // The event's pictures are the daily rewards collected so far.
-    source = EventRewardPictures::EarnedPictures(RewardType::Picture);
+    if (DailyRewardManager* rewards = DailyRewardManager::Get()) source = rewards->GetDailyRewardTracker().PaintingGameData;
   } else {
     source = PaintingGameDataHandler::Load();
   }
@@ -80,7 +80,9 @@ void PaintingGameLevelSelectManager::LoadGalleryImages() {
   for (int i = 0; i < count; ++i)
     if (PaintingGameLevel* button = MakeButton(i)) ShowPicture(*button, (*pictures)[static_cast<std::size_t>(i)].Path);
   if (mRealm == RealmID::SarandorEvent) {
-    const std::vector<std::string> days = EventRewardPictures::ComingSoonDays(RewardType::Picture);
+    DailyRewardManager* rewards = DailyRewardManager::Get();
+    const std::vector<std::string> days =
+        rewards ? rewards->CheckForComingSoonPictures(RewardType::Picture) : std::vector<std::string>{};
     for (std::size_t k = 0; k < days.size(); ++k) {
       const int at = count + static_cast<int>(k);
       PaintingGameLevel* button = MakeButton(at);

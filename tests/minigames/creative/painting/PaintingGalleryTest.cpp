@@ -11,8 +11,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
 #include "frame/contexts/CalendarPaintingLookup.h"
-#include "frame/contexts/EventRewardPictures.h"
 #include "frame/contexts/RealmLookup.h"
+#include "frame/rewards/DailyRewardManager.h"
 #include "frame/save/Serialization.h"
 #include "minigames/creative/painting/PaintingGameDataHandler.h"
 #include "minigames/creative/painting/PaintingGameLevel.h"
@@ -47,7 +47,6 @@ class PaintingGalleryTest : public ::testing::Test {
     engine.reset();
     RealmLookup::Uninstall();
     CalendarPaintingLookup::Uninstall();
-    EventRewardPictures::Uninstall();
     MinigameResources::ClearCache();
     Screen::Reset();
     Application::SetPersistentDataPath(previousData);
@@ -102,26 +101,20 @@ TEST_F(PaintingGalleryTest, TheRealmsPicturesAlternateRowsFromTheUpperOneAndTheV
 
 TEST_F(PaintingGalleryTest, TheEventRealmShowsCollectedPicturesThenUntappableDayTiles) {
   InRealm(RealmID::SarandorEvent);
-  EventRewardPictures rewards;
-  rewards.earnedPictures = [](RewardType type) -> std::optional<RewardPictureTable> {
-    if (type != RewardType::Picture) return std::nullopt;
-    ActivityPicture first, second;
-    first.SetPath("SarandorEvent/sarandor_event_colouring_01");
-    second.SetPath("SarandorEvent/sarandor_event_colouring_02");
-    RewardPictureTable table;
-    table.Add(RealmID::SarandorEvent, {first, second});
-    return table;
-  };
-  rewards.comingSoonDays = [](RewardType type) {
-    return type == RewardType::Picture ? std::vector<std::string>{"5", "9", "14"} : std::vector<std::string>{};
-  };
-  EventRewardPictures::Install(rewards);
-  PaintingGameLevelSelectManager& gallery = OpenGallery();
-  EXPECT_EQ(Layout(gallery),
-            (std::vector<std::string>{"U:sarandor_event_colouring_01", "L:sarandor_event_colouring_02", "U:ComingSoon_2",
-                                      "L:ComingSoon_3", "U:ComingSoon_4"}));
-  const char* days[] = {"Day 5", "Day 9", "Day 14"};
-  for (int i = 0; i < 5; ++i) {
+  // The shipped reward table gives pictures on days 1, 3, 5, 7, 9 and 11; the first two are
+  // collected.
+  engine = std::make_unique<Engine>();
+  engine->LoadSceneNow(PaintingGameLevelSelectManager::kSceneName);
+  auto* rewards = GameObject::Create("DailyRewardManager")->AddComponent<DailyRewardManager>();
+  rewards->ResetDailyRewards();
+  rewards->AddRewardIntoTheCollection("Reward01");
+  rewards->AddRewardIntoTheCollection("Reward03");
+  engine->StepFrames(2);
+  PaintingGameLevelSelectManager& gallery = *PaintingGameLevelSelectManager::Get();
+  EXPECT_EQ(Layout(gallery), (std::vector<std::string>{"U:desert_sun", "L:lantern_night", "U:ComingSoon_2", "L:ComingSoon_3",
+                                                       "U:ComingSoon_4", "L:ComingSoon_5"}));
+  const char* days[] = {"Day 5", "Day 7", "Day 9", "Day 11"};
+  for (int i = 0; i < 6; ++i) {
     PaintingGameLevel& b = *gallery.Buttons()[static_cast<std::size_t>(i)].Get();
     EXPECT_EQ(b.Index, i);
     EXPECT_EQ(DayText(b), i < 2 ? "" : days[i - 2]);
