@@ -70,12 +70,7 @@ using namespace engine;
 namespace {
 
 RectTransform* Place(const char* name, RectTransform* parent, float x, float y, float w, float h) {
-  RectTransform* rt = RectTransform::CreateObject(name, parent);
-  rt->SetAnchors(Vector2(0, 0), Vector2(0, 0));
-  rt->SetPivot(Vector2(0, 0));
-  rt->SetSizeDelta(Vector2(w, h));
-  rt->SetAnchoredPosition(Vector2(x, y));
-  return rt;
+  return RectTransform::CreatePlaced(name, parent, x, y, w, h);
 }
 
 struct RenderScreen {

@@ -18,6 +18,16 @@ RectTransform& RectTransform::Ensure(GameObject& go) {
   return *go.AddComponent<RectTransform>();
 }
 
+RectTransform* RectTransform::CreatePlaced(std::string_view name, RectTransform* parent, float x, float y, float w,
+                                           float h) {
+  RectTransform* rt = CreateObject(name, parent);
+  rt->SetAnchors(Vector2(0, 0), Vector2(0, 0));
+  rt->SetPivot(Vector2(0, 0));
+  rt->SetSizeDelta(Vector2(w, h));
+  rt->SetAnchoredPosition(Vector2(x, y));
+  return rt;
+}
+
 RectTransform* RectTransform::CreateObject(std::string_view name, Transform* parent) {
   GameObject* go = GameObject::Create(name, parent);
   if (!go) return nullptr;

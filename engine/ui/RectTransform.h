@@ -58,6 +58,9 @@ class RectTransform final : public Component {
   static RectTransform* CreateObject(std::string_view name, RectTransform* parent) {
     return CreateObject(name, parent ? &parent->transform() : nullptr);
   }
+  // A new object under `parent` whose rectangle is (x, y, w, h), measured from the parent's
+  // lower-left corner.
+  static RectTransform* CreatePlaced(std::string_view name, RectTransform* parent, float x, float y, float w, float h);
   // The rectangle of a transform's object, or null.
   static RectTransform* Of(const Transform* t);
   static RectTransform* Of(const GameObject& go);

@@ -48,6 +48,25 @@ class LayoutOfEveryScreen : public AppFixture {
   }
 
   // Closes every popup of the manager so that the next one is shown at once.
+  // Runs `body` in each of five languages at both sizes, each time on a fresh data folder with
+  // the app just started to its main menu; `at` names the language and the size.
+  template <class Body>
+  void InEveryLanguageAndSize(Body&& body) {
+    const char* const languages[] = {"en_GB.UTF-8", "fr_FR.UTF-8", "de_DE.UTF-8", "ru_RU.UTF-8", "ja_JP.UTF-8"};
+    const engine::Vector2Int sizes[] = {{1024, 768}, {1920, 1080}};
+    for (const char* language : languages)
+      for (engine::Vector2Int size : sizes) {
+        Locale locale(language);
+        std::filesystem::remove_all(dataDir_);
+        std::filesystem::create_directories(dataDir_);
+        engine::Screen::SetResolution(size.x, size.y);
+        LaunchToMainMenu();
+        body(std::string(language).substr(0, 2) + " " + std::to_string(size.x) + "x" + std::to_string(size.y));
+        input_.reset();
+        engine_.reset();
+      }
+  }
+
   void CloseAll() {
     auto* manager = OmrikVault::PopupManager::Get();
     if (!manager) return;
@@ -71,76 +90,54 @@ bool OpenedAsItself(const std::string& path) {
 }
 
 TEST_F(LayoutOfEveryScreen, EveryPopupAndScreenPassesInFiveLanguagesAtTwoSizes) {
-  const char* const languages[] = {"en_GB.UTF-8", "fr_FR.UTF-8", "de_DE.UTF-8", "ru_RU.UTF-8", "ja_JP.UTF-8"};
-  const engine::Vector2Int sizes[] = {{1024, 768}, {1920, 1080}};
-  for (const char* language : languages)
-    for (engine::Vector2Int size : sizes) {
-      Locale locale(language);
-      std::filesystem::remove_all(dataDir_);
-      std::filesystem::create_directories(dataDir_);
-      engine::Screen::SetResolution(size.x, size.y);
-      LaunchToMainMenu();
-      const std::string at = std::string(language).substr(0, 2) + " " + std::to_string(size.x) + "x" + std::to_string(size.y);
-      Check(at, "main menu", "wait 1\n");
-      for (const char* kind : {"PopupBasic", "PopupWithInsideImage", "PopupWithImageOnLeftTextOnRight"})
-        for (int buttons = 1; buttons <= 4; ++buttons) {
-          Check(at, kind, std::string("popup ") + kind + " " + std::to_string(buttons) + "\nwait 1.5\n");
-          CloseAll();
-        }
-      for (const std::string& path : engine::TemplateCatalog::Names()) {
-        if (!OpenedAsItself(path)) continue;
-        Check(at, path, "open-popup " + path + "\nwait 1.5\n");
+  InEveryLanguageAndSize([&](const std::string& at) {
+    Check(at, "main menu", "wait 1\n");
+    for (const char* kind : {"PopupBasic", "PopupWithInsideImage", "PopupWithImageOnLeftTextOnRight"})
+      for (int buttons = 1; buttons <= 4; ++buttons) {
+        Check(at, kind, std::string("popup ") + kind + " " + std::to_string(buttons) + "\nwait 1.5\n");
         CloseAll();
       }
-      // The hub on a first visit: its guidance, then its display after the first touch.
-      Check(at, "hub", "context Hub\nwait 11\nexpect popup PopupOnBoardingText\n");
-      Check(at, "hub display", "tap 512 200\nwait 1\nexpect object HudParentsCornerButton\n");
-      Check(at, "09_ParentsCorner", "context ParentCorner\nwait 3\nexpect object GameLength_Short\n");
-      // The sticker games, once their intro has gone.
-      const std::pair<const char*, const char*> games[] = {
-          {"Sabrae", "StickersGame"}, {"Maxovars", "DressingUpGame"}, {"Sabrae", "CreateAToyGame"}};
-      for (auto [realm, game] : games)
-        Check(at, game,
-              std::string("context Realm ") + realm + "\nwait 3\ncontext Minigame " + game +
-                  "\nwait 2\ntap 500 300\nwait 6\nexpect scene " + game + "\n");
-      input_.reset();
-      engine_.reset();
+    for (const std::string& path : engine::TemplateCatalog::Names()) {
+      if (!OpenedAsItself(path)) continue;
+      Check(at, path, "open-popup " + path + "\nwait 1.5\n");
+      CloseAll();
     }
+    // The hub on a first visit: its guidance, then its display after the first touch.
+    Check(at, "hub", "context Hub\nwait 11\nexpect popup PopupOnBoardingText\n");
+    Check(at, "hub display", "tap 512 200\nwait 1\nexpect object HudParentsCornerButton\n");
+    Check(at, "09_ParentsCorner", "context ParentCorner\nwait 3\nexpect object GameLength_Short\n");
+    // The sticker games, once their intro has gone.
+    const std::pair<const char*, const char*> games[] = {
+        {"Sabrae", "StickersGame"}, {"Maxovars", "DressingUpGame"}, {"Sabrae", "CreateAToyGame"}};
+    for (auto [realm, game] : games)
+      Check(at, game,
+            std::string("context Realm ") + realm + "\nwait 3\ncontext Minigame " + game +
+                "\nwait 2\ntap 500 300\nwait 6\nexpect scene " + game + "\n");
+  });
   ExpectNoProblems();
 }
 
 // Every realm book as a child meets it: the contents spread of each realm with a book, and every
 // spread of the six newer books (the three older ones have road scripts of their own).
 TEST_F(LayoutOfEveryScreen, EveryContentsSpreadAndEveryNewBooksSpreadPassInFiveLanguagesAtTwoSizes) {
-  const char* const languages[] = {"en_GB.UTF-8", "fr_FR.UTF-8", "de_DE.UTF-8", "ru_RU.UTF-8", "ja_JP.UTF-8"};
   const char* const realms[] = {"Sabrae",   "Ulvenne",  "Zintobo2", "Kestrow4", "Maxovars",
                                 "Ulvenne2", "Sarandor", "Orvessa",  "Zamirel"};
-  const engine::Vector2Int sizes[] = {{1024, 768}, {1920, 1080}};
-  for (const char* language : languages)
-    for (engine::Vector2Int size : sizes) {
-      Locale locale(language);
-      std::filesystem::remove_all(dataDir_);
-      std::filesystem::create_directories(dataDir_);
-      engine::Screen::SetResolution(size.x, size.y);
-      LaunchToMainMenu();
-      const std::string at = std::string(language).substr(0, 2) + " " + std::to_string(size.x) + "x" + std::to_string(size.y);
-      for (int r = 0; r < static_cast<int>(std::size(realms)); ++r) {
-        const std::string realm = realms[r];
-        Check(at, realm + " contents", "context Storybook " + realm + "\nwait 3\nexpect scene StoryBook\nexpect spread 1\n");
-        if (r < 3) continue;
-        OmrikVault::StoryBookManager* reader = OmrikVault::StoryBookManager::Get();
-        ASSERT_NE(reader, nullptr);
-        OmrikVault::Quiremo& book = *reader->_Book;
-        reader->AnimatePreview = false;
-        for (int spread = 2; spread <= book.EndFlippingPaper + 1; ++spread) {
-          book.SetCurrentPaper(spread);
-          engine_->StepFrames(2);
-          CheckNow(at + " " + realm + " spread " + std::to_string(spread));
-        }
+  InEveryLanguageAndSize([&](const std::string& at) {
+    for (int r = 0; r < static_cast<int>(std::size(realms)); ++r) {
+      const std::string realm = realms[r];
+      Check(at, realm + " contents", "context Storybook " + realm + "\nwait 3\nexpect scene StoryBook\nexpect spread 1\n");
+      if (r < 3) continue;
+      OmrikVault::StoryBookManager* reader = OmrikVault::StoryBookManager::Get();
+      ASSERT_NE(reader, nullptr);
+      OmrikVault::Quiremo& book = *reader->_Book;
+      reader->AnimatePreview = false;
+      for (int spread = 2; spread <= book.EndFlippingPaper + 1; ++spread) {
+        book.SetCurrentPaper(spread);
+        engine_->StepFrames(2);
+        CheckNow(at + " " + realm + " spread " + std::to_string(spread));
       }
-      input_.reset();
-      engine_.reset();
     }
+  });
   ExpectNoProblems();
 }
 

@@ -56,12 +56,7 @@ class RenderFixture : public ::testing::Test {
   // An object under `parent` whose rectangle is (x, y, w, h) measured from the parent's
   // lower-left corner.
   static engine::RectTransform* Place(const char* name, engine::RectTransform* parent, float x, float y, float w, float h) {
-    engine::RectTransform* rt = engine::RectTransform::CreateObject(name, parent);
-    rt->SetAnchors(engine::Vector2(0, 0), engine::Vector2(0, 0));
-    rt->SetPivot(engine::Vector2(0, 0));
-    rt->SetSizeDelta(engine::Vector2(w, h));
-    rt->SetAnchoredPosition(engine::Vector2(x, y));
-    return rt;
+    return engine::RectTransform::CreatePlaced(name, parent, x, y, w, h);
   }
 
   static engine::Image* Box(const char* name, engine::RectTransform* parent, float x, float y, float w, float h,

@@ -101,12 +101,7 @@ class ScreenShotTest : public ::testing::Test {
   }
 
   static RectTransform* Place(const char* name, RectTransform* parent, float x, float y, float w, float h) {
-    RectTransform* rt = RectTransform::CreateObject(name, parent);
-    rt->SetAnchors(Vector2(0, 0), Vector2(0, 0));
-    rt->SetPivot(Vector2(0, 0));
-    rt->SetSizeDelta(Vector2(w, h));
-    rt->SetAnchoredPosition(Vector2(x, y));
-    return rt;
+    return RectTransform::CreatePlaced(name, parent, x, y, w, h);
   }
 
   static void Box(const char* name, RectTransform* parent, float x, float y, float w, float h, Color c) {
