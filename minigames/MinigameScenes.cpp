@@ -3,6 +3,7 @@
 #include "minigames/action/brevik/BrevikGameScene.h"
 #include "minigames/action/gesture/GestureGameScene.h"
 #include "minigames/creative/createatoy/CreateAToyGameScene.h"
+#include "minigames/creative/dottodot/DotToDotGameScene.h"
 #include "minigames/creative/dressingup/DressingUpGameScene.h"
 #include "minigames/creative/jigsaw/JigsawGameScene.h"
 #include "minigames/creative/matchingpairs/MatchingPairsGameScene.h"
@@ -24,6 +25,7 @@ void RegisterMinigameScenes() {
   RegisterMatchingPairsGameScene();
   RegisterWordSearchGameScene();
   RegisterMusicGameScene();
+  RegisterDotToDotGameScene();
   RegisterBrevikGameScene();
 }
 

@@ -133,7 +133,8 @@ bool SignV4(HttpRequest& request, const SigV4Credentials& credentials, const Sig
   std::map<std::string, std::string> canonical;
   for (const auto& [name, value] : request.headers) {
     std::string& slot = canonical[Lower(name)];
-    slot += (slot.empty() ? "" : ",") + CanonicalValue(value);
+    if (!slot.empty()) slot += ',';
+    slot += CanonicalValue(value);
   }
   std::string headerBlock, signedHeaders;
   for (const auto& [name, value] : canonical) {

@@ -74,15 +74,66 @@ float Camera::aspect() const {
 }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
+  if (customView_) return view_;
   const Transform& t = transform();
   return Matrix4x4::Scale(Vector3(1, 1, -1)) * Matrix4x4::TRS(t.position(), t.rotation(), Vector3::one).inverse();
 }
 
 Matrix4x4 Camera::projectionMatrix() const {
+  if (customProjection_) return projection_;
   const float a = aspect();
   if (orthographic_)
     return Matrix4x4::Ortho(-orthographicSize_ * a, orthographicSize_ * a, -orthographicSize_, orthographicSize_, near_, far_);
   return Matrix4x4::Perspective(fieldOfView_, a, near_, far_);
+}
+
+void Camera::SetWorldToCameraMatrix(const Matrix4x4& m) {
+  view_ = m;
+  customView_ = true;
+}
+
+void Camera::SetProjectionMatrix(const Matrix4x4& m) {
+  projection_ = m;
+  customProjection_ = true;
+}
+
+Matrix4x4 Camera::CalculateObliqueMatrix(const Vector4& plane) const {
+  // The corner of the view opposite the plane, in clip space, taken back to camera space; the
+  // plane is scaled so that it meets that corner at the far plane, and becomes the third row.
+  Matrix4x4 p = projectionMatrix();
+  const Vector4 corner(Mathf::Sign(plane.x), Mathf::Sign(plane.y), 1.0f, 1.0f);
+  const Vector4 q = p.inverse() * corner;
+  const float dot = plane.x * q.x + plane.y * q.y + plane.z * q.z + plane.w * q.w;
+  if (std::fabs(dot) < 1e-12f) return p;
+  const float k = 2.0f / dot;
+  const Vector4 c(plane.x * k, plane.y * k, plane.z * k, plane.w * k);
+  const Vector4 row3 = p.GetRow(3);
+  p.SetRow(2, Vector4(c.x - row3.x, c.y - row3.y, c.z - row3.z, c.w - row3.w));
+  return p;
+}
+
+void Camera::CopyFrom(const Camera& o) {
+  if (&o == this) return;
+  orthographic_ = o.orthographic_;
+  fieldOfView_ = o.fieldOfView_;
+  orthographicSize_ = o.orthographicSize_;
+  near_ = o.near_;
+  far_ = o.far_;
+  clearFlags_ = o.clearFlags_;
+  background_ = o.background_;
+  depth_ = o.depth_;
+  cullingMask_ = o.cullingMask_;
+  target_ = o.target_;
+  viewport_ = o.viewport_;
+  drawnPart_ = o.drawnPart_;
+  occlusionCulling_ = o.occlusionCulling_;
+  customView_ = o.customView_;
+  view_ = o.view_;
+  customProjection_ = o.customProjection_;
+  projection_ = o.projection_;
+  transform().SetPosition(o.transform().position());
+  transform().SetRotation(o.transform().rotation());
+  gameObject().SetLayer(o.gameObject().layer());
 }
 
 CameraView Camera::view() const {

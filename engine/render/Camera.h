@@ -19,12 +19,16 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/ICanvasCamera.h"
 
 namespace engine {
 
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+// What a camera is for: the game's view, an editor's or a preview's, or one that draws a mirror
+// image for another camera (the render pipeline's callbacks tell them apart).
+enum class CameraType { Game = 1, SceneView = 2, Preview = 4, VR = 8, Reflection = 16 };
 
 // A camera's projection frozen for one draw: what turns world points into its target's pixels.
 // Taken once per draw, so that projecting many points does not walk the transform every time.
@@ -64,6 +68,15 @@ class Camera : public Component {
   // Width over height of the camera's pixel rectangle.
   float aspect() const;
 
+  CameraType cameraType() const { return type_; }
+  void SetCameraType(CameraType t) { type_ = t; }
+  // Kept as a setting: the renderer culls by view and layers, and has no occlusion data.
+  bool useOcclusionCulling() const { return occlusionCulling_; }
+  void SetUseOcclusionCulling(bool v) { occlusionCulling_ = v; }
+  // Every setting of another camera (projection, clearing, depth, mask, target, viewport,
+  // occlusion culling and any matrices set on it), and its object's place and layer; not its type.
+  void CopyFrom(const Camera& other);
+
   // --- what and where it draws ---
   CameraClearFlags clearFlags() const { return clearFlags_; }
   void SetClearFlags(CameraClearFlags f) { clearFlags_ = f; }
@@ -83,6 +96,12 @@ class Camera : public Component {
   void SetRect(Rect r) { viewport_ = r; }
   // The same in pixels of the target.
   Rect pixelRect() const;
+  // The part of the viewport (0..1 of it) whose pixels are used, when only part is: the camera
+  // clears its whole viewport but draws only there, and leaves out what lies wholly outside it
+  // (a mirror's picture is only seen where its surface is). The whole viewport by default.
+  const Rect& drawnPart() const { return drawnPart_; }
+  void SetDrawnPart(Rect part) { drawnPart_ = part; }
+  void ResetDrawnPart() { drawnPart_ = Rect(0, 0, 1, 1); }
   int pixelWidth() const;
   int pixelHeight() const;
 
@@ -92,6 +111,16 @@ class Camera : public Component {
   Matrix4x4 worldToCameraMatrix() const;
   Matrix4x4 cameraToWorldMatrix() const { return worldToCameraMatrix().inverse(); }
   Matrix4x4 projectionMatrix() const;
+  // A view or projection set here is used instead of the one made from the transform or the
+  // projection settings, until reset.
+  void SetWorldToCameraMatrix(const Matrix4x4& m);
+  void ResetWorldToCameraMatrix() { customView_ = false; }
+  void SetProjectionMatrix(const Matrix4x4& m);
+  void ResetProjectionMatrix() { customProjection_ = false; }
+  // The projection with its near plane replaced by a plane in camera space (a, b, c, d with
+  // a x + b y + c z + d = 0, kept side positive): what lies behind that plane is clipped, and the
+  // far plane tilts to match, so depth still runs 0 to 1 over what is seen.
+  Matrix4x4 CalculateObliqueMatrix(const Vector4& clipPlane) const;
 
   // Screen point (x, y in pixels, z the distance in front) of a world point.
   Vector3 WorldToScreenPoint(const Vector3& world) const;
@@ -147,12 +176,19 @@ class Camera : public Component {
   float orthographicSize_ = 5.0f;
   float near_ = 0.3f;
   float far_ = 1000.0f;
+  CameraType type_ = CameraType::Game;
+  bool occlusionCulling_ = true;
+  bool customView_ = false;
+  bool customProjection_ = false;
+  Matrix4x4 view_;
+  Matrix4x4 projection_;
   CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
   Color background_{0.192156866f, 0.301960796f, 0.474509805f, 0.0f};
   float depth_ = 0.0f;
   std::uint32_t cullingMask_ = 0xFFFFFFFFu;
   RenderTexturePtr target_;
   Rect viewport_{0, 0, 1, 1};
+  Rect drawnPart_{0, 0, 1, 1};
   CanvasView canvasView_{*this};
 };
 

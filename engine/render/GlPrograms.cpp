@@ -66,9 +66,9 @@ void main() {
 }
 )";
 
-// The world's program is made per lighting and fog mode (LIT, FOG: 0 none, 1 linear, 2
-// exponential, 3 squared exponential), so that unlit or fogless materials do no such work per
-// pixel.
+// The world's program is made per variant (see WorldVariant), so that a pixel does only the work
+// its material asks for: no texture read for a plain colour, no light for unlit materials, no
+// shadow look-up where no shadows fall, no mirror image but on water, no fog when it is off.
 const char* kWorldVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -77,17 +77,22 @@ layout(location = 3) in vec4 aColour;
 layout(location = 4) in mat4 aModel;  // per instance
 layout(location = 8) in mat3 aNormalMatrix;
 uniform mat4 uViewProjection;
-uniform vec4 uClipPlane;
+#if TEXTURED
 uniform vec4 uMainTexST;  // uv scale (xy) and offset (zw)
+#endif
 #if FOG != 0
 out vec3 vWorld;
 #endif
 #if LIT
 out vec3 vNormal;
+#endif
+#if SHADOW
 uniform mat4 uLightViewProjection;
 out vec4 vShadow;
 #endif
+#if TEXTURED
 out vec2 vUv;
+#endif
 out vec4 vColour;
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
@@ -96,12 +101,15 @@ void main() {
 #endif
 #if LIT
   vNormal = aNormalMatrix * aNormal;
+#endif
+#if SHADOW
   vShadow = uLightViewProjection * world;
 #endif
+#if TEXTURED
   vUv = aUv * uMainTexST.xy + uMainTexST.zw;
+#endif
   vColour = aColour;
   gl_Position = uViewProjection * world;
-  gl_ClipDistance[0] = dot(vec4(world.xyz, 1.0), uClipPlane);
 }
 )";
 
@@ -116,42 +124,53 @@ uniform float uFogDensity;
 #endif
 #if LIT
 in vec3 vNormal;
-in vec4 vShadow;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColour;
 uniform vec3 uAmbient;
+#endif
+#if SHADOW
+in vec4 vShadow;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
 // The share of the light that reaches the fragment: one filtered look into the shadow map at its
 // place there (the comparison is filtered over the four nearest texels), a little nearer the light
 // than the surface (more so where the light grazes it), so that a surface never shadows itself.
-float Sunlit(vec3 n) {
-  if (uShadowStrength <= 0.0) return 1.0;
+// Outside the map (its border reads as farthest away) everything is lit.
+float Sunlit(float facing) {
   vec3 s = vShadow.xyz / vShadow.w * 0.5 + 0.5;
-  if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
-  float bias = 0.0015 + 0.004 * (1.0 - clamp(dot(n, -uLightDirection), 0.0, 1.0));
-  return mix(1.0, texture(uShadowMap, vec3(s.xy, s.z - bias)), uShadowStrength);
+  float bias = 0.0015 + 0.004 * (1.0 - facing);
+  return mix(1.0, texture(uShadowMap, vec3(s.xy, min(s.z - bias, 1.0))), uShadowStrength);
 }
 #endif
+#if TEXTURED
 in vec2 vUv;
+uniform sampler2D uTexture;
+#endif
 in vec4 vColour;
 uniform vec4 uColour;
-uniform sampler2D uTexture;
+#if REFLECT
 uniform sampler2D uReflection;
 uniform float uReflect;
 uniform vec4 uViewport;
+#endif
 out vec4 fragColour;
 void main() {
+#if TEXTURED
   vec4 c = uColour * vColour * texture(uTexture, vUv);
-#if LIT
-  vec3 n = normalize(vNormal);
-  float diffuse = max(dot(n, -uLightDirection), 0.0);
-  c.rgb *= uAmbient + uLightColour * diffuse * Sunlit(n);
+#else
+  vec4 c = uColour * vColour;
 #endif
-  if (uReflect > 0.0) {
-    vec4 r = texture(uReflection, (gl_FragCoord.xy - uViewport.xy) / uViewport.zw);
-    c.rgb = mix(c.rgb, r.rgb, uReflect * r.a);
-  }
+#if LIT
+  float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
+#if SHADOW
+  diffuse *= Sunlit(diffuse);
+#endif
+  c.rgb *= uAmbient + uLightColour * diffuse;
+#endif
+#if REFLECT
+  vec4 r = texture(uReflection, (gl_FragCoord.xy - uViewport.xy) / uViewport.zw);
+  c.rgb = mix(c.rgb, r.rgb, uReflect * r.a);
+#endif
 #if FOG != 0
   float d = distance(vWorld, uCameraPosition);
 #if FOG == 1
@@ -225,8 +244,13 @@ bool BuildUiPrograms(UiProgram (&ui)[kUiShadings]) {
   return true;
 }
 
-bool BuildWorldProgram(WorldProgram& world, bool lit, int fogMode) {
-  const std::string defines = std::string("#define LIT ") + (lit ? "1" : "0") + "\n#define FOG " + std::to_string(fogMode) + "\n";
+bool BuildWorldProgram(WorldProgram& world, int variant) {
+  const bool lit = (variant & kWorldLit) != 0;
+  const std::string defines = std::string("#define LIT ") + (lit ? "1" : "0") + "\n#define SHADOW " +
+                              (lit && (variant & kWorldShadowed) ? "1" : "0") + "\n#define TEXTURED " +
+                              ((variant & kWorldTextured) ? "1" : "0") + "\n#define REFLECT " +
+                              ((variant & kWorldReflecting) ? "1" : "0") + "\n#define FOG " +
+                              std::to_string(variant & kWorldFogMask) + "\n";
   world.program = Link(defines.c_str(), kWorldVertex, kWorldFragment, "world");
   if (!world.program) return false;
   const GLuint p = world.program;
@@ -241,7 +265,6 @@ bool BuildWorldProgram(WorldProgram& world, bool lit, int fogMode) {
   world.fogStart = glGetUniformLocation(p, "uFogStart");
   world.fogEnd = glGetUniformLocation(p, "uFogEnd");
   world.fogDensity = glGetUniformLocation(p, "uFogDensity");
-  world.clipPlane = glGetUniformLocation(p, "uClipPlane");
   world.mainTexST = glGetUniformLocation(p, "uMainTexST");
   world.reflection = glGetUniformLocation(p, "uReflection");
   world.reflect = glGetUniformLocation(p, "uReflect");

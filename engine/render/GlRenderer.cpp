@@ -24,7 +24,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/PlanarReflection.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
@@ -140,6 +140,15 @@ struct DrawItem {
 struct WorldDraw {
   int index = 0;
   float distance = 0;
+  int rank = 0;  // opaque meshes: 0 ordinary, 1 reaching over the eye (ground), 2 around it (sky)
+  const Mesh* mesh = nullptr;  // meshes: the level of detail drawn
+};
+
+// A run of opaque draws of one material and mesh (one instanced call), placed by its nearest.
+struct DrawGroup {
+  std::size_t first = 0, end = 0;
+  int rank = 0;
+  float nearest = 0;
 };
 
 struct GatherEntry {
@@ -191,8 +200,6 @@ struct InstanceData {
 };
 constexpr GLuint kInstanceAttribute = 4;  // model: 4..7, normals: 8..10
 
-// The world's programs by lighting and fog mode: lit * 4 + fog.
-constexpr int kWorldPrograms = 8;
 
 // Vertices rewritten every frame, in a few buffers taken in turn: each upload goes to the one
 // written longest ago, which no queued draw still reads, so the driver need neither wait nor
@@ -263,6 +270,8 @@ struct Scratch {
   std::vector<WorldItem> worldItems;
   std::vector<DrawItem> items;
   std::vector<WorldDraw> opaque, transparent;
+  std::vector<DrawGroup> groups;
+  bool inFrame = false;  // a screen or camera draw is under way (its items are gathered)
   std::vector<GatherEntry> gather;
   std::vector<WalkEntry> walk;
   std::vector<std::size_t> siblingSlots;
@@ -386,13 +395,20 @@ GLuint TextureName(const Texture2D* t) {
   glBindTexture(GL_TEXTURE_2D, name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t->pixels().data());
+  // Trilinear always has mipmaps; Bilinear and Point use them when the texture asks.
   const FilterMode filter = t->filterMode();
-  if (filter == FilterMode::Trilinear) glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                  filter == FilterMode::Trilinear ? GL_LINEAR_MIPMAP_LINEAR : filter == FilterMode::Bilinear ? GL_LINEAR : GL_NEAREST);
+  const bool mips = filter == FilterMode::Trilinear || t->mipmapped();
+  if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+  const GLint minFilter = filter == FilterMode::Trilinear ? GL_LINEAR_MIPMAP_LINEAR
+                          : filter == FilterMode::Bilinear ? (mips ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR)
+                                                           : (mips ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  const GLint wrap = t->wrapMode() == TextureWrapMode::Repeat   ? GL_REPEAT
+                     : t->wrapMode() == TextureWrapMode::Mirror ? GL_MIRRORED_REPEAT
+                                                                : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   slot.SetVersion(t->version());
   return name;
 }
@@ -1032,44 +1048,56 @@ GLuint MaterialTexture(const Material* m, const RenderTexture* drawingInto) {
   return Gl().white.get();
 }
 
-// Water ("Water" shader) mixes the mirror image of "_PlanarReflectionTexture" (its own, else the
-// global one) over its colour by "_ReflectionStrength" (0.6 when unset), where the image has
-// anything; never while that image is being drawn.
-void SetReflection(const WorldProgram& p, const Material* m, const RenderTexture* drawingInto) {
+// What a material asks of the world program for one draw: colour, texture (white: none is read),
+// and for water (the "Water" shader) the mirror image of "_PlanarReflectionTexture" (its own,
+// else the global one) mixed over its colour by "_ReflectionStrength" (0.6 when unset), where the
+// image has anything; never while that image is being drawn.
+struct MaterialLook {
+  Color colour = Color::white;
+  GLuint texture = 0;
+  Vector2 scale{1, 1}, offset{0, 0};  // of the main texture
+  GLuint reflection = 0;
+  float reflect = 0;
+  bool lit = true;
+};
+
+MaterialLook LookOf(const Material* m, const RenderTexture* drawingInto, bool mesh) {
   static constexpr std::string_view kWater = "Water";
   static constexpr std::string_view kReflection = "_PlanarReflectionTexture";
   static constexpr std::string_view kStrength = "_ReflectionStrength";
-  float strength = 0;
-  GLuint tex = 0;
-  if (m && m->shaderName() == kWater) {
+  MaterialLook look;
+  look.colour = m ? m->color() : Color::white;
+  look.texture = MaterialTexture(m, drawingInto);
+  if (m) {
+    look.scale = m->GetTextureScale("_MainTex");
+    look.offset = m->GetTextureOffset("_MainTex");
+  }
+  look.lit = !m || m->lit();
+  if (mesh && m && m->shaderName() == kWater) {
     RenderTexturePtr rt = m->GetRenderTexture(kReflection);
     if (!rt) rt = Material::GetGlobalRenderTexture(kReflection);
     if (rt && rt.get() != drawingInto && rt->colourTexture() != 0) {
-      tex = rt->colourTexture();
-      strength = m->HasProperty(kStrength) ? std::clamp(m->GetFloat(kStrength), 0.0f, 1.0f) : 0.6f;
+      look.reflection = rt->colourTexture();
+      look.reflect = m->HasProperty(kStrength) ? std::clamp(m->GetFloat(kStrength), 0.0f, 1.0f) : 0.6f;
     }
   }
-  glUniform1f(p.reflect, strength);
-  if (strength > 0) {
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, tex);
-  }
+  return look;
 }
 
-// What one world pass draws from: a camera's view, or its mirror image across a plane.
+// What one world pass draws from: a camera's view.
 struct WorldView {
   Matrix4x4 view;
   Matrix4x4 projection;
   Vector3 eye;
   std::uint32_t mask = 0xFFFFFFFFu;
   Rect pixelRect;
-  bool fog = true;
-  Vector4 clipPlane{0, 0, 0, 1};  // kept: n . x + d >= 0 (used when clip distance 0 is on)
-  bool mirrored = false;          // the view turns the screen's windings round
+  bool mirrored = false;  // the view turns the screen's windings round (RenderPipeline::invertCulling)
   // The part of the screen that the pass is for, in normalised device coordinates (x0, y0, x1,
-  // y1): what lies outside it is left out. A mirror is only ever shown where its surface is.
+  // y1): what lies outside it is left out.
   Vector4 screenPart{-1, -1, 1, 1};
-  // The directional light's shadows in this pass (cameras' own passes; mirrors go without).
+  // Whether the camera draws the directional light's shadows (its CameraRenderData says), and,
+  // once the map is drawn, their strength in this pass and the matrix into the map.
+  bool shadows = true;
   float shadowStrength = 0;
   Matrix4x4 lightViewProjection;
 };
@@ -1081,6 +1109,12 @@ WorldView ViewOf(const Camera& camera) {
   v.eye = camera.transform().position();
   v.mask = camera.cullingMask();
   v.pixelRect = camera.pixelRect();
+  v.mirrored = RenderPipeline::invertCulling;
+  const Rect& part = camera.drawnPart();
+  const float x0 = std::clamp(part.xMin(), 0.0f, 1.0f), x1 = std::clamp(part.xMax(), 0.0f, 1.0f);
+  const float y0 = std::clamp(part.yMin(), 0.0f, 1.0f), y1 = std::clamp(part.yMax(), 0.0f, 1.0f);
+  v.screenPart = Vector4(x0 * 2 - 1, y0 * 2 - 1, x1 * 2 - 1, y1 * 2 - 1);
+  if (const auto* data = camera.gameObject().GetComponent<CameraRenderData>()) v.shadows = data->renderShadows;
   return v;
 }
 
@@ -1093,14 +1127,25 @@ struct WorldPass {
   bool set[kWorldPrograms] = {};
 };
 
-const WorldProgram* UseWorldProgram(WorldPass& pass, bool lit) {
+// The program variant for a material's look in this pass.
+int VariantOf(const WorldPass& pass, const MaterialLook& look) {
+  const GlState& g = Gl();
+  int variant = RenderSettings::fog ? std::clamp(static_cast<int>(RenderSettings::fogMode), 1, 3) : 0;
+  if (look.lit) {
+    variant |= kWorldLit;
+    if (g.shadowDepth.get() && pass.view->shadowStrength > 0) variant |= kWorldShadowed;
+  }
+  if (look.texture != g.white.get()) variant |= kWorldTextured;
+  if (look.reflect > 0) variant |= kWorldReflecting;
+  return variant;
+}
+
+const WorldProgram* UseWorldProgram(WorldPass& pass, int index) {
   GlState& g = Gl();
-  const int fog = pass.view->fog && RenderSettings::fog ? std::clamp(static_cast<int>(RenderSettings::fogMode), 1, 3) : 0;
-  const int index = (lit ? 4 : 0) + fog;
   WorldProgram& p = g.world[index];
   if (!g.worldTried[index]) {
     g.worldTried[index] = true;
-    if (!BuildWorldProgram(p, lit, fog)) p.program = 0;
+    if (!BuildWorldProgram(p, index)) p.program = 0;
   }
   if (p.program == 0) return nullptr;
   if (pass.current != index) {
@@ -1112,12 +1157,10 @@ const WorldProgram* UseWorldProgram(WorldPass& pass, bool lit) {
     glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, &pass.viewProjection.m00);
     glUniform1i(p.texture, 0);
     glUniform1i(p.reflection, 1);
-    const Vector4& clip = pass.view->clipPlane;
-    glUniform4f(p.clipPlane, clip.x, clip.y, clip.z, clip.w);
     const Rect& pr = pass.view->pixelRect;
     glUniform4f(p.viewport, std::round(pr.x), std::round(pr.y), std::max(1.0f, std::round(pr.width)),
                 std::max(1.0f, std::round(pr.height)));
-    if (lit) {
+    if (index & kWorldLit) {
       Vector3 dir(0, -1, 0);
       Color light = Color::black;
       if (const Light* l = Light::mainDirectional()) {
@@ -1126,19 +1169,19 @@ const WorldProgram* UseWorldProgram(WorldPass& pass, bool lit) {
       }
       glUniform3f(p.lightDirection, dir.x, dir.y, dir.z);
       glUniform3f(p.lightColour, light.r, light.g, light.b);
-      // Unit 2 always holds the shadow map's depth (or none is sampled: strength 0).
-      glUniform1i(p.shadowMap, 2);
-      glUniform1f(p.shadowStrength, g.shadowDepth.get() ? pass.view->shadowStrength : 0.0f);
-      glUniformMatrix4fv(p.lightViewProjection, 1, GL_FALSE, &pass.view->lightViewProjection.m00);
-      if (g.shadowDepth.get()) {
-        glActiveTexture(GL_TEXTURE2);
-        glBindTexture(GL_TEXTURE_2D, g.shadowDepth.get());
-        glActiveTexture(GL_TEXTURE0);
-      }
       const Color& a = RenderSettings::ambientLight;
       glUniform3f(p.ambient, a.r, a.g, a.b);
     }
-    if (fog) {
+    if (index & kWorldShadowed) {
+      // Unit 2 holds the shadow map's depth.
+      glUniform1i(p.shadowMap, 2);
+      glUniform1f(p.shadowStrength, pass.view->shadowStrength);
+      glUniformMatrix4fv(p.lightViewProjection, 1, GL_FALSE, &pass.view->lightViewProjection.m00);
+      glActiveTexture(GL_TEXTURE2);
+      glBindTexture(GL_TEXTURE_2D, g.shadowDepth.get());
+      glActiveTexture(GL_TEXTURE0);
+    }
+    if (index & kWorldFogMask) {
       const Vector3 eye = pass.view->eye;
       glUniform3f(p.cameraPosition, eye.x, eye.y, eye.z);
       const Color& f = RenderSettings::fogColor;
@@ -1151,16 +1194,29 @@ const WorldProgram* UseWorldProgram(WorldPass& pass, bool lit) {
   return &p;
 }
 
-// Colour, texture and mirror image (meshes only) of a material on the program in use.
-void SetMaterial(const WorldProgram& p, const Material* m, const RenderTexture* drawingInto, bool mesh) {
-  const Color c = m ? m->color() : Color::white;
-  glUniform4f(p.colour, c.r, c.g, c.b, c.a);
-  const Vector2 scale = m ? m->GetTextureScale("_MainTex") : Vector2(1, 1);
-  const Vector2 offset = m ? m->GetTextureOffset("_MainTex") : Vector2(0, 0);
-  glUniform4f(p.mainTexST, scale.x, scale.y, offset.x, offset.y);
-  SetReflection(p, mesh ? m : nullptr, drawingInto);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, MaterialTexture(m, drawingInto));
+// A material's look on the program chosen for it.
+void SetMaterial(const WorldProgram& p, const MaterialLook& look, int variant) {
+  glUniform4f(p.colour, look.colour.r, look.colour.g, look.colour.b, look.colour.a);
+  if (variant & kWorldReflecting) {
+    glUniform1f(p.reflect, look.reflect);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, look.reflection);
+    glActiveTexture(GL_TEXTURE0);
+  }
+  if (variant & kWorldTextured) {
+    glUniform4f(p.mainTexST, look.scale.x, look.scale.y, look.offset.x, look.offset.y);
+    glBindTexture(GL_TEXTURE_2D, look.texture);
+  }
+}
+
+// Chooses, makes current and fills the program for a material; null when the driver refuses it.
+const WorldProgram* UseMaterial(WorldPass& pass, const Material* m, const RenderTexture* drawingInto, bool mesh) {
+  MaterialLook look = LookOf(m, drawingInto, mesh);
+  if (!mesh) look.lit = false;  // ribbons and sprites are drawn as they are coloured
+  const int variant = VariantOf(pass, look);
+  const WorldProgram* p = UseWorldProgram(pass, variant);
+  if (p) SetMaterial(*p, look, variant);
+  return p;
 }
 
 bool LitMaterial(const Material* m) { return !m || m->lit(); }
@@ -1264,35 +1320,25 @@ bool OutsideView(const Matrix4x4& viewProjection, const Matrix4x4& model, const 
   return false;
 }
 
-// Whether a box (in model space) lies wholly on the discarded side of a plane (n . x + d < 0).
-bool BelowPlane(const Matrix4x4& model, const Bounds& box, const Vector4& plane) {
+// Whether a box (in model space), together with where it lands when swept along `sweep` (world
+// units), lies wholly outside one side of the view: then neither the box nor its shadow shows.
+bool SweptOutsideView(const Matrix4x4& viewProjection, const Matrix4x4& model, const Bounds& box, const Vector3& sweep) {
   const Vector3 lo = box.min(), hi = box.max();
-  for (int k = 0; k < 8; ++k) {
-    const Vector3 p = model.MultiplyPoint3x4(Vector3((k & 1) ? hi.x : lo.x, (k & 2) ? hi.y : lo.y, (k & 4) ? hi.z : lo.z));
-    if (plane.x * p.x + plane.y * p.y + plane.z * p.z + plane.w >= 0) return false;
+  int outside[6] = {0, 0, 0, 0, 0, 0};
+  for (int k = 0; k < 16; ++k) {
+    Vector3 p = model.MultiplyPoint3x4(Vector3((k & 1) ? hi.x : lo.x, (k & 2) ? hi.y : lo.y, (k & 4) ? hi.z : lo.z));
+    if (k & 8) p += sweep;
+    const Vector4 c = viewProjection * Vector4(p.x, p.y, p.z, 1);
+    outside[0] += c.x < -c.w;
+    outside[1] += c.x > c.w;
+    outside[2] += c.y < -c.w;
+    outside[3] += c.y > c.w;
+    outside[4] += c.z < -c.w;
+    outside[5] += c.z > c.w;
   }
-  return true;
-}
-
-// The part of the screen (normalised device coordinates) that a box covers, clamped to the
-// screen; the whole screen when a corner lies behind the eye. False when it covers none.
-bool ScreenPartOf(const Matrix4x4& viewProjection, const Matrix4x4& model, const Bounds& box, Vector4& part) {
-  const Matrix4x4 m = viewProjection * model;
-  const Vector3 lo = box.min(), hi = box.max();
-  float x0 = 1, y0 = 1, x1 = -1, y1 = -1;
-  for (int k = 0; k < 8; ++k) {
-    const Vector4 c = m * Vector4((k & 1) ? hi.x : lo.x, (k & 2) ? hi.y : lo.y, (k & 4) ? hi.z : lo.z, 1);
-    if (c.w <= 1e-6f) {
-      part = Vector4(-1, -1, 1, 1);
-      return true;
-    }
-    x0 = std::min(x0, c.x / c.w);
-    x1 = std::max(x1, c.x / c.w);
-    y0 = std::min(y0, c.y / c.w);
-    y1 = std::max(y1, c.y / c.w);
-  }
-  part = Vector4(std::max(x0, -1.0f), std::max(y0, -1.0f), std::min(x1, 1.0f), std::min(y1, 1.0f));
-  return part.x < part.z && part.y < part.w;
+  for (int n : outside)
+    if (n == 16) return true;
+  return false;
 }
 
 void PushQuad(std::vector<WorldVertex>& out, const Vector3 (&c)[4], const Color& colour) {
@@ -1347,6 +1393,41 @@ void BuildParticles(std::vector<WorldVertex>& out, const ParticleSystem& ps, con
 
 float ViewDistance(const Matrix4x4& worldToCamera, const Vector3& p) { return -worldToCamera.MultiplyPoint3x4(p).z; }
 
+// Where an opaque mesh goes in the drawing order: 2 when its box holds the eye (a sky, a room
+// around the camera: everything else is in front of it), 1 when the box reaches farther than its
+// centre lies from the eye (the ground under the camera: most things stand on it), else 0.
+int RankOf(const WorldItem& item, const Vector3& eye, float& distance, float& radius) {
+  const Bounds& b = item.mesh->bounds();
+  const Matrix4x4& m = item.world;
+  const Vector3 centre = m.MultiplyPoint3x4(b.center);
+  const Vector3 e = b.extents;
+  const Vector3 ext(std::fabs(m.m00) * e.x + std::fabs(m.m01) * e.y + std::fabs(m.m02) * e.z,
+                    std::fabs(m.m10) * e.x + std::fabs(m.m11) * e.y + std::fabs(m.m12) * e.z,
+                    std::fabs(m.m20) * e.x + std::fabs(m.m21) * e.y + std::fabs(m.m22) * e.z);
+  const Vector3 d = eye - centre;
+  distance = d.magnitude();
+  radius = ext.magnitude();
+  if (std::fabs(d.x) <= ext.x && std::fabs(d.y) <= ext.y && std::fabs(d.z) <= ext.z) return 2;
+  return radius > distance ? 1 : 0;
+}
+
+// The level of detail a mesh is drawn at: at least `least` (QualitySettings::maximumLODLevel, or
+// 1 for the shadow map), and one coarser where its box's height on the view is under 8 percent
+// of the view's (more with a smaller QualitySettings::lodBias).
+constexpr int kLodLevels = 4;
+constexpr float kCoarseBelow = 0.08f;
+
+const Mesh* LevelOf(const Mesh* mesh, int least, const Matrix4x4& projection, float distance, float radius) {
+  int level = least;
+  if (radius > 0) {
+    const float halfHeight = projection.m32 != 0 ? std::max(distance, 1e-4f) / std::fabs(projection.m11)
+                                                 : 1.0f / std::fabs(projection.m11);
+    if (radius / halfHeight * std::max(QualitySettings::lodBias, 1e-3f) < kCoarseBelow) level = std::max(level, 1);
+  }
+  for (int k = 0; k < std::min(level, kLodLevels) && mesh->coarser(); ++k) mesh = mesh->coarser().get();
+  return mesh;
+}
+
 void DrawWorld(Scratch& w, const Camera& camera, const WorldView& v, const RenderTexture* drawingInto) {
   const std::uint32_t mask = v.mask;
   const Matrix4x4& view = v.view;
@@ -1358,35 +1439,61 @@ void DrawWorld(Scratch& w, const Camera& camera, const WorldView& v, const Rende
   for (std::size_t i = 0; i < w.worldItems.size(); ++i) {
     const WorldItem& item = w.worldItems[i];
     if (!Visible(mask, item.renderer->gameObject())) continue;
-    if (item.kind == WorldKind::Mesh) {
-      if (OutsideView(pass.viewProjection, item.world, item.mesh->bounds(), v.screenPart)) continue;
-      // Below a mirror's plane, wholly: clipped away, so not even its corners are worth working out.
-      if (v.mirrored && BelowPlane(item.world, item.mesh->bounds(), v.clipPlane)) continue;
-    }
-    const float d = ViewDistance(view, item.world.GetPosition());
+    if (item.kind == WorldKind::Mesh && OutsideView(pass.viewProjection, item.world, item.mesh->bounds(), v.screenPart)) continue;
     const Material* m = item.renderer->sharedMaterial().get();
     const bool blended = item.kind != WorldKind::Mesh || (m && m->transparent());
-    (blended ? w.transparent : w.opaque).push_back({static_cast<int>(i), d});
+    if (blended) {
+      w.transparent.push_back({static_cast<int>(i), ViewDistance(view, item.world.GetPosition()), 0, item.mesh});
+    } else {
+      float d = 0, radius = 0;
+      const int rank = RankOf(item, v.eye, d, radius);
+      w.opaque.push_back({static_cast<int>(i), d, rank, LevelOf(item.mesh, QualitySettings::maximumLODLevel, v.projection, d, radius)});
+    }
   }
   if (w.opaque.empty() && w.transparent.empty()) return;
   // Opaque meshes go by material and mesh, so that the copies of one mesh draw as one instanced
-  // call, and near to far within those, so that the depth test spares hidden pixels.
+  // call; those runs then go near to far (by their nearest copy), backdrops last, so that the
+  // depth test spares the pixels they hide: on a software rasteriser shading is most of a frame.
   std::sort(w.opaque.begin(), w.opaque.end(), [&](const WorldDraw& a, const WorldDraw& b) {
     const WorldItem& ia = w.worldItems[static_cast<std::size_t>(a.index)];
     const WorldItem& ib = w.worldItems[static_cast<std::size_t>(b.index)];
+    if (a.rank != b.rank) return a.rank < b.rank;
     const Material* ma = ia.renderer->sharedMaterial().get();
     const Material* mb = ib.renderer->sharedMaterial().get();
     if (ma != mb) return std::less<const Material*>()(ma, mb);
-    if (ia.mesh != ib.mesh) return std::less<const Mesh*>()(ia.mesh, ib.mesh);
+    if (a.mesh != b.mesh) return std::less<const Mesh*>()(a.mesh, b.mesh);
     if (ia.turned != ib.turned) return ib.turned;
     return a.distance < b.distance;
+  });
+  w.groups.clear();
+  for (std::size_t i = 0; i < w.opaque.size();) {
+    const WorldDraw& first = w.opaque[i];
+    const WorldItem& item = w.worldItems[static_cast<std::size_t>(first.index)];
+    const Material* m = item.renderer->sharedMaterial().get();
+    std::size_t end = i + 1;
+    while (end < w.opaque.size()) {
+      const WorldDraw& d = w.opaque[end];
+      const WorldItem& next = w.worldItems[static_cast<std::size_t>(d.index)];
+      if (d.rank != first.rank || d.mesh != first.mesh || next.renderer->sharedMaterial().get() != m ||
+          next.turned != item.turned)
+        break;
+      ++end;
+    }
+    w.groups.push_back({i, end, first.rank, first.distance});
+    i = end;
+  }
+  std::sort(w.groups.begin(), w.groups.end(), [](const DrawGroup& a, const DrawGroup& b) {
+    if (a.rank != b.rank) return a.rank < b.rank;
+    return a.nearest < b.nearest;
   });
   std::sort(w.transparent.begin(), w.transparent.end(),
             [](const WorldDraw& a, const WorldDraw& b) { return a.distance > b.distance; });
 
   // Every mesh's instance data of this pass, in drawing order, uploaded at once.
   w.instances.clear();
-  for (const WorldDraw& d : w.opaque) w.instances.push_back(InstanceOf(w.worldItems[static_cast<std::size_t>(d.index)].world));
+  for (const DrawGroup& group : w.groups)
+    for (std::size_t k = group.first; k < group.end; ++k)
+      w.instances.push_back(InstanceOf(w.worldItems[static_cast<std::size_t>(w.opaque[k].index)].world));
   for (const WorldDraw& d : w.transparent) {
     const WorldItem& item = w.worldItems[static_cast<std::size_t>(d.index)];
     if (item.kind == WorldKind::Mesh) w.instances.push_back(InstanceOf(item.world));
@@ -1397,6 +1504,17 @@ void DrawWorld(Scratch& w, const Camera& camera, const WorldView& v, const Rende
   const Rect pr = v.pixelRect;
   glViewport(static_cast<GLint>(std::lround(pr.x)), static_cast<GLint>(std::lround(pr.y)),
              static_cast<GLsizei>(std::lround(pr.width)), static_cast<GLsizei>(std::lround(pr.height)));
+  const Vector4& part = v.screenPart;
+  const bool partial = part.x > -1 || part.y > -1 || part.z < 1 || part.w < 1;
+  if (partial) {
+    // Pixels outside the drawn part are never looked at.
+    const int sx0 = static_cast<int>(std::floor(pr.x + (part.x * 0.5f + 0.5f) * pr.width));
+    const int sy0 = static_cast<int>(std::floor(pr.y + (part.y * 0.5f + 0.5f) * pr.height));
+    const int sx1 = static_cast<int>(std::ceil(pr.x + (part.z * 0.5f + 0.5f) * pr.width));
+    const int sy1 = static_cast<int>(std::ceil(pr.y + (part.w * 0.5f + 0.5f) * pr.height));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(sx0, sy0, std::max(sx1 - sx0, 0), std::max(sy1 - sy0, 0));
+  }
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);
@@ -1405,32 +1523,26 @@ void DrawWorld(Scratch& w, const Camera& camera, const WorldView& v, const Rende
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   std::size_t instance = 0;
-  for (std::size_t i = 0; i < w.opaque.size();) {
-    const WorldItem& item = w.worldItems[static_cast<std::size_t>(w.opaque[i].index)];
+  for (const DrawGroup& group : w.groups) {
+    const WorldItem& item = w.worldItems[static_cast<std::size_t>(w.opaque[group.first].index)];
+    const Mesh* mesh = w.opaque[group.first].mesh;
     const Material* m = item.renderer->sharedMaterial().get();
-    std::size_t end = i + 1;
-    while (end < w.opaque.size()) {
-      const WorldItem& next = w.worldItems[static_cast<std::size_t>(w.opaque[end].index)];
-      if (next.mesh != item.mesh || next.renderer->sharedMaterial().get() != m || next.turned != item.turned) break;
-      ++end;
-    }
-    const GLsizei count = static_cast<GLsizei>(end - i);
-    if (const WorldProgram* p = UseWorldProgram(pass, LitMaterial(m))) {
-      SetMaterial(*p, m, drawingInto, true);
-      SetCulling(m, item.mesh, v.mirrored != item.turned, culling);
-      glBindVertexArray(MeshVertexArray(*item.mesh));
+    const GLsizei count = static_cast<GLsizei>(group.end - group.first);
+    if (UseMaterial(pass, m, drawingInto, true)) {
+      SetCulling(m, mesh, v.mirrored != item.turned, culling);
+      glBindVertexArray(MeshVertexArray(*mesh));
       PointInstances(instance);
-      glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->triangles().size()), GL_UNSIGNED_INT, nullptr, count);
+      glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh->triangles().size()), GL_UNSIGNED_INT, nullptr, count);
       ++w.stats.drawCalls;
       w.stats.meshes += count;
-      w.stats.triangles += item.mesh->triangleCount() * count;
+      w.stats.triangles += mesh->triangleCount() * count;
     }
     instance += static_cast<std::size_t>(count);
-    i = end;
   }
 
   if (w.transparent.empty()) {
     glDisable(GL_CULL_FACE);
+    if (partial) glDisable(GL_SCISSOR_TEST);
     return;
   }
   // Lines and particles of the frame go into one buffer, each drawn from its stretch of it.
@@ -1452,10 +1564,9 @@ void DrawWorld(Scratch& w, const Camera& camera, const WorldView& v, const Rende
   for (const WorldDraw& d : w.transparent) {
     const WorldItem& item = w.worldItems[static_cast<std::size_t>(d.index)];
     const Material* m = item.renderer->sharedMaterial().get();
-    const WorldProgram* p = UseWorldProgram(pass, item.kind == WorldKind::Mesh && LitMaterial(m));
+    const WorldProgram* p = UseMaterial(pass, m, drawingInto, item.kind == WorldKind::Mesh);
     if (item.kind == WorldKind::Mesh) {
       if (p) {
-        SetMaterial(*p, m, drawingInto, true);
         SetCulling(m, item.mesh, v.mirrored != item.turned, culling);
         glBindVertexArray(MeshVertexArray(*item.mesh));
         PointInstances(instance);
@@ -1474,7 +1585,6 @@ void DrawWorld(Scratch& w, const Camera& camera, const WorldView& v, const Rende
         count = static_cast<GLsizei>(static_cast<const ParticleSystem&>(*item.renderer).particleCount() * 6);
       }
       if (p) {
-        SetMaterial(*p, m, drawingInto, false);
         SetCulling(nullptr, nullptr, false, culling);  // ribbons and sprites show both sides
         glBindVertexArray(g.dynamic.vao[g.dynamic.current]);
         IdentityInstance();
@@ -1487,6 +1597,7 @@ void DrawWorld(Scratch& w, const Camera& camera, const WorldView& v, const Rende
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
+  if (partial) glDisable(GL_SCISSOR_TEST);
 }
 
 // The directional light's shadow map for a camera's pass: the opaque lit meshes its mask shows,
@@ -1500,7 +1611,7 @@ constexpr float kShadowReach = 36;  // half the square's side, in world units
 bool DrawShadowMap(Scratch& w, const Camera& camera, WorldView& v) {
   v.shadowStrength = 0;
   const Light* light = Light::mainDirectional();
-  if (!light || light->shadowStrength() <= 0 || w.worldItems.empty()) return false;
+  if (!v.shadows || !light || light->shadowStrength() <= 0 || w.worldItems.empty()) return false;
   GlState& g = Gl();
   if (!g.shadowTried) {
     g.shadowTried = true;
@@ -1513,8 +1624,11 @@ bool DrawShadowMap(Scratch& w, const Camera& camera, WorldView& v) {
                    nullptr);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      // Outside the map reads as farthest away: lit.
+      const GLfloat border[4] = {1, 1, 1, 1};
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+      glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
       g.shadowDepth.Set(depth);
@@ -1551,6 +1665,10 @@ bool DrawShadowMap(Scratch& w, const Camera& camera, WorldView& v) {
   v.lightViewProjection = Matrix4x4::Ortho(-kShadowReach, kShadowReach, -kShadowReach, kShadowReach, 1, 240) * lightView;
   v.shadowStrength = light->shadowStrength();
 
+  // Casters inside the light's square whose shadow can fall where the camera looks: a box swept
+  // along the light until it has dropped its own height and a little more (the ground it stands on).
+  const Matrix4x4 cameraViewProjection = v.projection * v.view;
+  const float drop = std::max(std::fabs(dir.y), 0.25f);
   w.opaque.clear();
   for (std::size_t i = 0; i < w.worldItems.size(); ++i) {
     const WorldItem& item = w.worldItems[i];
@@ -1558,14 +1676,19 @@ bool DrawShadowMap(Scratch& w, const Camera& camera, WorldView& v) {
     const Material* m = item.renderer->sharedMaterial().get();
     if (!LitMaterial(m) || (m && m->transparent())) continue;
     if (OutsideView(v.lightViewProjection, item.world, item.mesh->bounds(), Vector4(-1, -1, 1, 1))) continue;
-    w.opaque.push_back({static_cast<int>(i), 0});
+    const Bounds& b = item.mesh->bounds();
+    const Matrix4x4& mw = item.world;
+    const float height = 2.0f * (std::fabs(mw.m10) * b.extents.x + std::fabs(mw.m11) * b.extents.y + std::fabs(mw.m12) * b.extents.z);
+    if (SweptOutsideView(cameraViewProjection, mw, b, dir * ((height + 1.0f) / drop))) continue;
+    // A texel of the map is several pixels of the view: a coarser level casts the same shadow.
+    w.opaque.push_back({static_cast<int>(i), 0, 0, LevelOf(item.mesh, 1, v.lightViewProjection, 0, 0)});
   }
   // By mesh, so that copies draw as one instanced call (and by winding: a closed mesh's back
   // faces are left out here too).
   std::sort(w.opaque.begin(), w.opaque.end(), [&](const WorldDraw& a, const WorldDraw& b) {
     const WorldItem& ia = w.worldItems[static_cast<std::size_t>(a.index)];
     const WorldItem& ib = w.worldItems[static_cast<std::size_t>(b.index)];
-    if (ia.mesh != ib.mesh) return std::less<const Mesh*>()(ia.mesh, ib.mesh);
+    if (a.mesh != b.mesh) return std::less<const Mesh*>()(a.mesh, b.mesh);
     return !ia.turned && ib.turned;
   });
   w.instances.clear();
@@ -1589,9 +1712,9 @@ bool DrawShadowMap(Scratch& w, const Camera& camera, WorldView& v) {
   glUniformMatrix4fv(g.shadow.lightViewProjection, 1, GL_FALSE, &v.lightViewProjection.m00);
   for (std::size_t i = 0; i < w.opaque.size();) {
     const WorldItem& first = w.worldItems[static_cast<std::size_t>(w.opaque[i].index)];
-    const Mesh* mesh = first.mesh;
+    const Mesh* mesh = w.opaque[i].mesh;
     std::size_t end = i + 1;
-    while (end < w.opaque.size() && w.worldItems[static_cast<std::size_t>(w.opaque[end].index)].mesh == mesh &&
+    while (end < w.opaque.size() && w.opaque[end].mesh == mesh &&
            w.worldItems[static_cast<std::size_t>(w.opaque[end].index)].turned == first.turned)
       ++end;
     SetCulling(nullptr, mesh, first.turned, culling);
@@ -1608,75 +1731,21 @@ bool DrawShadowMap(Scratch& w, const Camera& camera, WorldView& v) {
   return true;
 }
 
-// Before a camera draws: every enabled mirror whose surface it sees draws the world mirrored across
-// its plane into the mirror's texture (cleared to transparent, so the water keeps its own colour
-// where nothing is reflected), without fog and without what lies below the plane. The surface
-// shows the texture at its own screen position only, so the pass draws only the part of the
-// screen that the surface covers, and not at all when the surface is out of sight or seen from
-// below its plane. The caller binds its own target again afterwards.
-void DrawReflections(Scratch& w, const Camera& camera) {
-  const auto& mirrors = PlanarReflection::all();
-  const WorldView seen = ViewOf(camera);
-  const Matrix4x4 viewProjection = seen.projection * seen.view;
-  for (std::size_t i = 0; i < mirrors.size(); ++i) {
-    PlanarReflection* mirror = mirrors[i];
-    if (!mirror->isActiveAndEnabled() || mirror->IsDestroyed()) continue;
-    if (mirror->target && !Visible(camera.cullingMask(), *mirror->target)) continue;
-    const Vector4 plane = mirror->Plane();
-    if (Vector3::Dot(Vector3(plane.x, plane.y, plane.z), seen.eye) + plane.w <= 0) continue;  // seen from below
-    Vector4 part(-1, -1, 1, 1);
-    if (mirror->target) {
-      // The surface: the meshes of the target and below it that this camera draws.
-      bool any = false;
-      float x0 = 1, y0 = 1, x1 = -1, y1 = -1;
-      for (const WorldItem& item : w.worldItems) {
-        if (item.kind != WorldKind::Mesh || !Visible(seen.mask, item.renderer->gameObject())) continue;
-        if (!item.renderer->transform().IsChildOf(mirror->target->transform())) continue;
-        Vector4 p;
-        if (OutsideView(viewProjection, item.world, item.mesh->bounds()) ||
-            !ScreenPartOf(viewProjection, item.world, item.mesh->bounds(), p))
-          continue;
-        any = true;
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.z);
-        y1 = std::max(y1, p.w);
-      }
-      if (any) part = Vector4(x0, y0, x1, y1);
-      else if (mirror->target->GetComponentInChildren<Renderer>()) continue;  // out of sight
-    }
-    RenderTexture* tex = mirror->TextureFor(camera.pixelWidth(), camera.pixelHeight());
-    if (!tex->BindForDrawing()) continue;
-    const Matrix4x4 reflect = PlanarReflection::ReflectionMatrix(plane);
-    WorldView v = seen;
-    v.view = v.view * reflect;
-    v.eye = reflect.MultiplyPoint3x4(v.eye);
-    v.mask &= mirror->mask();
-    v.pixelRect = Rect(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height()));
-    v.fog = false;
-    v.mirrored = true;
-    v.clipPlane = Vector4(plane.x, plane.y, plane.z, plane.w + mirror->clipPlaneOffset);
-    v.screenPart = part;
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, tex->width(), tex->height());
-    glClearColor(0, 0, 0, 0);
-    glDepthMask(GL_TRUE);
-    glClearDepth(1.0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    // Pixels outside the surface's part are never looked at.
-    const float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
-    const int sx0 = static_cast<int>(std::floor((part.x * 0.5f + 0.5f) * tw));
-    const int sy0 = static_cast<int>(std::floor((part.y * 0.5f + 0.5f) * th));
-    const int sx1 = static_cast<int>(std::ceil((part.z * 0.5f + 0.5f) * tw));
-    const int sy1 = static_cast<int>(std::ceil((part.w * 0.5f + 0.5f) * th));
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(sx0, sy0, std::max(sx1 - sx0, 0), std::max(sy1 - sy0, 0));
-    glEnable(GL_CLIP_DISTANCE0);
-    DrawWorld(w, camera, v, tex);
-    glDisable(GL_CLIP_DISTANCE0);
-    glDisable(GL_SCISSOR_TEST);
-    tex->MarkDrawn();
+// Cameras drawn inside one another's callbacks, at most this deep.
+constexpr int kCameraNesting = 4;
+
+// The pipeline's callback before a camera draws; false when the chain of cameras is too deep.
+bool BeginCamera(RenderContext& context, const Camera& camera) {
+  auto& event = RenderPipeline::beginCameraRendering();
+  if (event.Empty()) return true;
+  if (context.depth >= kCameraNesting) {
+    Log::Error("A camera drawn inside " + std::to_string(kCameraNesting) + " others is refused: " + camera.gameObject().name());
+    return false;
   }
+  ++context.depth;
+  event.InvokeContained("beginCameraRendering", context, const_cast<Camera&>(camera));
+  --context.depth;
+  return true;
 }
 
 void ClearCamera(const Camera& camera, int width, int height) {
@@ -1738,7 +1807,8 @@ bool SameCommand(const UiCommand& a, const UiCommand& b) {
 // mirror or a render texture is shown (their pixels are not known before drawing).
 void TakeInputs(Scratch& w, int width, int height, bool direct) {
   PictureInputs& in = w.inputs;
-  in.comparable = w.worldItems.empty() && PlanarReflection::all().empty();
+  // A camera callback may draw anything (a mirror's picture) before the camera draws.
+  in.comparable = w.worldItems.empty() && RenderPipeline::beginCameraRendering().Empty();
   in.width = width;
   in.height = height;
   in.direct = direct;
@@ -1813,11 +1883,13 @@ GlRenderer::ScreenDraw GlRenderer::DrawScreenFor(bool presenting) {
   glDepthMask(GL_TRUE);
   glClearDepth(1.0);
   glClear(depth ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
+  w.inFrame = true;
+  RenderContext context;
   for (const UiPass& pass : w.passes) {
     if (pass.camera) {
-      if (!PlanarReflection::all().empty()) {
-        DrawReflections(w, *pass.camera);
-        glBindFramebuffer(GL_FRAMEBUFFER, Gl().screen.framebuffer.get());
+      if (!RenderPipeline::beginCameraRendering().Empty()) {
+        BeginCamera(context, *pass.camera);
+        glBindFramebuffer(GL_FRAMEBUFFER, direct ? 0 : Gl().screen.framebuffer.get());
       }
       WorldView view = ViewOf(*pass.camera);
       if (DrawShadowMap(w, *pass.camera, view)) glBindFramebuffer(GL_FRAMEBUFFER, direct ? 0 : Gl().screen.framebuffer.get());
@@ -1826,6 +1898,7 @@ GlRenderer::ScreenDraw GlRenderer::DrawScreenFor(bool presenting) {
     }
     DrawUiCommands(w, pass, width, height, nullptr);
   }
+  w.inFrame = false;
   glBindVertexArray(0);
   return ScreenDraw::Drawn;
 }
@@ -1857,9 +1930,15 @@ bool GlRenderer::RenderCamera(const Camera& camera) {
   if (!target->BindForDrawing()) return false;
   const int width = target->width(), height = target->height();
   Scratch& w = Work();
+  if (w.inFrame) {
+    RenderContext context;
+    return RenderSingleCamera(context, const_cast<Camera&>(camera));
+  }
   BeginFrame(w);
   BuildCameraUi(w, camera, width, height);
-  if (!PlanarReflection::all().empty()) DrawReflections(w, camera);
+  w.inFrame = true;
+  RenderContext context;
+  BeginCamera(context, camera);
   WorldView view = ViewOf(camera);
   DrawShadowMap(w, camera, view);
   target->BindForDrawing();
@@ -1867,8 +1946,32 @@ bool GlRenderer::RenderCamera(const Camera& camera) {
   ClearCamera(camera, width, height);
   DrawWorld(w, camera, view, target);
   DrawUiCommands(w, w.passes.back(), width, height, target);
+  w.inFrame = false;
   glBindVertexArray(0);
   target->MarkDrawn();
+  return true;
+}
+
+bool GlRenderer::RenderSingleCamera(RenderContext& context, Camera& camera) {
+  Scratch& w = Work();
+  if (!w.inFrame) return RenderCamera(camera);
+  // Inside another camera's draw: the frame's items are gathered and its interface built, so
+  // this camera draws its world alone, then the caller's target is bound again.
+  RenderTexture* target = camera.targetTexture().get();
+  if (!target || !Ready()) return false;
+  if (!BeginCamera(context, camera)) return false;
+  GLint previous = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+  WorldView view = ViewOf(camera);
+  DrawShadowMap(w, camera, view);
+  if (!target->BindForDrawing()) return false;
+  const int width = target->width(), height = target->height();
+  glDisable(GL_SCISSOR_TEST);
+  ClearCamera(camera, width, height);
+  DrawWorld(w, camera, view, target);
+  glBindVertexArray(0);
+  target->MarkDrawn();
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
   return true;
 }
 

@@ -24,6 +24,7 @@
 namespace engine {
 
 class Camera;
+struct RenderContext;
 
 struct RenderStats {
   int drawCalls = 0;
@@ -49,6 +50,9 @@ class GlRenderer {
   static bool ReadScreen(FrameBuffer& out);
   // Draws one camera into its target texture; false without a context or a target.
   static bool RenderCamera(const Camera& camera);
+  // RenderPipeline::RenderSingleCamera: inside a frame's draw (from a camera callback), the
+  // camera's world into its target with the frame's gathered items; outside one, RenderCamera.
+  static bool RenderSingleCamera(RenderContext& context, Camera& camera);
   // Copies the screen's framebuffer onto the window's, scaled to its drawable size. Nothing to
   // copy when the screen was drawn straight into the window.
   static bool Present(int drawableWidth, int drawableHeight);

@@ -179,7 +179,9 @@ MeshPtr Mesh::CreateSphere(int segments, int rings) {
       const std::uint32_t a = r * row + s, b = a + row;
       t.insert(t.end(), {a, b, a + 1, a + 1, b, b + 1});
     }
-  return Build("Sphere", std::move(v), std::move(n), std::move(uv), std::move(t));
+  MeshPtr mesh = Build("Sphere", std::move(v), std::move(n), std::move(uv), std::move(t));
+  if (segments >= 12) mesh->SetCoarser(CreateSphere(segments / 2, std::max(4, rings / 2)));
+  return mesh;
 }
 
 namespace {
@@ -278,7 +280,9 @@ MeshPtr Mesh::CreateCapsule(int segments, int rings) {
   const auto row = static_cast<std::uint32_t>(segments + 1);
   for (std::uint32_t r = 0; r < static_cast<std::uint32_t>(rings + 1); ++r) JoinRings(t, r * row, (r + 1) * row, segments);
   WindByNormals(v, n, t);
-  return Build("Capsule", std::move(v), std::move(n), std::move(uv), std::move(t));
+  MeshPtr mesh = Build("Capsule", std::move(v), std::move(n), std::move(uv), std::move(t));
+  if (segments >= 12) mesh->SetCoarser(CreateCapsule(segments / 2, std::max(2, rings / 2)));
+  return mesh;
 }
 
 MeshPtr Mesh::CreateRoundedBox(float radius, int segments) {

@@ -55,6 +55,13 @@ class Mesh {
   // of such a mesh never show from outside it, so the renderer leaves them out unless the
   // material says otherwise.
   bool closed() const;
+
+  // The next level of detail: a coarser version of the same shape, drawn where this mesh's detail
+  // cannot be seen (in the light's shadow map, in passes held to coarser levels by
+  // QualitySettings::maximumLODLevel, and where the mesh covers little of the view). Null: none.
+  // Spheres and capsules of 12 segments or more come with one of half the segments.
+  const MeshPtr& coarser() const { return coarser_; }
+  void SetCoarser(MeshPtr mesh) { coarser_ = mesh.get() == this ? nullptr : std::move(mesh); }
   void Clear();
 
   // Unit-sized shapes centred on the origin: a sphere of diameter 1, a cube of side 1, a plane of
@@ -90,6 +97,7 @@ class Mesh {
   std::vector<Vector2> uv_;
   std::vector<Color> colors_;
   std::vector<std::uint32_t> triangles_;
+  MeshPtr coarser_;
   std::uint64_t version_ = 0;
   mutable std::uint64_t boundsVersion_ = ~0ull;  // the box below is of that version
   mutable Bounds bounds_;

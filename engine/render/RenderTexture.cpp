@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/core/Log.h"
 
@@ -13,10 +14,72 @@ RenderTexturePtr& ActiveSlot() {
   static RenderTexturePtr active;
   return active;
 }
+
+// Given-back temporary targets, oldest first.
+std::deque<RenderTexturePtr>& Pool() {
+  static std::deque<RenderTexturePtr> pool;
+  return pool;
+}
+constexpr std::size_t kPoolKeeps = 8;
+
+int DepthBits(int asked) { return asked <= 0 ? 0 : asked <= 16 ? 16 : 24; }
 }  // namespace
 
-RenderTexture::RenderTexture(int width, int height, int depth)
-    : width_(std::max(1, width)), height_(std::max(1, height)), depth_(std::max(0, depth)) {}
+RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureFormat format, bool sRGB)
+    : width_(std::max(1, width)), height_(std::max(1, height)), depth_(DepthBits(depth)), format_(format), sRGB_(sRGB) {}
+
+RenderTexturePtr RenderTexture::GetTemporary(int width, int height, int depth, RenderTextureFormat format, bool sRGB) {
+  auto& pool = Pool();
+  const int w = std::max(1, width), h = std::max(1, height), d = DepthBits(depth);
+  for (auto it = pool.begin(); it != pool.end(); ++it) {
+    const RenderTexture& t = **it;
+    if (t.width_ == w && t.height_ == h && t.depth_ == d && t.format_ == format && t.sRGB_ == sRGB) {
+      RenderTexturePtr found = *it;
+      pool.erase(it);
+      return found;
+    }
+  }
+  auto made = std::make_shared<RenderTexture>(w, h, d, format, sRGB);
+  made->temporary_ = true;
+  return made;
+}
+
+void RenderTexture::ReleaseTemporary(const RenderTexturePtr& texture) {
+  if (!texture || !texture->temporary_) return;
+  auto& pool = Pool();
+  if (std::find(pool.begin(), pool.end(), texture) != pool.end()) return;
+  pool.push_back(texture);
+  while (pool.size() > kPoolKeeps) {
+    pool.front()->Release();
+    pool.pop_front();
+  }
+}
+
+void RenderTexture::ClearTemporaryPool() {
+  for (const RenderTexturePtr& t : Pool()) t->Release();
+  Pool().clear();
+}
+
+int RenderTexture::temporaryPoolSize() { return static_cast<int>(Pool().size()); }
+
+namespace {
+// GL's internal format, and the format and type of the (empty) upload, for a colour format. The
+// renderer draws and blends in display values throughout, so the sRGB flag changes no storage:
+// what is drawn into a target reads back as it was drawn.
+struct GlColourFormat {
+  GLint internal;
+  GLenum format, type;
+};
+GlColourFormat ColourFormatOf(RenderTextureFormat f) {
+  switch (f) {
+    case RenderTextureFormat::RGB111110Float: return {GL_R11F_G11F_B10F, GL_RGB, GL_FLOAT};
+    case RenderTextureFormat::ARGBHalf:
+    case RenderTextureFormat::DefaultHDR: return {GL_RGBA16F, GL_RGBA, GL_FLOAT};
+    case RenderTextureFormat::ARGB32: break;
+  }
+  return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE};
+}
+}  // namespace
 
 bool RenderTexture::Create() {
   if (!created_) {
@@ -45,7 +108,8 @@ bool RenderTexture::MakeTarget() {
   GLuint tex = 0, fbo = 0, depth = 0;
   glGenTextures(1, &tex);
   glBindTexture(GL_TEXTURE_2D, tex);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  const GlColourFormat cf = ColourFormatOf(format_);
+  glTexImage2D(GL_TEXTURE_2D, 0, cf.internal, width_, height_, 0, cf.format, cf.type, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -58,7 +122,7 @@ bool RenderTexture::MakeTarget() {
   if (depth_ > 0) {
     glGenRenderbuffers(1, &depth);
     glBindRenderbuffer(GL_RENDERBUFFER, depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width_, height_);
+    glRenderbufferStorage(GL_RENDERBUFFER, depth_ <= 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24, width_, height_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
     depthBuffer_.Set(depth);
   }

@@ -23,7 +23,12 @@ namespace engine {
 enum class TextureFormat { Alpha8 = 1, RGB24 = 3, RGBA32 = 4, ARGB32 = 5 };
 // How a texture is sampled: Point keeps its pixels' hard steps; Bilinear blends the four nearest;
 // Trilinear also blends between mipmaps, for pictures drawn smaller or larger than their pixels.
+// With a mip chain, Bilinear takes the nearest mipmap's four pixels and Trilinear blends the two
+// nearest mipmaps.
 enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
+// What lies beyond the texture's edges when sampled outside 0..1: the edge pixels stretched
+// (Clamp), the picture again (Repeat), or mirrored every other time (Mirror).
+enum class TextureWrapMode { Repeat = 0, Clamp = 1, Mirror = 2 };
 
 class Texture2D {
  public:
@@ -55,6 +60,19 @@ class Texture2D {
   // A change takes effect at the next upload.
   void SetFilterMode(FilterMode mode) {
     filter_ = mode;
+    ++version_;
+  }
+  TextureWrapMode wrapMode() const { return wrap_; }
+  // A change takes effect at the next upload.
+  void SetWrapMode(TextureWrapMode mode) {
+    wrap_ = mode;
+    ++version_;
+  }
+  // Whether the renderer makes and samples mipmaps (halved pictures, for drawing it smaller) with
+  // Point and Bilinear filtering too; Trilinear always does. Off by default.
+  bool mipmapped() const { return mipmapped_; }
+  void SetMipmapped(bool on) {
+    mipmapped_ = on;
     ++version_;
   }
   bool hasAlpha() const { return format_ != TextureFormat::RGB24; }
@@ -120,6 +138,8 @@ class Texture2D {
   int applyCount_ = 0;
   std::uint64_t version_ = 0;
   FilterMode filter_ = FilterMode::Point;
+  TextureWrapMode wrap_ = TextureWrapMode::Clamp;
+  bool mipmapped_ = false;
   std::vector<Color32> pixels_;
   mutable std::uint64_t opaqueVersion_ = ~0ull;
   mutable bool opaque_ = false;

@@ -149,12 +149,18 @@ void ReadField(const XmlReader& parent, std::string_view name, T& value) {
   value = std::move(fresh);
 }
 
+// "'text' what type": a message about a value's text, appended piece by piece (GCC 12 misreads
+// an inlined chain of string sums at -O2 and warns of overlapping copies, -Wrestrict).
+inline std::string QuotedValue(std::string_view text, std::string_view what, std::string_view type = {}) {
+  std::string message;
+  message.reserve(text.size() + what.size() + type.size() + 2);
+  message.append("'").append(text).append("'").append(what).append(type);
+  return message;
+}
+
 // An enumeration text that names no member: noted by a lenient read, else the read fails.
 [[noreturn]] inline void FailUnknownMember(const XmlReader& reader, std::string_view text, const std::string& type) {
-  // Appended piece by piece: GCC 12 misreads the inlined chain of string sums at -O2 (-Wrestrict).
-  std::string message;
-  message.reserve(text.size() + type.size() + 24);
-  message.append("'").append(text).append("' is not a member of ").append(type);
+  const std::string message = QuotedValue(text, " is not a member of ", type);
   if (tUnknownValues) {
     try {
       reader.Fail(message);
@@ -275,12 +281,12 @@ void ReadContent(XmlReader& reader, T& value) {
   if constexpr (std::same_as<T, bool>) {
     const std::string_view text = reader.TextView(scratch);
     const std::optional<bool> parsed = XmlConvert::ToBoolean(text);
-    if (!parsed) reader.Fail("'" + std::string(text) + "' is not a boolean");
+    if (!parsed) reader.Fail(QuotedValue(text, " is not a boolean"));
     value = *parsed;
   } else if constexpr (XmlInteger<T>) {
     const std::string_view text = reader.TextView(scratch);
     const std::optional<T> parsed = XmlConvert::ToInteger<T>(text);
-    if (!parsed) reader.Fail("'" + std::string(text) + "' is not a valid " + XmlTypeName<T>());
+    if (!parsed) reader.Fail(QuotedValue(text, " is not a valid ", XmlTypeName<T>()));
     value = *parsed;
   } else if constexpr (std::floating_point<T>) {
     static_assert(std::same_as<T, float> || std::same_as<T, double>, "float or double");

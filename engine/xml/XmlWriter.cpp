@@ -12,7 +12,8 @@ void XmlOutput::NewLine(std::size_t depth) {
   // A line break and the indentation of the deepest level so far, cut to this level's.
   const std::size_t length = 1 + depth * indent.size();
   if (lineStart.size() < length) {
-    lineStart = "\n";
+    // assign, not operator=: GCC 12 misreads that one inlined at -O2 (-Wrestrict).
+    lineStart.assign(1, '\n');
     for (std::size_t i = 0; i < depth * 2 + 8; ++i) lineStart += indent;
   }
   text.append(lineStart, 0, length);

@@ -2,7 +2,6 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frame/popups/PopupTemplates.h"
 #include "minigames/shared/GameScreenKit.h"
 
 namespace OmrikVault {
@@ -25,13 +24,7 @@ engine::Slider* BuildDifficultySlider(engine::RectTransform* canvas, Vector2 off
     notch->SetPivot(Vector2(0.5f, 0));
     notch->SetSizeDelta(Vector2(72, 48));
     notch->SetAnchoredPosition(Vector2(0, 12));
-    auto* text = notch->gameObject().AddComponent<engine::Text>();
-    text->SetFont(engine::Font::Create(PopupTemplates::cLatinFamily));
-    text->SetFontSize(36);
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    text->SetColor(Color(0.25f, 0.16f, 0.1f, 1));
-    text->SetText(labels[static_cast<std::size_t>(i)]);
-    text->SetRaycastTarget(false);
+    TextLabel(notch, 36, Color(0.25f, 0.16f, 0.1f, 1))->SetText(labels[static_cast<std::size_t>(i)]);
   }
   engine::RectTransform* knob = engine::RectTransform::CreateObject("Handle", box);
   knob->SetAnchors(Vector2(0, 0.5f), Vector2(0, 0.5f));

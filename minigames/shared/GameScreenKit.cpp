@@ -9,6 +9,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
+#include "frame/popups/PopupTemplates.h"
 #include "minigames/shared/MinigameResources.h"
 
 namespace OmrikVault {
@@ -70,6 +71,16 @@ engine::Image* PictureOn(engine::RectTransform* box, std::string_view picture, e
   else
     image->SetColor(fallback);
   return image;
+}
+
+engine::Text* TextLabel(engine::RectTransform* box, int size, engine::Color colour) {
+  auto* text = box->gameObject().AddComponent<engine::Text>();
+  text->SetFont(engine::Font::Create(PopupTemplates::cLatinFamily));
+  text->SetFontSize(size);
+  text->SetAlignment(engine::TextAnchor::MiddleCenter);
+  text->SetColor(colour);
+  text->SetRaycastTarget(false);
+  return text;
 }
 
 engine::Button* IconButton(std::string_view name, engine::RectTransform* parent, engine::Vector2 anchor,

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 
 namespace OmrikVault {
 
@@ -37,6 +38,8 @@ engine::RectTransform* AnchoredBox(std::string_view name, engine::RectTransform*
                                    engine::Vector2 offset, engine::Vector2 size);
 // An image from a minigame picture (resource path), or a plain colour when it is missing.
 engine::Image* PictureOn(engine::RectTransform* box, std::string_view picture, engine::Color fallback);
+// A centred label of that size and colour filling the box, which takes no taps.
+engine::Text* TextLabel(engine::RectTransform* box, int size, engine::Color colour);
 // A button showing a picture, calling `onClick`.
 engine::Button* IconButton(std::string_view name, engine::RectTransform* parent, engine::Vector2 anchor,
                            engine::Vector2 offset, engine::Vector2 size, std::string_view picture,

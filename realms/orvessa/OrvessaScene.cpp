@@ -5,6 +5,7 @@
 #include "frame/startup/OmrikSceneManager.h"
 #include "realms/world/RealmSceneList.h"
 #include "realms/world/SceneKit.h"
+#include "realms/orvessa/OrvessaPlanarReflections.h"
 
 namespace OmrikVault {
 namespace {
@@ -27,6 +28,7 @@ RealmTheme OrvessaTheme() {
   t.pathSurface = Surface::Wood;
   // The sea all round the island, the jetty's strip left as land to the north-west.
   t.water = true;
+  t.mirror = &MirrorWater<OrvessaPlanarReflections>;
   t.ponds = {{0, -42, 98, 14}, {-42, 8, 14, 86}, {42, 8, 14, 86}, {8, 42, 66, 14}, {-31, 42, 8, 14}};
   t.paths = {{{V(0, 0, -26), V(0, 0, 6), V(-22, 0, 20), V(-24, 0, 46)}, 4}};
   t.keepOut = {{14, 14, 12, 10}, {-24, 40, 10, 16}};

@@ -7,6 +7,7 @@
 #include "realms/world/RealmSceneList.h"
 #include "realms/world/SceneKit.h"
 #include "realms/world/Inhabitants.h"
+#include "realms/sabrae/QmorPlanarReflections.h"
 
 namespace OmrikVault {
 namespace {
@@ -30,6 +31,7 @@ RealmTheme QuenmoorTheme() {
   t.paths = {{{V(4, 0, -44), V(4, 0, -24), V(12, 0, -8), V(6, 0, 8), V(-6, 0, 20), V(-12, 0, 28)}, 4},
              {{V(12, 0, -8), V(24, 0, 6), V(24, 0, 14)}, 3}};
   t.water = true;
+  t.mirror = &MirrorWater<QmorPlanarReflections>;
   t.ponds = {{-30, 8, 22, 18}};
   t.keepOut = {{24, 18, 16, 16}, {-12, 36, 26, 14}};
   t.props = {C(0.55f, 0.55f, 0.58f), C(0.5f, 0.48f, 0.52f), C(0.6f, 0.58f, 0.6f)};

@@ -5,6 +5,7 @@
 #include "frame/startup/OmrikSceneManager.h"
 #include "realms/world/RealmSceneList.h"
 #include "realms/world/SceneKit.h"
+#include "realms/sarandor/SarandorPlanarReflections.h"
 
 namespace OmrikVault {
 namespace {
@@ -27,6 +28,7 @@ RealmTheme SarandorTheme() {
   t.pathSurface = Surface::Stone;
   t.paths = {{{V(-6, 0, -46), V(-6, 0, -20), V(6, 0, -6), V(10, 0, 4)}, 4}};
   t.water = true;
+  t.mirror = &MirrorWater<SarandorPlanarReflections>;
   t.ponds = {{14, 12, 14, 10}};
   t.waterColour = C(0.2f, 0.65f, 0.7f, 0.8f);
   t.keepOut = {{-22, 30, 24, 24}, {20, 36, 16, 16}};

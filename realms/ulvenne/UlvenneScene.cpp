@@ -5,6 +5,7 @@
 #include "frame/startup/OmrikSceneManager.h"
 #include "realms/world/RealmSceneList.h"
 #include "realms/world/SceneKit.h"
+#include "realms/ulvenne/UlvennePlanarReflections.h"
 
 namespace OmrikVault {
 namespace {
@@ -27,6 +28,7 @@ RealmTheme UlvenneTheme() {
   t.pathSurface = Surface::Wood;
   // The bay in the north, split by the pier's strip of land.
   t.water = true;
+  t.mirror = &MirrorWater<UlvennePlanarReflections>;
   t.ponds = {{-16, 31, 52, 24}, {22, 31, 16, 24}};
   t.paths = {{{V(-10, 0, -42), V(-10, 0, -10), V(9, 0, 2), V(11, 0, 38)}, 4},
              {{V(-40, 0, -8), V(-10, 0, -10), V(30, 0, -6)}, 4}};

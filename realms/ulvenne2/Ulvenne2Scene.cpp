@@ -5,6 +5,7 @@
 #include "frame/startup/OmrikSceneManager.h"
 #include "realms/world/RealmSceneList.h"
 #include "realms/world/SceneKit.h"
+#include "realms/ulvenne2/Ulvenne2PlanarReflections.h"
 
 namespace OmrikVault {
 namespace {
@@ -28,6 +29,7 @@ RealmTheme Ulvenne2Theme() {
   t.surface = Surface::Grass;
   t.pathSurface = Surface::Wood;
   t.water = true;
+  t.mirror = &MirrorWater<Ulvenne2PlanarReflections>;
   t.ponds = {{-20, 6, 30, 40}};
   t.paths = {{{V(12, 0, -36), V(12, 0, -10), V(2, 0, 4), V(2, 0, 20), V(-18, 0, 31)}, 4}};
   t.keepOut = {{22, 18, 14, 12}, {-18, 34, 20, 6}};

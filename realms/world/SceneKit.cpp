@@ -18,7 +18,6 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/PlanarReflection.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/vcam/CameraBrain.h"
 #include "engine/vcam/StateDrivenCamera.h"
@@ -65,28 +64,17 @@ engine::MeshPtr MeshOf(Shape shape) {
   return cube;
 }
 
-// A flat rectangle facing up, centred on the origin, made of square tiles that each show the
-// whole surface picture once (so that the picture repeats across the ground).
+// A flat rectangle facing up, centred on the origin, whose surface picture shows once on every
+// square of `tile` units.
 engine::MeshPtr TiledGround(float width, float depth, float tile) {
-  const int nx = std::max(1, static_cast<int>(std::ceil(width / tile)));
-  const int nz = std::max(1, static_cast<int>(std::ceil(depth / tile)));
-  std::vector<engine::Vector3> v, n;
-  std::vector<engine::Vector2> uv;
-  std::vector<std::uint32_t> t;
-  v.reserve(static_cast<std::size_t>(nx * nz * 4));
-  for (int j = 0; j < nz; ++j)
-    for (int i = 0; i < nx; ++i) {
-      const float x0 = -width * 0.5f + width * static_cast<float>(i) / static_cast<float>(nx);
-      const float x1 = -width * 0.5f + width * static_cast<float>(i + 1) / static_cast<float>(nx);
-      const float z0 = -depth * 0.5f + depth * static_cast<float>(j) / static_cast<float>(nz);
-      const float z1 = -depth * 0.5f + depth * static_cast<float>(j + 1) / static_cast<float>(nz);
-      const auto base = static_cast<std::uint32_t>(v.size());
-      v.insert(v.end(), {{x0, 0, z0}, {x1, 0, z0}, {x1, 0, z1}, {x0, 0, z1}});
-      n.insert(n.end(), 4, engine::Vector3(0, 1, 0));
-      uv.insert(uv.end(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
-      // Clockwise seen from above, the engine's front.
-      t.insert(t.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-    }
+  // One quad whose texture repeats every `tile` units (the surface textures wrap).
+  const float u = width / std::max(tile, 1e-3f), w = depth / std::max(tile, 1e-3f);
+  std::vector<engine::Vector3> v{{-width * 0.5f, 0, -depth * 0.5f}, {width * 0.5f, 0, -depth * 0.5f},
+                                 {width * 0.5f, 0, depth * 0.5f}, {-width * 0.5f, 0, depth * 0.5f}};
+  std::vector<engine::Vector3> n(4, engine::Vector3(0, 1, 0));
+  std::vector<engine::Vector2> uv{{0, 0}, {u, 0}, {u, w}, {0, w}};
+  // Clockwise seen from above, the engine's front.
+  std::vector<std::uint32_t> t{0, 1, 2, 0, 2, 3};
   auto mesh = std::make_shared<engine::Mesh>("TiledGround");
   mesh->SetVertices(std::move(v));
   mesh->SetNormals(std::move(n));
@@ -209,14 +197,6 @@ engine::GameObject* LevelBuilder::Water(std::string_view name, engine::Vector3 c
   material->SetFloat("_ReflectionStrength", 0.45f);
   material->SetRenderQueue(engine::Material::kTransparentQueue);
   visual->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
-  // The first plane mirrors what stands around it, at half the camera's resolution; the mirror's
-  // picture is shared by every water material, so further planes at its height need none.
-  if (!mirrored_) {
-    auto* mirror = plane->AddComponent<engine::PlanarReflection>();
-    mirror->target = plane;
-    mirror->resolutionScale = 0.5f;
-    mirrored_ = true;
-  }
   return plane;
 }
 
@@ -480,10 +460,19 @@ void BuildRealmScene(engine::Scene& scene, const RealmTheme& theme) {
 
   std::vector<PlanRect> ponds = theme.ponds;
   if (theme.water && ponds.empty()) ponds.push_back({cx - width * 0.25f, cz + depth * 0.175f, width * 0.3f, depth * 0.2f});
-  if (theme.water)
-    for (std::size_t i = 0; i < ponds.size(); ++i)
-      b.Water(i == 0 ? std::string("Water") : "Water" + std::to_string(i), engine::Vector3(ponds[i].x, 0, ponds[i].z),
-              ponds[i].width, ponds[i].depth, theme.waterColour);
+  if (theme.water) {
+    // Every pond lies in one plane, under one surface object that the realm's mirror reflects in.
+    engine::GameObject* surface = scene.CreateObject("WaterSurface", level);
+    surface->SetLayer(RealmLayers::Water);
+    for (std::size_t i = 0; i < ponds.size(); ++i) {
+      engine::GameObject* water = b.Water(i == 0 ? std::string("Water") : "Water" + std::to_string(i),
+                                          engine::Vector3(ponds[i].x, 0, ponds[i].z), ponds[i].width, ponds[i].depth,
+                                          theme.waterColour);
+      if (i == 0) surface->transform().SetPosition(engine::Vector3(cx, water->transform().position().y, cz));
+      water->transform().SetParent(&surface->transform(), true);
+    }
+    if (theme.mirror) theme.mirror(*surface);
+  }
   Scatter(b, theme, paths, theme.water ? ponds : std::vector<PlanRect>{}, width, depth);
   if (theme.landmarks) theme.landmarks(b);
 

@@ -10,12 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Material.h"
 
 namespace engine {
-class GameObject;
 class Scene;
 }  // namespace engine
 
@@ -102,15 +102,14 @@ class LevelBuilder {
   void PathAlong(std::string_view name, const PlanPath& path, engine::Color colour);
 
   // A water plane over a basin that the navigation mesh leaves out; its material shows the
-  // world mirrored across it ("_PlanarReflectionTexture", drawn by the plane's own mirror) over its
-  // colour.
+  // world mirrored across it ("_PlanarReflectionTexture", drawn by a realm's water mirror) over
+  // its colour.
   engine::GameObject* Water(std::string_view name, engine::Vector3 centre, float width, float depth, engine::Color colour);
 
  private:
   engine::Scene& scene_;
   engine::GameObject& level_;
   Surface pathSurface_ = Surface::Sand;
-  bool mirrored_ = false;
 };
 
 struct RealmTheme {
@@ -139,11 +138,25 @@ struct RealmTheme {
   float size = 80;  // the square ground's side
   bool water = false;
   engine::Color waterColour{0.2f, 0.45f, 0.75f, 0.8f};
+  // Puts the realm's water mirror on the object that holds its water planes ("WaterSurface": they
+  // all lie in its plane and show one picture); none: the water shows its colour alone.
+  std::function<void(engine::GameObject& water)> mirror;
   bool fog = false;
   engine::Color fogColour{0.8f, 0.85f, 0.9f, 1};
   // The realm's own landmarks, placed after the ground, walls and props.
   std::function<void(LevelBuilder&)> landmarks;
 };
+
+// A realm's water mirror of class `Mirror` (a PlanarReflections) on a water plane: at a third of the
+// camera's resolution, drawing neither the water nor the ground below it.
+template <class Mirror>
+void MirrorWater(engine::GameObject& water) {
+  auto* mirror = water.AddComponent<Mirror>();
+  mirror->target = &water;
+  mirror->reflectionSettings.resolution = Mirror::Resolution::Third;
+  mirror->reflectionSettings.reflectionLayers =
+      ~((1u << RealmLayers::Water) | (1u << RealmLayers::Ground) | (1u << RealmLayers::Path));
+}
 
 // Builds the whole scene: level (ground, walls, props, landmarks, water, navigation surface),
 // light, player start and player, main camera and camera rig.

@@ -3,7 +3,8 @@
 
   JigsawGameImages/<Realm>/<Realm>_Jigsaw_NN   the gallery pictures, 800 x 600 (realm scenery with
                                                one of the realm's creatures in front)
-  JigsawGameImages/SarandorEvent/ComingSoon    the tile of an event reward still to come
+  JigsawGameImages/SarandorEvent/ComingSoon    the tile of an event reward still to come (the
+                                               rewards' own pictures come from tools/daily_rewards)
   JigsawGalleryPrefabs/Outlines/P<N>_<K>       the outline of piece K of the N-piece puzzle: a
                                                grid cell with round tabs and blanks, white where
                                                the piece is, clear elsewhere
@@ -48,7 +49,6 @@ PICTURES = {
     "Orvessa": ("Orvessa", ["Orvessa_Lumi", "Orvessa_Saro", "Orvessa_Nell"]),
     "Zamirel": ("Zamirel", ["Z_Anka01", "Z_Tiba03", "Z_Quill"]),
     "Sarandor": ("Sarandor", ["SR_Kellan", "SR_Oduna", "SR_Wyn"]),
-    "SarandorEvent": ("Sarandor", ["SR_Mirri03", "SR_Fennick01", "SR_Tamsa01"]),
 }
 
 

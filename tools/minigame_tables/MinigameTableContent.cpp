@@ -371,4 +371,19 @@ OmrikVault::WordSearchTable WordSearchGrids() {
   return table;
 }
 
+OmrikVault::DotToDotTable DotToDotPictures() {
+  OmrikVault::DotToDotTable table;
+  for (RealmID realm : {RealmID::Hub, RealmID::Sabrae, RealmID::Ulvenne, RealmID::Orvessa, RealmID::Zamirel, RealmID::Sarandor}) {
+    std::vector<ActivityPicture> list;
+    const std::string name(engine::EnumName(realm));
+    for (int i = 1; i <= 3; ++i) {
+      ActivityPicture picture;
+      picture.Path = name + "_DotToDot_0" + std::to_string(i);
+      list.push_back(std::move(picture));
+    }
+    table.Add(realm, std::move(list));
+  }
+  return table;
+}
+
 }  // namespace minigame_tables

@@ -1,6 +1,7 @@
 #pragma once
 // The design tables of the sticker games, as the content authors set them: which stickers and
 // backgrounds each realm has. The pictures are drawn by tools/minigame_art under the same names.
+#include "minigames/creative/dottodot/DotToDotGame.h"
 #include "minigames/creative/dressingup/DressingUpGameData.h"
 #include "minigames/creative/jigsaw/JigsawGameDataHandler.h"
 #include "minigames/creative/matchingpairs/MatchingPairsDataHandler.h"
@@ -34,6 +35,8 @@ OmrikVault::MatchingPairsTable MatchingPairsPictures();
 // The word searches: per realm and difficulty a word list and three grids of 6 rows and 6, 8
 // or 10 columns, each hiding every word of the list (across, down or diagonally, either way).
 OmrikVault::WordSearchTable WordSearchGrids();
+// The dot-to-dot galleries: per realm the three pictures tools/dot_to_dot_art draws.
+OmrikVault::DotToDotTable DotToDotPictures();
 // Whether the grid (6 rows of `columns` letters) holds the word along a line, either way.
 bool GridHoldsWord(const std::string& letters, int columns, const std::string& word);
 

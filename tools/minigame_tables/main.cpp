@@ -81,6 +81,9 @@ int main(int argc, char** argv) {
       {std::string(OmrikVault::WordSearchDataHandler::BackgroundSavePath),
        TableWriter<OmrikVault::WordSearchTable>(OmrikVault::WordSearchDataHandler::BackgroundSavePath,
                                                 minigame_tables::WordSearchGrids)},
+      {std::string(OmrikVault::DotToDotGameDataHandler::SavePath),
+       TableWriter<OmrikVault::DotToDotTable>(OmrikVault::DotToDotGameDataHandler::SavePath,
+                                              minigame_tables::DotToDotPictures)},
   };
   if (fromPictures || testSnapPoints) {
     OmrikVault::SerializationStatus written =

@@ -4,11 +4,12 @@
 #include <optional>
 #include <string_view>
 
-#include "frame/contexts/EventRewardPictures.h"
+#include "frame/rewards/DailyReward.h"
 
 namespace OmrikVault {
 
-using JigsawGameTable = RewardPictureTable;
+// The same form as the event realm's record of the jigsaw rewards earned.
+using JigsawGameTable = DailyRewardTracker::PictureLists;
 
 class JigsawGameDataHandler {
  public:

@@ -5,6 +5,7 @@
 #include "base/DebugUtils.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
+#include "frame/rewards/DailyRewardManager.h"
 #include "frame/startup/LoadingScreen.h"
 #include "minigames/creative/jigsaw/JigsawGameDataHandler.h"
 #include "minigames/creative/jigsaw/JigsawPuzzleController.h"
@@ -40,9 +41,10 @@ std::string JigsawGameGalleryHandler::TemplateFor(Difficulty difficulty) {
 void JigsawGameGalleryHandler::Start() {
   mButtons.clear();
   mCurrentRealm = CurrentMinigameRealm(_DebugRealmID);
-  std::optional<JigsawGameTable> table = mCurrentRealm == RealmID::SarandorEvent
-                                             ? EventRewardPictures::EarnedPictures(RewardType::Jigsaw)
-                                             : JigsawGameDataHandler::Load();
+  // The event realm shows the jigsaw rewards the player has earned.
+  std::optional<JigsawGameTable> table;
+  if (mCurrentRealm != RealmID::SarandorEvent) table = JigsawGameDataHandler::Load();
+  else if (DailyRewardManager* rewards = DailyRewardManager::Get()) table = rewards->GetDailyRewardTracker().JigsawGameData;
   if (!table) {
     DebugUtils::LogError("Jigsaw game data has not been set up..");
     return;
@@ -88,7 +90,8 @@ void JigsawGameGalleryHandler::SetUpGalleryPictures(const std::vector<ActivityPi
     }
   }
   if (mCurrentRealm != RealmID::SarandorEvent) return;
-  const std::vector<std::string> days = EventRewardPictures::ComingSoonDays(RewardType::Jigsaw);
+  DailyRewardManager* rewards = DailyRewardManager::Get();
+  const std::vector<std::string> days = rewards ? rewards->CheckForComingSoonPictures(RewardType::Jigsaw) : std::vector<std::string>{};
   const std::size_t parity = pictures.size() % 2;
   for (std::size_t j = 0; j < days.size(); ++j) {
     engine::GameObject* tile = AddTile(j % 2 == parity);

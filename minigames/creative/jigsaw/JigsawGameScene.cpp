@@ -125,12 +125,7 @@ void BuildTile(engine::GameObject& root) {
   auto* back = dayBox->gameObject().AddComponent<engine::Image>();
   back->SetColor(Color(0.35f, 0.2f, 0.45f, 0.9f));
   back->SetRaycastTarget(false);
-  auto* label = StretchedBox("Text", dayBox)->gameObject().AddComponent<engine::Text>();
-  label->SetFont(engine::Font::Create(PopupTemplates::cLatinFamily));
-  label->SetFontSize(26);
-  label->SetAlignment(engine::TextAnchor::MiddleCenter);
-  label->SetColor(Color::white);
-  label->SetRaycastTarget(false);
+  engine::Text* label = TextLabel(StretchedBox("Text", dayBox), 26, Color::white);
   button->_ComingSoonDay = label;
   dayBox->gameObject().SetActive(false);
 }

@@ -73,12 +73,8 @@ void BuildBoard(engine::GameObject& root, const Board& board) {
     // Notes over the button while it plays, in the loop's colour.
     engine::RectTransform* notesBox = AnchoredBox("Notes", box, Vector2(0.5f, 1), Vector2(0, 10), Vector2(160, 70));
     notesBox->SetPivot(Vector2(0.5f, 0));
-    auto* notes = notesBox->gameObject().AddComponent<engine::Text>();
-    notes->SetFont(engine::Font::Create(PopupTemplates::cLatinFamily));
-    notes->SetFontSize(56);
-    notes->SetAlignment(engine::TextAnchor::MiddleCenter);
+    engine::Text* notes = TextLabel(notesBox, 56, Color::white);
     notes->SetText("\u266A \u266B");
-    notes->SetRaycastTarget(false);
     notesBox->gameObject().SetActive(false);
     music->_MusicNotesParticles = notes;
     for (int k = 1; k <= 3; ++k) {

@@ -1,11 +1,10 @@
 #include "minigames/creative/painting/PaintingGameLevel.h"
 
-#include <algorithm>
 
 #include "base/ActivityID.h"
 #include "engine/core/Transform.h"
-#include "engine/render/LineRenderer.h"
 #include "minigames/creative/painting/PaintingGameLevelSelectManager.h"
+#include "minigames/creative/painting/PaintingGameLineHandler.h"
 #include "minigames/creative/painting/PaintingGameSavedLine.h"
 #include "minigames/shared/MinigameRealm.h"
 #include "minigames/shared/MinigameResources.h"
@@ -83,41 +82,21 @@ void PaintingGameGalleryLineHandler::InitLines() {
   UpdateLinesPosition();
 }
 
-float PaintingGameGalleryLineHandler::FitFactor(float zoomWhenDrawn) const {
+float PaintingGameGalleryLineHandler::ViewZoom() const {
   const engine::RectTransform* image = _ImageTransform.Get();
-  const float scale = image ? image->transform().localScale().x : mStartScale;
-  return scale / mStartScale / UsableZoomWhenDrawn(zoomWhenDrawn);
+  return (image ? image->transform().localScale().x : mStartScale) / mStartScale;
 }
 
 void PaintingGameGalleryLineHandler::UpdateLinesSize() {
-  engine::GameObject* root = _LinesTransform.Get();
-  if (!root) return;
-  for (engine::Transform* child : root->transform().children()) {
-    auto* line = child->gameObject().GetComponent<engine::LineRenderer>();
-    auto* saved = child->gameObject().GetComponent<PaintingGameSavedLine>();
-    if (!line || !saved) continue;
-    line->SetWidthMultiplier(saved->LineWidth * FitFactor(saved->ZoomWhenDrawn));
-  }
+  if (engine::GameObject* root = _LinesTransform.Get()) FitStrokeWidths(*root, ViewZoom());
 }
 
 void PaintingGameGalleryLineHandler::UpdateLinesPosition() {
   engine::GameObject* root = _LinesTransform.Get();
   engine::RectTransform* image = _ImageTransform.Get();
   if (!root || !image) return;
-  const engine::Vector3 at = image->transform().position();
-  mFittedAt = at;
-  for (engine::Transform* child : root->transform().children()) {
-    auto* line = child->gameObject().GetComponent<engine::LineRenderer>();
-    auto* saved = child->gameObject().GetComponent<PaintingGameSavedLine>();
-    if (!line || !saved) continue;
-    const float f = FitFactor(saved->ZoomWhenDrawn);
-    const int n = std::min(line->positionCount(), static_cast<int>(saved->Positions.size()));
-    for (int i = 0; i < n; ++i) {
-      engine::Vector3 p = (saved->Positions[static_cast<std::size_t>(i)] - saved->CenterWhenDrawn) * f + at;
-      p.z = 0;
-      line->SetPosition(i, p);
-    }
-  }
+  mFittedAt = image->transform().position();
+  FitStrokePoints(*root, ViewZoom(), mFittedAt);
 }
 
 }  // namespace OmrikVault

@@ -56,8 +56,8 @@ class PaintingGameGalleryLineHandler : public engine::Component {
   void InitLines();
   void UpdateLinesSize();
   void UpdateLinesPosition();
-  // The factor a stroke drawn at `zoomWhenDrawn` is shown at here.
-  float FitFactor(float zoomWhenDrawn) const;
+  // The zoom the thumbnail shows the picture at: its scale over the start scale.
+  float ViewZoom() const;
   bool Fitted() const { return mFitted; }
 
  private:

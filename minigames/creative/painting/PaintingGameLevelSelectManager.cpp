@@ -4,7 +4,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Resources.h"
-#include "frame/contexts/PaintingRewardLookup.h"
+#include "frame/contexts/CalendarPaintingLookup.h"
+#include "frame/rewards/DailyRewardManager.h"
 #include "frame/startup/OmrikSceneManager.h"
 #include "minigames/creative/painting/PaintingGameColorHandler.h"
 #include "minigames/creative/painting/PaintingGameDataHandler.h"
@@ -65,22 +66,13 @@ void PaintingGameLevelSelectManager::LoadGalleryImages() {
   if (mRealm == RealmID::SarandorEvent) {
     TriggerEventAnalytics();
     // The event's pictures are the daily rewards collected so far.
-    if (PaintingRewardLookup::HasEventRewards()) {
-      std::vector<ActivityPicture> collected;
-      for (std::string& path : PaintingRewardLookup::CollectedEventPictures()) {
-        ActivityPicture picture;
-        picture.SetPath(std::move(path));
-        collected.push_back(std::move(picture));
-      }
-      source.emplace();
-      source->Add(RealmID::SarandorEvent, std::move(collected));
-    }
+    if (DailyRewardManager* rewards = DailyRewardManager::Get()) source = rewards->GetDailyRewardTracker().PaintingGameData;
   } else {
     source = PaintingGameDataHandler::Load();
   }
   const std::vector<ActivityPicture>* pictures = source ? source->Find(mRealm) : nullptr;
   if (!pictures) return;
-  if (mRealm == RealmID::Hub && PaintingRewardLookup::IsItChristmasTime()) {
+  if (mRealm == RealmID::Hub && CalendarPaintingLookup::IsItChristmasTime()) {
     SetUpChristmasEvent(*pictures);
     return;
   }
@@ -88,7 +80,9 @@ void PaintingGameLevelSelectManager::LoadGalleryImages() {
   for (int i = 0; i < count; ++i)
     if (PaintingGameLevel* button = MakeButton(i)) ShowPicture(*button, (*pictures)[static_cast<std::size_t>(i)].Path);
   if (mRealm == RealmID::SarandorEvent) {
-    const std::vector<std::string> days = PaintingRewardLookup::ComingSoonPictureDays();
+    DailyRewardManager* rewards = DailyRewardManager::Get();
+    const std::vector<std::string> days =
+        rewards ? rewards->CheckForComingSoonPictures(RewardType::Picture) : std::vector<std::string>{};
     for (std::size_t k = 0; k < days.size(); ++k) {
       const int at = count + static_cast<int>(k);
       PaintingGameLevel* button = MakeButton(at);
@@ -105,10 +99,10 @@ void PaintingGameLevelSelectManager::SetUpChristmasEvent(const std::vector<Activ
   for (int k = 0; k < static_cast<int>(pictures.size()); ++k) {
     PaintingGameLevel* button = MakeButton(k);
     if (!button) continue;
-    if (PaintingRewardLookup::IsPaintingLocked(k)) {
+    if (CalendarPaintingLookup::IsPaintingLocked(k)) {
       button->gameObject().SetName("ComingSoon_" + std::to_string(k));
       button->SetUpImage(std::string(PaintingGameDataHandler::DataPath) + "Hub/ComingSoon", true);
-      button->SetUpComingSoonDate(PaintingRewardLookup::PaintingUnlockDate(k));
+      button->SetUpComingSoonDate(CalendarPaintingLookup::PaintingUnlockDate(k));
     } else {
       ShowPicture(*button, pictures[static_cast<std::size_t>(k)].Path);
     }

@@ -1,5 +1,7 @@
 #include "minigames/creative/painting/PaintingGameLineHandler.h"
 
+#include <algorithm>
+
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/math/Color32.h"
@@ -168,6 +170,30 @@ void BuildPaintingLineTemplate(engine::GameObject& root) {
   line->SetPositionCount(1);
   line->SetUseWorldSpace(true);
   root.AddComponent<PaintingGameSavedLine>();
+}
+
+void FitStrokeWidths(engine::GameObject& root, float scale) {
+  for (engine::Transform* child : root.transform().children()) {
+    auto* line = child->gameObject().GetComponent<engine::LineRenderer>();
+    auto* saved = child->gameObject().GetComponent<PaintingGameSavedLine>();
+    if (line && saved) line->SetWidthMultiplier(saved->LineWidth * (scale / UsableZoomWhenDrawn(saved->ZoomWhenDrawn)));
+  }
+}
+
+void FitStrokePoints(engine::GameObject& root, float scale, engine::Vector3 at) {
+  for (engine::Transform* child : root.transform().children()) {
+    auto* line = child->gameObject().GetComponent<engine::LineRenderer>();
+    auto* saved = child->gameObject().GetComponent<PaintingGameSavedLine>();
+    if (!line || !saved) continue;
+    const float f = scale / UsableZoomWhenDrawn(saved->ZoomWhenDrawn);
+    // The stroke being drawn has its points in the renderer only until it ends.
+    const int n = std::min(line->positionCount(), static_cast<int>(saved->Positions.size()));
+    for (int i = 0; i < n; ++i) {
+      engine::Vector3 p = (saved->Positions[static_cast<std::size_t>(i)] - saved->CenterWhenDrawn) * f + at;
+      p.z = 0;
+      line->SetPosition(i, p);
+    }
+  }
 }
 
 PaintingGameSavedLineData PaintingGameSavedLine::ToData() const {

@@ -52,4 +52,11 @@ class PaintingGameLineHandler : public engine::Component {
 // Builds a stroke: a line renderer of one point in world space (screen pixels).
 void BuildPaintingLineTemplate(engine::GameObject& root);
 
+// Lays the strokes under `root` out for a view of the picture at `scale` (its zoom) placed at
+// `at`: with f = scale / the zoom a stroke was drawn at (a damaged zoom counting as 1), its
+// width is the drawn width x f and each point (drawn point - centre when drawn) x f + at, flat.
+// The canvas's zoom and the gallery's thumbnails both show strokes this way.
+void FitStrokeWidths(engine::GameObject& root, float scale);
+void FitStrokePoints(engine::GameObject& root, float scale, engine::Vector3 at);
+
 }  // namespace OmrikVault

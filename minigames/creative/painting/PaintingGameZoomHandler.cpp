@@ -5,11 +5,10 @@
 
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/LineRenderer.h"
 #include "frame/input/OmrikGesturePinch.h"
 #include "frame/input/OmrikGestureSwipe.h"
 #include "frame/input/OmrikInputManager.h"
-#include "minigames/creative/painting/PaintingGameSavedLine.h"
+#include "minigames/creative/painting/PaintingGameLineHandler.h"
 
 namespace OmrikVault {
 
@@ -76,35 +75,11 @@ void PaintingGameZoomHandler::SetBoxLimits() {
 }
 
 void PaintingGameZoomHandler::UpdateLinesSize() {
-  engine::GameObject* root = _LinesTransform.Get();
-  if (!root) return;
-  const float zoom = ZoomSliderValue();
-  for (engine::Transform* child : root->transform().children()) {
-    auto* line = child->gameObject().GetComponent<engine::LineRenderer>();
-    auto* saved = child->gameObject().GetComponent<PaintingGameSavedLine>();
-    if (!line || !saved) continue;
-    line->SetWidthMultiplier(saved->LineWidth * (zoom / UsableZoomWhenDrawn(saved->ZoomWhenDrawn)));
-  }
+  if (engine::GameObject* root = _LinesTransform.Get()) FitStrokeWidths(*root, ZoomSliderValue());
 }
 
 void PaintingGameZoomHandler::UpdateLinesPosition() {
-  engine::GameObject* root = _LinesTransform.Get();
-  if (!root) return;
-  const float zoom = ZoomSliderValue();
-  const engine::Vector3 at = CenterPosition();
-  for (engine::Transform* child : root->transform().children()) {
-    auto* line = child->gameObject().GetComponent<engine::LineRenderer>();
-    auto* saved = child->gameObject().GetComponent<PaintingGameSavedLine>();
-    if (!line || !saved) break;
-    const float f = zoom / UsableZoomWhenDrawn(saved->ZoomWhenDrawn);
-    // The stroke being drawn has its points in the renderer only until it ends.
-    const int n = std::min(line->positionCount(), static_cast<int>(saved->Positions.size()));
-    for (int i = 0; i < n; ++i) {
-      engine::Vector3 p = (saved->Positions[static_cast<std::size_t>(i)] - saved->CenterWhenDrawn) * f + at;
-      p.z = 0;
-      line->SetPosition(i, p);
-    }
-  }
+  if (engine::GameObject* root = _LinesTransform.Get()) FitStrokePoints(*root, ZoomSliderValue(), CenterPosition());
 }
 
 bool PaintingGameZoomHandler::CheckDragLimits(engine::Vector2 p) const {

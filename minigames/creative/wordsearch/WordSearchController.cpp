@@ -7,7 +7,6 @@
 #include "base/DebugUtils.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
-#include "engine/input/Input.h"
 #include "engine/ui/LayoutGroup.h"
 #include "frame/popups/OmrikPopUpHandler.h"
 #include "minigames/creative/wordsearch/WordSearchLetter.h"
@@ -15,6 +14,7 @@
 #include "minigames/shared/MinigameRealm.h"
 #include "minigames/shared/MinigameResources.h"
 #include "minigames/shared/MinigameSounds.h"
+#include "minigames/shared/PrimaryPointer.h"
 #include "services/analytics/EventManagers.h"
 #include "services/analytics/EventsManager.h"
 
@@ -28,19 +28,6 @@ MinigamesEventsManager* Games() {
 
 // A found word's label fades, still readable against the list's panel (3:1 at least).
 constexpr float kFoundWordAlpha = 0.6f;
-
-bool PointerWentDown() {
-  if (engine::Input::touchCount() > 0) return engine::Input::GetTouch(0).phase == engine::TouchPhase::Began;
-  return engine::Input::GetMouseButtonDown(0);
-}
-
-bool PointerWentUp() {
-  if (engine::Input::touchCount() > 0) {
-    const engine::TouchPhase phase = engine::Input::GetTouch(0).phase;
-    return phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Canceled;
-  }
-  return engine::Input::GetMouseButtonUp(0);
-}
 
 }  // namespace
 
@@ -85,8 +72,8 @@ void WordSearchController::OnDisable() {
 }
 
 void WordSearchController::Update() {
-  if (PointerWentDown() && !mWordsToMatch.empty()) DragActive = true;
-  if (PointerWentUp() && DragActive) {
+  if (PrimaryPointerWentDown() && !mWordsToMatch.empty()) DragActive = true;
+  if (PrimaryPointerWentUp() && DragActive) {
     DragActive = false;
     CheckLetters();
   }

@@ -24,16 +24,6 @@ using engine::Vector2;
 constexpr float kCell = 62;
 constexpr int kWordLabels = 5;
 
-engine::Text* Label(engine::RectTransform* box, int size, Color colour) {
-  auto* text = box->gameObject().AddComponent<engine::Text>();
-  text->SetFont(engine::Font::Create(PopupTemplates::cLatinFamily));
-  text->SetFontSize(size);
-  text->SetAlignment(engine::TextAnchor::MiddleCenter);
-  text->SetColor(colour);
-  text->SetRaycastTarget(false);
-  return text;
-}
-
 void BuildWordSearchGame(engine::Scene& scene) {
   const Color backdrop(0.95f, 0.93f, 0.88f, 1);
   GameScreen screen = BuildGameScreen(scene, "WordSearchGame", backdrop);
@@ -63,7 +53,7 @@ void BuildWordSearchGame(engine::Scene& scene) {
     button->SetTargetGraphic(image);
     auto* letter = cell->gameObject().AddComponent<WordSearchLetter>();
     letter->Image = image;
-    letter->LetterText = Label(StretchedBox("Text", cell), 36, Color(0.15f, 0.12f, 0.1f, 1));
+    letter->LetterText = TextLabel(StretchedBox("Text", cell), 36, Color(0.15f, 0.12f, 0.1f, 1));
   }
 
   engine::RectTransform* words = AnchoredBox("WordsBox", screen.canvas, Vector2(1, 0.5f), Vector2(-24, 60), Vector2(240, 400));
@@ -74,7 +64,7 @@ void BuildWordSearchGame(engine::Scene& scene) {
     engine::RectTransform* box = AnchoredBox("Word_" + std::to_string(k + 1), words, Vector2(0.5f, 1),
                                              Vector2(0, -20 - 72.0f * static_cast<float>(k)), Vector2(220, 64));
     box->SetPivot(Vector2(0.5f, 1));
-    engine::Text* text = Label(box, 30, Color(0.2f, 0.16f, 0.3f, 1));
+    engine::Text* text = TextLabel(box, 30, Color(0.2f, 0.16f, 0.3f, 1));
     text->SetResizeTextForBestFit(true);
     text->SetResizeTextMinSize(16);
     text->SetResizeTextMaxSize(30);

@@ -6,6 +6,11 @@
 #include <cstdlib>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -64,6 +69,32 @@ class RenderFixture : public ::testing::Test {
     auto* image = Place(name, parent, x, y, w, h)->gameObject().AddComponent<engine::Image>();
     image->SetColor(colour);
     return image;
+  }
+
+  // A camera at the origin looking down +z into a 64 x 64 target, cleared to black.
+  engine::Camera* MakeCamera(bool orthographic = false, const char* name = "Camera") {
+    engine::GameObject* go = scene->CreateObject(name);
+    engine::Camera* c = go->AddComponent<engine::Camera>();
+    c->SetOrthographic(orthographic);
+    c->SetOrthographicSize(5);
+    c->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    c->SetBackgroundColor(engine::Color(0, 0, 0, 1));
+    c->SetTargetTexture(engine::RenderTexture::Create(64, 64));
+    return c;
+  }
+
+  // A mesh object at `position` with a material of that shader and colour.
+  engine::MeshRenderer* Shape(engine::PrimitiveType type, engine::Vector3 position, engine::Vector3 scale, const char* shader,
+                              engine::Color colour) {
+    engine::GameObject* go = scene->CreateObject("Shape");
+    go->transform().SetPosition(position);
+    go->transform().SetLocalScale(scale);
+    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Mesh::CreatePrimitive(type));
+    auto* r = go->AddComponent<engine::MeshRenderer>();
+    auto m = engine::Material::Create("M", shader);
+    m->SetColor(colour);
+    r->SetSharedMaterial(m);
+    return r;
   }
 
   // The screen pixel, drawn as the screen looks now.

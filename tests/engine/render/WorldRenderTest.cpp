@@ -14,7 +14,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/PlanarReflection.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -38,30 +38,6 @@ class WorldRenderTest : public rendertest::RenderFixture {
     Material::ClearGlobalTextures();
   }
 
-  // A camera at the origin looking down +z into a 64 x 64 target, cleared to black.
-  Camera* MakeCamera(bool orthographic = false) {
-    GameObject* go = scene->CreateObject("Camera");
-    Camera* c = go->AddComponent<Camera>();
-    c->SetOrthographic(orthographic);
-    c->SetOrthographicSize(5);
-    c->SetClearFlags(CameraClearFlags::SolidColor);
-    c->SetBackgroundColor(Color(0, 0, 0, 1));
-    c->SetTargetTexture(RenderTexture::Create(64, 64));
-    return c;
-  }
-
-  // A mesh object at `position` with a material of that shader and colour.
-  MeshRenderer* Shape(PrimitiveType type, Vector3 position, Vector3 scale, const char* shader, Color colour) {
-    GameObject* go = scene->CreateObject("Shape");
-    go->transform().SetPosition(position);
-    go->transform().SetLocalScale(scale);
-    go->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::CreatePrimitive(type));
-    auto* r = go->AddComponent<MeshRenderer>();
-    auto m = Material::Create("M", shader);
-    m->SetColor(colour);
-    r->SetSharedMaterial(m);
-    return r;
-  }
 
   Light* Sun(Vector3 eulerDegrees, Color colour = Color::white) {
     GameObject* go = scene->CreateObject("Sun");
@@ -189,105 +165,6 @@ TEST_F(WorldRenderTest, ATextureDrawnByOneCameraIsShownByEveryMaterialThroughIts
   RectTransform* canvas = MakeCanvas("Canvas");
   Place("Mirror", canvas, 0, 0, 50, 50)->gameObject().AddComponent<RawImage>()->SetRenderTexture(reflection->targetTexture());
   EXPECT_TRUE(Near(At(25, 25), kBlue));
-}
-
-// Seen from above at an angle: a red box over blue water shows in the water where its mirror
-// image lies; a green box under the water is not mirrored; the rest of the water keeps its tint.
-TEST_F(WorldRenderTest, WaterMirrorsWhatIsAboveItsPlaneAndNothingBelow) {
-  Camera* camera = MakeCamera();
-  camera->transform().SetPosition({0, 6, -4});
-  camera->transform().SetRotation(Quaternion::Euler(45, 0, 0));
-  Sun({90, 0, 0});
-  RenderSettings::ambientLight = Color(0.2f, 0.2f, 0.2f, 1);
-  MeshRenderer* water = Shape(PrimitiveType::Plane, {0, 0, 2}, {4, 1, 4}, "Water", Color::blue);
-  water->gameObject().SetLayer(4);
-  Shape(PrimitiveType::Cube, {-2, 1.5f, 2}, {1, 1, 1}, "Unlit/Color", Color::red);
-  Shape(PrimitiveType::Cube, {2.5f, -1.5f, 2}, {1, 1, 1}, "Unlit/Color", Color::green);
-  auto* mirror = water->gameObject().AddComponent<PlanarReflection>();
-  mirror->target = &water->gameObject();
-
-  // A point mirrored in the water shows where the camera sees the mirror image of it.
-  auto pixel = [&](Vector3 world) {
-    Vector3 p = camera->WorldToScreenPoint(world);
-    return std::pair<int, int>(static_cast<int>(p.x), static_cast<int>(p.y));
-  };
-  const auto redImage = pixel({-2, -1.5f, 2});
-  const auto redBox = pixel({-2, 1.5f, 2});
-  const auto greenImage = pixel({2.5f, 1.5f, 2});
-  const auto plain = pixel({1.5f, 0, -0.5f});
-  ASSERT_GT(std::abs(redImage.second - redBox.second), 6) << "the box and its image apart on screen";
-
-  for (int frame = 0; frame < 2; ++frame) {  // the second frame reuses the texture
-    camera->Render();
-    const FrameBuffer& out = camera->targetTexture()->colourBuffer();
-    const Color32 red = out.Get(redImage.first, redImage.second);
-    EXPECT_GT(red.r, 100) << "the red box mirrored";
-    EXPECT_GT(red.r, red.b);
-    const Color32 green = out.Get(greenImage.first, greenImage.second);
-    EXPECT_LT(green.g, 30) << "the box under the water is not mirrored";
-    EXPECT_GT(green.b, 200);
-    const Color32 water = out.Get(plain.first, plain.second);
-    EXPECT_LT(water.r, 30);
-    EXPECT_GT(water.b, 200) << "water with nothing above it keeps its colour";
-  }
-  ASSERT_TRUE(mirror->reflectionTexture());
-  EXPECT_EQ(Material::GetGlobalRenderTexture(PlanarReflection::kDefaultTextureName), mirror->reflectionTexture());
-  EXPECT_EQ(mirror->reflectionTexture()->width(), 64);
-
-  // Switched off: the texture is given back and the water is only its colour.
-  mirror->SetEnabled(false);
-  EXPECT_FALSE(mirror->reflectionTexture());
-  EXPECT_FALSE(Material::GetGlobalRenderTexture(PlanarReflection::kDefaultTextureName));
-  camera->Render();
-  EXPECT_LT(camera->targetTexture()->colourBuffer().Get(redImage.first, redImage.second).r, 30);
-}
-
-TEST_F(WorldRenderTest, AMirrorDrawsOnlyWhenItsSurfaceIsSeenAndOnlyWhatCanShowInIt) {
-  Camera* camera = MakeCamera();
-  MeshRenderer* water = Shape(PrimitiveType::Plane, {0, 0, 2}, {4, 1, 4}, "Water", Color::blue);
-  water->gameObject().SetLayer(4);
-  Shape(PrimitiveType::Cube, {-2, 1.5f, 2}, {1, 1, 1}, "Unlit/Color", Color::red);
-  Shape(PrimitiveType::Cube, {2.5f, -1.5f, 2}, {1, 1, 1}, "Unlit/Color", Color::green);  // under the water
-  auto* mirror = water->gameObject().AddComponent<PlanarReflection>();
-  mirror->target = &water->gameObject();
-  // Meshes drawn by one render, with the mirror on or off.
-  auto meshes = [&](bool mirrorOn) {
-    mirror->SetEnabled(mirrorOn);
-    camera->Render();
-    return GlRenderer::lastStats().meshes;
-  };
-  struct Case {
-    const char* view;
-    Vector3 position;
-    Vector3 euler;
-    int mirrored;  // meshes the mirror pass adds
-  } cases[] = {
-      {"looking down at the water: the box above it, not the one below", {0, 6, -4}, {45, 0, 0}, 1},
-      {"looking away from the water", {0, 6, -4}, {-60, 0, 0}, 0},
-      {"below the water's plane", {0, -4, -4}, {-30, 0, 0}, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.view);
-    camera->transform().SetPosition(c.position);
-    camera->transform().SetRotation(Quaternion::Euler(c.euler.x, c.euler.y, c.euler.z));
-    const int without = meshes(false);
-    EXPECT_EQ(meshes(true), without + c.mirrored);
-  }
-}
-
-TEST(PlanarReflectionTest, MirrorsPointsAcrossItsPlane) {
-  // Without a target the plane is y = 0: a camera at height 5 is mirrored to -5.
-  PlanarReflection r;
-  const Vector4 plane = r.Plane();
-  EXPECT_EQ(plane, Vector4(0, 1, 0, 0));
-  const Vector3 p = PlanarReflection::ReflectionMatrix(plane).MultiplyPoint3x4({1, 5, 2});
-  EXPECT_NEAR(p.x, 1, 1e-5f);
-  EXPECT_NEAR(p.y, -5, 1e-5f);
-  EXPECT_NEAR(p.z, 2, 1e-5f);
-  // The plane x = 0: the point (3, 1, 0) goes to (-3, 1, 0).
-  const Vector3 q = PlanarReflection::ReflectionMatrix(Vector4(1, 0, 0, 0)).MultiplyPoint3x4({3, 1, 0});
-  EXPECT_NEAR(q.x, -3, 1e-5f);
-  EXPECT_NEAR(q.y, 1, 1e-5f);
 }
 
 TEST_F(WorldRenderTest, LinesAndParticlesDrawWhereTheyAre) {
@@ -450,6 +327,10 @@ TEST_F(WorldRenderTest, ADirectionalLightCastsShadowsToItsStrength) {
   const Color32 half = out.Get(shadowX, 32);
   EXPECT_GT(half.r, 100);
   EXPECT_LT(half.r, 220);
+  // The camera's pipeline data can turn its shadows off.
+  camera->gameObject().AddComponent<CameraRenderData>()->renderShadows = false;
+  camera->Render();
+  EXPECT_TRUE(Near(out.Get(shadowX, 32), out.Get(litX, 32), 3)) << "the camera draws no shadows";
 }
 
 class InterfaceBatchTest : public rendertest::RenderFixture {};

@@ -3,6 +3,9 @@
 // slider and the round timer.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,7 +17,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RawImage.h"
-#include "frame/contexts/EventRewardPictures.h"
+#include "engine/core/Application.h"
+#include "frame/rewards/DailyRewardManager.h"
 #include "frame/contexts/RealmLookup.h"
 #include "minigames/creative/jigsaw/JigsawGameGallery.h"
 #include "minigames/creative/jigsaw/JigsawGameScene.h"
@@ -23,6 +27,7 @@
 #include "minigames/creative/jigsaw/JigsawUIManager.h"
 #include "minigames/creative/jigsaw/PuzzlePiece.h"
 #include "minigames/shared/MinigameResources.h"
+#include "minigames/shared/MinigameSceneRun.h"
 
 using namespace engine;
 using namespace OmrikVault;
@@ -34,27 +39,21 @@ class JigsawTest : public ::testing::Test {
   void SetUp() override {
     Screen::SetResolution(1024, 768);
     RegisterJigsawGameScene();
+    // The reward record is written in a folder of the test's own.
+    dataFolder = std::filesystem::temp_directory_path() / ("zorbel-jigsaw-" + std::to_string(::getpid()));
+    previousData = Application::persistentDataPath();
+    Application::SetPersistentDataPath(dataFolder.string());
   }
   void TearDown() override {
-    input.reset();
-    engine.reset();
-    RealmLookup::Uninstall();
-    EventRewardPictures::Uninstall();
+    run.Close();
+    Application::SetPersistentDataPath(previousData);
+    std::filesystem::remove_all(dataFolder);
     MinigameResources::ClearCache();
     Screen::Reset();
   }
 
-  void Open(RealmID realm = RealmID::Sabrae) {
-    RealmLookup lookup;
-    lookup.currentRealm = [realm] { return std::optional<RealmID>(realm); };
-    RealmLookup::Install(lookup);
-    engine = std::make_unique<Engine>();
-    input = std::make_unique<InputSystem>(*engine);
-    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-    engine->LoadSceneNow("JigsawGame");
-    engine->StepFrames(2);
-  }
-  void Seconds(float s) { engine->StepFrames(static_cast<int>(s * 60 + 0.5f)); }
+  void Open(RealmID realm = RealmID::Sabrae) { run.Open("JigsawGame", realm); }
+  void Seconds(float s) { run.Seconds(s); }
 
   // Opens the realm's first picture at that difficulty and waits out the countdown.
   JigsawPuzzleController* Play(Difficulty difficulty, bool waitForPieces = true) {
@@ -85,8 +84,10 @@ class JigsawTest : public ::testing::Test {
     return names;
   }
 
-  std::unique_ptr<Engine> engine;
-  std::unique_ptr<InputSystem> input;
+  std::filesystem::path dataFolder;
+  std::string previousData;
+  minigametest::MinigameSceneRun run;
+  std::unique_ptr<Engine>& engine = run.engine;
 };
 
 TEST_F(JigsawTest, APieceSnapsOnlyCloserThanNinetyPixelsToItsOwnSlot) {
@@ -223,50 +224,44 @@ TEST_F(JigsawTest, TheLastPieceFadesInThePictureAndPlayAgainLaysThePiecesOutAnew
 }
 
 TEST_F(JigsawTest, ComingSoonTilesContinueTheAlternationOfRows) {
+  // The shipped reward table's jigsaw rewards come on days 2, 4, 6, 8, 10 and 12.
   const struct {
-    int pictures;
+    std::vector<const char*> collected;
     std::vector<std::string> upper, lower;
   } cases[] = {
-      {3, {"SarandorEvent_Jigsaw_01", "SarandorEvent_Jigsaw_03", "ComingSoon_14"},
-       {"SarandorEvent_Jigsaw_02", "ComingSoon_7"}},
-      {4, {"SarandorEvent_Jigsaw_01", "SarandorEvent_Jigsaw_03", "ComingSoon_7"},
-       {"SarandorEvent_Jigsaw_02", "SarandorEvent_Jigsaw_04", "ComingSoon_14"}},
+      {{"Reward02", "Reward04", "Reward06"},
+       {"camel_caravan", "kite_festival", "ComingSoon_10"},
+       {"market_stall", "ComingSoon_8", "ComingSoon_12"}},
+      {{"Reward02", "Reward04", "Reward06", "Reward08"},
+       {"camel_caravan", "kite_festival", "ComingSoon_10"},
+       {"market_stall", "drum_parade", "ComingSoon_12"}},
   };
   for (const auto& k : cases) {
-    EventRewardPictures answers;
-    answers.earnedPictures = [n = k.pictures](RewardType type) {
-      EXPECT_EQ(type, RewardType::Jigsaw);
-      RewardPictureTable table;
-      std::vector<ActivityPicture> list(static_cast<std::size_t>(n));
-      for (int i = 0; i < n; ++i) list[static_cast<std::size_t>(i)].Path = "SarandorEvent/SarandorEvent_Jigsaw_0" + std::to_string(i + 1);
-      table.Add(RealmID::SarandorEvent, list);
-      return std::optional<RewardPictureTable>(table);
-    };
-    answers.comingSoonDays = [](RewardType) { return std::vector<std::string>{"7", "14"}; };
-    EventRewardPictures::Install(answers);
-    Open(RealmID::SarandorEvent);
+    run.Open("JigsawGame", RealmID::SarandorEvent, 0);
+    auto* rewards = GameObject::Create("DailyRewardManager")->AddComponent<DailyRewardManager>();
+    rewards->ResetDailyRewards();
+    for (const char* id : k.collected) rewards->AddRewardIntoTheCollection(id);
+    engine->StepFrames(2);
     JigsawGameGalleryHandler* gallery = JigsawGameGalleryHandler::Get();
-    EXPECT_EQ(ChildNames(gallery->_GalleryContentUpper), k.upper) << k.pictures;
-    EXPECT_EQ(ChildNames(gallery->_GalleryContentLower), k.lower) << k.pictures;
+    EXPECT_EQ(ChildNames(gallery->_GalleryContentUpper), k.upper) << k.collected.size();
+    EXPECT_EQ(ChildNames(gallery->_GalleryContentLower), k.lower) << k.collected.size();
     // A coming-soon tile says its day and opens nothing.
-    GameObject* soon = GameObject::Find("ComingSoon_7");
+    GameObject* soon = GameObject::Find("ComingSoon_10");
     ASSERT_NE(soon, nullptr);
     auto* tile = soon->GetComponent<JigsawGameGalleryButton>();
     EXPECT_TRUE(tile->_ComingSoonDay.Get()->gameObject().activeInHierarchy());
-    EXPECT_NE(tile->_ComingSoonDay.Get()->text().find(" 7"), std::string::npos);
+    EXPECT_NE(tile->_ComingSoonDay.Get()->text().find(" 10"), std::string::npos);
     tile->OnClick();
     engine->Step();
     EXPECT_EQ(JigsawUIManager::Get()->puzzle(), nullptr);
-    input.reset();
-    engine.reset();
+    run.Close();
   }
 }
 
 TEST_F(JigsawTest, WithoutATableOrItsRealmTheGalleryStaysEmpty) {
-  Open(RealmID::SarandorEvent);  // no reward record answers
+  Open(RealmID::SarandorEvent);  // no reward keeper
   EXPECT_TRUE(JigsawGameGalleryHandler::Get()->buttons().empty());
-  input.reset();
-  engine.reset();
+  run.Close();
   Open(RealmID::Pavrel);  // a realm the table lacks
   EXPECT_TRUE(JigsawGameGalleryHandler::Get()->buttons().empty());
 }

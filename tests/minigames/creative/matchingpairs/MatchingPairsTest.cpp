@@ -17,6 +17,7 @@
 #include "minigames/creative/matchingpairs/MatchingPairsController.h"
 #include "minigames/creative/matchingpairs/MatchingPairsGameScene.h"
 #include "minigames/shared/MinigameResources.h"
+#include "minigames/shared/MinigameSceneRun.h"
 
 using namespace engine;
 using namespace OmrikVault;
@@ -35,9 +36,7 @@ class MatchingPairsTest : public ::testing::Test {
   }
   void TearDown() override {
     Log::RemoveSink(sink);
-    input.reset();
-    engine.reset();
-    RealmLookup::Uninstall();
+    run.Close();
     MinigameResources::ClearCache();
     Screen::Reset();
   }
@@ -45,19 +44,13 @@ class MatchingPairsTest : public ::testing::Test {
   // The game in the realm; `beforeStart` changes the controller's editor values before it starts.
   MatchingPairsController* Open(RealmID realm = RealmID::Sabrae,
                                 const std::function<void(MatchingPairsController&)>& beforeStart = {}) {
-    RealmLookup lookup;
-    lookup.currentRealm = [realm] { return std::optional<RealmID>(realm); };
-    RealmLookup::Install(lookup);
-    engine = std::make_unique<Engine>();
-    input = std::make_unique<InputSystem>(*engine);
-    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-    engine->LoadSceneNow("MatchingPairsGame");
+    run.Open("MatchingPairsGame", realm, 0);
     MatchingPairsController* c = MatchingPairsController::Get();
     if (beforeStart) beforeStart(*c);
     engine->Step();
     return c;
   }
-  void Seconds(float s) { engine->StepFrames(static_cast<int>(s * 60 + 0.5f)); }
+  void Seconds(float s) { run.Seconds(s); }
   // A 12-card deal (3 rows of 4) that has just begun.
   MatchingPairsController* TwelveCards() {
     MatchingPairsController* c = Open(RealmID::Sabrae, [](MatchingPairsController& m) { m._MediumSize = Vector2(3, 4); });
@@ -72,8 +65,8 @@ class MatchingPairsTest : public ::testing::Test {
     return cards;
   }
 
-  std::unique_ptr<Engine> engine;
-  std::unique_ptr<InputSystem> input;
+  minigametest::MinigameSceneRun run;
+  std::unique_ptr<Engine>& engine = run.engine;
   int sink = 0;
   int refusals = 0;
 };
@@ -179,8 +172,7 @@ TEST_F(MatchingPairsTest, ADealThatCouldNotEndIsRefusedWithOneErrorLine) {
     EXPECT_TRUE(c->Cards().empty()) << k.what;
     Seconds(6);
     EXPECT_FALSE(c->IsGameStarted()) << k.what;
-    input.reset();
-    engine.reset();
+    run.Close();
   }
 }
 

@@ -10,8 +10,9 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
-#include "frame/contexts/PaintingRewardLookup.h"
+#include "frame/contexts/CalendarPaintingLookup.h"
 #include "frame/contexts/RealmLookup.h"
+#include "frame/rewards/DailyRewardManager.h"
 #include "frame/save/Serialization.h"
 #include "minigames/creative/painting/PaintingGameDataHandler.h"
 #include "minigames/creative/painting/PaintingGameLevel.h"
@@ -45,7 +46,7 @@ class PaintingGalleryTest : public ::testing::Test {
   void TearDown() override {
     engine.reset();
     RealmLookup::Uninstall();
-    PaintingRewardLookup::Uninstall();
+    CalendarPaintingLookup::Uninstall();
     MinigameResources::ClearCache();
     Screen::Reset();
     Application::SetPersistentDataPath(previousData);
@@ -100,18 +101,20 @@ TEST_F(PaintingGalleryTest, TheRealmsPicturesAlternateRowsFromTheUpperOneAndTheV
 
 TEST_F(PaintingGalleryTest, TheEventRealmShowsCollectedPicturesThenUntappableDayTiles) {
   InRealm(RealmID::SarandorEvent);
-  PaintingRewardLookup rewards;
-  rewards.collectedEventPictures = [] {
-    return std::vector<std::string>{"SarandorEvent/sarandor_event_colouring_01", "SarandorEvent/sarandor_event_colouring_02"};
-  };
-  rewards.comingSoonPictureDays = [] { return std::vector<std::string>{"5", "9", "14"}; };
-  PaintingRewardLookup::Install(rewards);
-  PaintingGameLevelSelectManager& gallery = OpenGallery();
-  EXPECT_EQ(Layout(gallery),
-            (std::vector<std::string>{"U:sarandor_event_colouring_01", "L:sarandor_event_colouring_02", "U:ComingSoon_2",
-                                      "L:ComingSoon_3", "U:ComingSoon_4"}));
-  const char* days[] = {"Day 5", "Day 9", "Day 14"};
-  for (int i = 0; i < 5; ++i) {
+  // The shipped reward table gives pictures on days 1, 3, 5, 7, 9 and 11; the first two are
+  // collected.
+  engine = std::make_unique<Engine>();
+  engine->LoadSceneNow(PaintingGameLevelSelectManager::kSceneName);
+  auto* rewards = GameObject::Create("DailyRewardManager")->AddComponent<DailyRewardManager>();
+  rewards->ResetDailyRewards();
+  rewards->AddRewardIntoTheCollection("Reward01");
+  rewards->AddRewardIntoTheCollection("Reward03");
+  engine->StepFrames(2);
+  PaintingGameLevelSelectManager& gallery = *PaintingGameLevelSelectManager::Get();
+  EXPECT_EQ(Layout(gallery), (std::vector<std::string>{"U:desert_sun", "L:lantern_night", "U:ComingSoon_2", "L:ComingSoon_3",
+                                                       "U:ComingSoon_4", "L:ComingSoon_5"}));
+  const char* days[] = {"Day 5", "Day 7", "Day 9", "Day 11"};
+  for (int i = 0; i < 6; ++i) {
     PaintingGameLevel& b = *gallery.Buttons()[static_cast<std::size_t>(i)].Get();
     EXPECT_EQ(b.Index, i);
     EXPECT_EQ(DayText(b), i < 2 ? "" : days[i - 2]);
@@ -127,11 +130,11 @@ TEST_F(PaintingGalleryTest, TheCalendarLocksTheHubPicturesOfUnclaimedRewardsOnly
   for (bool christmas : {true, false}) {
     SCOPED_TRACE(christmas ? "in the calendar window" : "outside it");
     InRealm(RealmID::Hub);
-    PaintingRewardLookup calendar;
+    CalendarPaintingLookup calendar;
     calendar.isItChristmasTime = [christmas] { return christmas; };
     calendar.isPaintingLocked = [rewardDays](int k) { return k < 3 && rewardDays[static_cast<std::size_t>(k)] > 4; };
     calendar.paintingUnlockDate = [rewardDays](int k) { return std::to_string(rewardDays[static_cast<std::size_t>(k)]); };
-    PaintingRewardLookup::Install(calendar);
+    CalendarPaintingLookup::Install(calendar);
     PaintingGameLevelSelectManager& gallery = OpenGallery();
     ASSERT_EQ(gallery.Buttons().size(), 6u);
     for (int k = 0; k < 6; ++k) {

@@ -20,6 +20,7 @@
 #include "minigames/creative/wordsearch/WordSearchGameScene.h"
 #include "minigames/creative/wordsearch/WordSearchLetter.h"
 #include "minigames/shared/MinigameResources.h"
+#include "minigames/shared/MinigameSceneRun.h"
 
 using namespace engine;
 using namespace OmrikVault;
@@ -54,9 +55,7 @@ class WordSearchTest : public ::testing::Test {
   }
   void TearDown() override {
     Log::RemoveSink(sink);
-    input.reset();
-    engine.reset();
-    RealmLookup::Uninstall();
+    run.Close();
     MinigameResources::ClearCache();
     Resources::SetRoot(previousRoot);
     Screen::Reset();
@@ -79,14 +78,7 @@ class WordSearchTest : public ::testing::Test {
     Write(table);
   }
   WordSearchController* Open(RealmID realm = RealmID::Sabrae) {
-    RealmLookup lookup;
-    lookup.currentRealm = [realm] { return std::optional<RealmID>(realm); };
-    RealmLookup::Install(lookup);
-    engine = std::make_unique<Engine>();
-    input = std::make_unique<InputSystem>(*engine);
-    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-    engine->LoadSceneNow("WordSearchGame");
-    engine->StepFrames(2);
+    run.Open("WordSearchGame", realm);
     return WordSearchController::Get();
   }
   // Opens the game at Easy, grid 0.
@@ -109,12 +101,12 @@ class WordSearchTest : public ::testing::Test {
       if (t->gameObject().activeSelf()) ++n;
     return n;
   }
-  void Seconds(float s) { engine->StepFrames(static_cast<int>(s * 60 + 0.5f)); }
+  void Seconds(float s) { run.Seconds(s); }
 
   fs::path root;
   std::string previousRoot;
-  std::unique_ptr<Engine> engine;
-  std::unique_ptr<InputSystem> input;
+  minigametest::MinigameSceneRun run;
+  std::unique_ptr<Engine>& engine = run.engine;
   int sink = 0, errors = 0;
 };
 
@@ -214,8 +206,7 @@ TEST_F(WordSearchTest, GridsThatCannotBePlayedAreSkippedWithAnErrorLine) {
   EXPECT_EQ(errors, 1);
   EXPECT_EQ(c->At(1, 0)->Letter(), 'K');
   EXPECT_TRUE(c->isPlaying());
-  input.reset();
-  engine.reset();
+  run.Close();
 
   const struct {
     const char* what;
@@ -234,8 +225,7 @@ TEST_F(WordSearchTest, GridsThatCannotBePlayedAreSkippedWithAnErrorLine) {
     EXPECT_EQ(ActiveCells(), 0) << k.what;
     EXPECT_FALSE(c->isPlaying()) << k.what;
     EXPECT_TRUE(c->wordsToMatch().empty()) << k.what;
-    input.reset();
-    engine.reset();
+    run.Close();
   }
 }
 
