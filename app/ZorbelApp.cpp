@@ -40,6 +40,7 @@
 #include "app/StoryBookScriptSteps.h"
 #include "app/ScriptRunner.h"
 #include "app/InhabitantScriptSteps.h"
+#include "app/RealmBehaviourScriptSteps.h"
 #include "app/RealmScriptSteps.h"
 #include "app/ScriptSteps.h"
 #include "base/DebugUtils.h"
@@ -99,6 +100,7 @@ void RegisterAppContent() {
   RegisterScriptSteps();
   RegisterRealmScriptSteps();
   RegisterInhabitantScriptSteps();
+  RegisterRealmBehaviourScriptSteps();
   RegisterStoryBookScriptSteps();
   RegisterMinigameScriptSteps();
   RegisterPaintingScriptSteps();

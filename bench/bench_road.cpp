@@ -9,6 +9,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "RealmBench.h"
 #include "engine/core/CountingAllocator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -24,17 +25,8 @@ namespace {
 
 using namespace OmrikVault;
 
-struct WalkingRealm {
-  WalkingRealm() {
-    engine::SceneCatalog::Clear();
-    engine::NavMesh::ResetToDefaults();
-    RegisterRealmScenes();
-    engine::Scene& globals = engine.CreateScene("Globals");
-    globals.CreateObject("RealmManager")->AddComponent<RealmManager>()->SetCurrentRealm(RealmID::Sabrae);
-    globals.CreateObject("ActivityManager")->AddComponent<ActivityManager>();
-    scene = engine.LoadSceneNow("Quenmoor");
-    engine.StepFrames(3);
-    move = PlayerGlobals::Get()->MoveHandler;
+struct WalkingRealm : benchsupport::RealmBench {
+  WalkingRealm() : RealmBench("Quenmoor", RealmID::Sabrae) {
     // Through the jigsaw's point, the lake's camera volume and the storybook's point, and back.
     // (The camera volume shares its name with the rig's child camera; the volume is the one
     // under the trigger points.)
@@ -48,10 +40,6 @@ struct WalkingRealm {
         if (std::string(typeid(*c).name()).find("OmrikVault") != std::string::npos) realmComponents.push_back(c.get());
     });
     for (int f = 0; f < 600; ++f) Frame();  // into the loop, every point passed once
-  }
-  ~WalkingRealm() {
-    engine::SceneCatalog::Clear();
-    engine::NavMesh::ResetToDefaults();
   }
   template <class F>
   void Walk(F&& f) {
@@ -70,18 +58,6 @@ struct WalkingRealm {
     });
     return out;
   }
-  void Frame() {
-    if (move->HasReachedDestination()) {
-      next = (next + 1) % loop.size();
-      move->SetNavMeshAgentDestination(loop[next]);
-    }
-    engine.Step();
-  }
-  engine::Engine engine;
-  engine::Scene* scene = nullptr;
-  CharacterMoveHandler* move = nullptr;
-  std::vector<engine::Vector3> loop;
-  std::size_t next = 0;
   std::vector<engine::Component*> realmComponents;
 };
 

@@ -25,6 +25,7 @@ packages=(
   libdbus-1-dev dbus
   libbullet-dev
   libbox2d-dev
+  libpolyclipping-dev
   libavformat-dev
   libavcodec-dev
   libswscale-dev

@@ -14,6 +14,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class Collider;
+struct Collision;
 class Engine;
 
 class Component : public Object {
@@ -44,6 +45,11 @@ class Component : public Object {
   virtual void OnTriggerEnter(Collider& /*other*/) {}
   virtual void OnTriggerStay(Collider& /*other*/) {}
   virtual void OnTriggerExit(Collider& /*other*/) {}
+  // Two solid colliders touching, one of them on a moving body: delivered after the physics
+  // step to both sides (and to the body's object when the collider sits on a child).
+  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+  virtual void OnCollisionStay(const Collision& /*collision*/) {}
+  virtual void OnCollisionExit(const Collision& /*collision*/) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   // A press of the primary pointer that landed on this object's collider (the first collider
   // under the pointer, seen through the main camera), then the release of that press wherever

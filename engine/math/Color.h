@@ -1,6 +1,8 @@
 #pragma once
 // A colour with float channels, nominally 0..1 (values above 1 are allowed for HDR). Equality
 // is approximate, like Vector4. Converts implicitly to and from Vector4 (r, g, b, a = x, y, z, w).
+#include <string_view>
+
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector4.h"
 
@@ -49,6 +51,13 @@ struct Color {
   // clamped to [0, 1]; with hdr true a value above 1 brightens past it. Alpha is 1.
   static Color HSVToRGB(float h, float s, float v, bool hdr = true);
   static void RGBToHSV(Color rgb, float& h, float& s, float& v);
+
+  // Reads an HTML colour: "#" and 3, 4, 6 or 8 hexadecimal digits (#RGB, #RGBA, #RRGGBB,
+  // #RRGGBBAA; alpha 1 when left out), or a lower-case colour name of the list below (red, cyan,
+  // blue, darkblue, lightblue, purple, yellow, lime, fuchsia, white, silver, grey, black, orange,
+  // brown, maroon, green, olive, navy, teal, aqua, magenta). Returns false and leaves out alone
+  // on anything else.
+  static bool TryParseHtml(std::string_view text, Color& out);
 
   friend constexpr Color operator+(Color x, Color y) {
     return Color(x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a);

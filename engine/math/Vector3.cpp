@@ -35,6 +35,28 @@ Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistanceD
   return current + delta / Mathf::Sqrt(sqDist) * maxDistanceDelta;
 }
 
+Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta, float maxMagnitudeDelta) {
+  const float fromLength = current.magnitude();
+  const float toLength = target.magnitude();
+  if (fromLength < 1e-6f || toLength < 1e-6f) return MoveTowards(current, target, maxMagnitudeDelta);
+  const Vector3 from = current / fromLength;
+  const Vector3 to = target / toLength;
+  const float cosine = Mathf::Clamp(Dot(from, to), -1.0f, 1.0f);
+  const float angle = Mathf::Acos(cosine);
+  const float length = Mathf::MoveTowards(fromLength, toLength, maxMagnitudeDelta);
+  if (angle <= maxRadiansDelta) return to * length;
+  // The turn happens in the plane of the two directions, towards `to`.
+  Vector3 side = to - from * cosine;
+  if (side.sqrMagnitude() < 1e-10f) {
+    // Opposite: any right angle to `from` serves; turning about up keeps a flat turn flat.
+    side = Cross(from, Vector3::up);
+    if (side.sqrMagnitude() < 1e-10f) side = Cross(from, Vector3::right);
+  }
+  side = side.normalized();
+  const Vector3 turned = from * Mathf::Cos(maxRadiansDelta) + side * Mathf::Sin(maxRadiansDelta);
+  return turned * length;
+}
+
 float Vector3::Angle(Vector3 from, Vector3 to) {
   float denominator = Mathf::Sqrt(from.sqrMagnitude() * to.sqrMagnitude());
   if (denominator < 1e-15f) return 0.0f;

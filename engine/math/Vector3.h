@@ -62,6 +62,11 @@ struct Vector3 {
     return LerpUnclamped(a, b, Mathf::Clamp01(t));
   }
   static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta);
+  // Turns current towards target's direction by at most maxRadiansDelta and moves its length
+  // towards target's by at most maxMagnitudeDelta. Opposite directions turn about an axis at a
+  // right angle to current (about up when it lies in the ground plane); a zero vector moves
+  // straight towards target.
+  static Vector3 RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta, float maxMagnitudeDelta);
   static constexpr Vector3 Scale(Vector3 a, Vector3 b) {
     return Vector3(a.x * b.x, a.y * b.y, a.z * b.z);
   }

@@ -32,6 +32,18 @@ struct RaycastHit {
   Transform* transform() const;
 };
 
+// What a collision event tells one side about the other.
+struct Collision {
+  Collider* collider = nullptr;  // the other side
+  // The other side's velocity relative to this one's, as they were before the step in which
+  // they met (the solver has already pushed them apart by the time the event comes). A stay
+  // carries those of its own step, an exit none.
+  Vector3 relativeVelocity{0, 0, 0};
+
+  Transform* transform() const;
+  Rigidbody* rigidbody() const;
+};
+
 class Physics {
  public:
   static constexpr int IgnoreRaycastLayer = 1 << 2;

@@ -61,6 +61,7 @@ struct PhysicsWorld::Impl {
     std::unique_ptr<btDefaultMotionState> motion;
     std::unique_ptr<btCollisionObject> object;  // a btRigidBody for bodies
     btTransform written;                        // the world transform written to its object last
+    Vector3 stepVelocity{0, 0, 0};              // a dynamic body's velocity before the last step
     bool inWorld = false;
   };
 
@@ -95,6 +96,15 @@ struct PhysicsWorld::Impl {
   std::vector<int> freeSlots;
   std::vector<Pair> previous, current;
   std::vector<TriggerEvent> events;
+  // Solid contacts, kept as the trigger pairs are, with each pair's relative velocity.
+  struct Contact {
+    Pair pair;
+    Vector3 relative;  // b's velocity minus a's
+    bool operator<(const Contact& o) const { return pair < o.pair; }
+  };
+  std::vector<Contact> contacts;
+  std::vector<Pair> contactsPrevious, contactsCurrent;
+  std::vector<TriggerEvent> contactEvents;
   std::vector<Handle<Component>> receivers;
   std::vector<ObjectId> departed;
   std::int64_t syncedFrame = -1;
@@ -328,17 +338,48 @@ struct PhysicsWorld::Impl {
     return false;
   }
 
+  // Resting contacts sit at about zero distance once the solver has pushed the bodies apart.
+  static bool Touching(const btPersistentManifold& m) {
+    for (int i = 0; i < m.getNumContacts(); ++i)
+      if (m.getContactPoint(i).getDistance() <= 0.005f) return true;
+    return false;
+  }
+
+  static bool Dying(const Entry& a, const Entry& b) {
+    return a.collider->IsDestroyed() || a.collider->gameObject().IsDestroyed() || b.collider->IsDestroyed() ||
+           b.collider->gameObject().IsDestroyed();
+  }
+
+  void RecordStepVelocities() {
+    for (auto& ep : entries) {
+      Entry* e = ep.get();
+      if (!e || !e->dynamic || !e->inWorld) continue;
+      if (auto* rb = btRigidBody::upcast(e->object.get())) e->stepVelocity = FromBt(rb->getLinearVelocity());
+    }
+  }
+
   void CollectPairs() {
     current.clear();
+    contacts.clear();
     const int n = dispatcher.getNumManifolds();
     for (int i = 0; i < n; ++i) {
       const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
       const auto* ea = static_cast<const Entry*>(m->getBody0()->getUserPointer());
       const auto* eb = static_cast<const Entry*>(m->getBody1()->getUserPointer());
       if (!ea || !eb || !ea->collider || !eb->collider) continue;
-      if (!ea->trigger && !eb->trigger) continue;
       // The matrix may have changed since the broadphase paired them.
       if (!LayersCollide(LayerOf(*ea), LayerOf(*eb))) continue;
+      if (!ea->trigger && !eb->trigger) {
+        if (!Touching(*m)) continue;
+        Contact c{{ea->id, eb->id}, eb->stepVelocity - ea->stepVelocity};
+        if (c.pair.b.index < c.pair.a.index) {
+          std::swap(c.pair.a, c.pair.b);
+          c.relative = c.relative * -1.0f;
+        }
+        if (Dying(*ea, *eb) && !std::binary_search(contactsPrevious.begin(), contactsPrevious.end(), c.pair)) continue;
+        contacts.push_back(c);
+        continue;
+      }
       if (!Overlapping(*m)) continue;
       Pair p{ea->id, eb->id};
       if (p.b.index < p.a.index) std::swap(p.a, p.b);
@@ -350,6 +391,18 @@ struct PhysicsWorld::Impl {
     }
     std::sort(current.begin(), current.end());
     current.erase(std::unique(current.begin(), current.end()), current.end());
+    // A compound pair can bring several manifolds: the first one speaks for the pair.
+    std::stable_sort(contacts.begin(), contacts.end());
+    contacts.erase(std::unique(contacts.begin(), contacts.end(),
+                               [](const Contact& x, const Contact& y) { return x.pair == y.pair; }),
+                   contacts.end());
+    contactsCurrent.clear();
+    for (const Contact& c : contacts) contactsCurrent.push_back(c.pair);
+  }
+
+  Vector3 RelativeOf(const Pair& p) const {
+    auto it = std::lower_bound(contacts.begin(), contacts.end(), Contact{p, {}});
+    return it != contacts.end() && it->pair == p ? it->relative : Vector3(0, 0, 0);
   }
 
   // Live means not freed, not marked for destruction, and its object not marked either.
@@ -360,9 +413,15 @@ struct PhysicsWorld::Impl {
     return c;
   }
 
-  void BufferEvents() { DiffOverlaps(previous, current, events); }
+  void BufferEvents() {
+    DiffOverlaps(previous, current, events);
+    DiffOverlaps(contactsPrevious, contactsCurrent, contactEvents);
+  }
 
-  void Send(Kind kind, ObjectId self, ObjectId other, Collider* departing = nullptr) {
+  // A trigger event without `relative`, a collision event with it (the other side's velocity
+  // relative to this side's).
+  void Send(Kind kind, ObjectId self, ObjectId other, Collider* departing = nullptr,
+            const Vector3* relative = nullptr) {
     Collider* me = Live(self);
     Collider* them = departing ? departing : Live(other);
     if (!me || !them) return;
@@ -382,13 +441,23 @@ struct PhysicsWorld::Impl {
       if (!me || !them) return;
       if (!c || c->IsDestroyed()) continue;
       try {
-        switch (kind) {
-          case Kind::Enter: c->OnTriggerEnter(*them); break;
-          case Kind::Stay: c->OnTriggerStay(*them); break;
-          case Kind::Exit: c->OnTriggerExit(*them); break;
+        if (relative) {
+          const Collision collision{them, *relative};
+          switch (kind) {
+            case Kind::Enter: c->OnCollisionEnter(collision); break;
+            case Kind::Stay: c->OnCollisionStay(collision); break;
+            case Kind::Exit: c->OnCollisionExit(collision); break;
+          }
+        } else {
+          switch (kind) {
+            case Kind::Enter: c->OnTriggerEnter(*them); break;
+            case Kind::Stay: c->OnTriggerStay(*them); break;
+            case Kind::Exit: c->OnTriggerExit(*them); break;
+          }
         }
       } catch (...) {
-        Log::CaughtException("a trigger event of '" + std::string(c->name()) + "'");
+        Log::CaughtException(std::string(relative ? "a collision event of '" : "a trigger event of '") +
+                             std::string(c->name()) + "'");
       }
     }
   }
@@ -398,9 +467,12 @@ struct PhysicsWorld::Impl {
   void Depart(Collider& leaving) {
     if (delivering) return;
     const ObjectId id = leaving.Id();
-    if (!TakePairsOf(previous, id, departed)) return;
     delivering = true;
-    for (ObjectId other : departed) Send(Kind::Exit, other, id, &leaving);
+    if (TakePairsOf(previous, id, departed))
+      for (ObjectId other : departed) Send(Kind::Exit, other, id, &leaving);
+    const Vector3 still{0, 0, 0};
+    if (TakePairsOf(contactsPrevious, id, departed))
+      for (ObjectId other : departed) Send(Kind::Exit, other, id, &leaving, &still);
     delivering = false;
   }
 
@@ -409,6 +481,12 @@ struct PhysicsWorld::Impl {
     for (const TriggerEvent& ev : events) {
       Send(ev.kind, ev.a, ev.b);
       Send(ev.kind, ev.b, ev.a);
+    }
+    for (const TriggerEvent& ev : contactEvents) {
+      const Vector3 relative = ev.kind == Kind::Exit ? Vector3(0, 0, 0) : RelativeOf({ev.a, ev.b});
+      const Vector3 reverse = relative * -1.0f;
+      Send(ev.kind, ev.a, ev.b, nullptr, &relative);
+      Send(ev.kind, ev.b, ev.a, nullptr, &reverse);
     }
     delivering = false;
   }
@@ -540,6 +618,7 @@ void PhysicsWorld::Step(float deltaTime) {
   impl_->SyncAll();
   // Without a body to simulate, the step is the collision detection alone (no islands, no solver).
   if (impl_->dynamicBodies > 0) {
+    impl_->RecordStepVelocities();
     impl_->world.stepSimulation(deltaTime, 0, deltaTime);
   } else {
     impl_->world.computeOverlappingPairs();
@@ -815,6 +894,8 @@ Vector3 Physics::gravity{0, -9.81f, 0};
 
 Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
 Transform* RaycastHit::transform() const { return collider ? &collider->transform() : nullptr; }
+Rigidbody* Collision::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+Transform* Collision::transform() const { return collider ? &collider->transform() : nullptr; }
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
   PhysicsWorld* w = PhysicsWorld::Current();

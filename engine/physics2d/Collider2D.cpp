@@ -20,6 +20,8 @@ void Collider2D::OnDisable() {
   if (world_) world_->Remove(*this);
 }
 
+Rigidbody2D* Collider2D::attachedRigidbody() const { return world_ && worldSlot_ >= 0 ? world_->AttachedBody(*this) : nullptr; }
+
 bool Collider2D::OverlapPoint(Vector2 worldPoint) { return world_ && world_->ColliderContains(*this, worldPoint); }
 
 }  // namespace engine

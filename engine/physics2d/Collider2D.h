@@ -7,6 +7,12 @@
 // A sensor (isTrigger) reports overlaps instead of blocking: every component of both sides'
 // objects that implements ITriggerHandler2D gets enter, stay and exit in the physics step, after
 // the step, as the 3D triggers do.
+//
+// A solid collider under a Rigidbody2D (on its object or a parent's) is part of that body; its
+// density gives the body its mass and its material its friction and bounce. When two solid
+// colliders begin to touch, every component of both sides' objects (and of their bodies'
+// objects) that implements ICollisionHandler2D gets OnCollisionEnter2D after the step, with the
+// contact points and the speed at which they met.
 #include <memory>
 #include <vector>
 
@@ -17,6 +23,34 @@ namespace engine {
 
 class Collider2D;
 class PhysicsWorld2D;
+
+class Rigidbody2D;
+
+struct PhysicsMaterial2D {
+  float friction = 0.4f;
+  float bounciness = 0;  // 0: no bounce, 1: all speed kept
+};
+
+struct ContactPoint2D {
+  Vector2 point;
+  Vector2 normal;  // from the receiving side towards the other
+};
+
+struct Collision2D {
+  Collider2D* collider = nullptr;       // the other side
+  Collider2D* otherCollider = nullptr;  // the receiving side
+  Rigidbody2D* rigidbody = nullptr;     // the other side's body, if it has one
+  // The other side's velocity less the receiver's where they met, as they met.
+  Vector2 relativeVelocity;
+  int contactCount = 0;
+  ContactPoint2D contacts[2];
+};
+
+class ICollisionHandler2D {
+ public:
+  virtual ~ICollisionHandler2D() = default;
+  virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+};
 
 class ITriggerHandler2D {
  public:
@@ -38,6 +72,20 @@ class Collider2D : public Component {
   const Vector2& offset() const { return offset_; }
   void SetOffset(Vector2 o) { offset_ = o; ++shapeVersion_; }
 
+  // Mass per unit of area, for the body the collider is part of.
+  float density() const { return density_; }
+  void SetDensity(float d) {
+    density_ = d > 0 ? d : 0;
+    ShapeChanged();
+  }
+  const PhysicsMaterial2D& material() const { return material_; }
+  void SetMaterial(PhysicsMaterial2D m) {
+    material_ = m;
+    ShapeChanged();
+  }
+  // The body this collider is part of, or null when it stands alone (a static shape).
+  Rigidbody2D* attachedRigidbody() const;
+
   // Whether a world point lies inside the shape as the object stands now.
   bool OverlapPoint(Vector2 worldPoint);
 
@@ -52,6 +100,8 @@ class Collider2D : public Component {
   friend class PhysicsWorld2D;
   bool isTrigger_ = false;
   Vector2 offset_{0, 0};
+  float density_ = 1;
+  PhysicsMaterial2D material_;
   unsigned shapeVersion_ = 0;
   int worldSlot_ = -1;
   std::shared_ptr<PhysicsWorld2D> world_;

@@ -11,7 +11,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/OverlapPairs.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
 
 namespace engine {
 
@@ -26,6 +28,25 @@ struct Registration {
 Registration gRegistration;
 
 b2Vec2 ToB2(Vector2 v) { return b2Vec2(v.x, v.y); }
+
+constexpr float kDegToRad = b2_pi / 180.0f;
+
+b2BodyType ToB2(RigidbodyType2D t) {
+  switch (t) {
+    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
+    case RigidbodyType2D::Static: return b2_staticBody;
+    default: return b2_dynamicBody;
+  }
+}
+
+// A transform's place in the plane and its turn about z in degrees.
+void PoseOf(const Transform& t, b2Vec2& at, float& degrees) {
+  const Vector3 p = t.position();
+  at = b2Vec2(p.x, p.y);
+  degrees = t.rotation().eulerAngles().z;
+}
+
+bool Finite(b2Vec2 v, float a) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(a); }
 
 // Whether the corners make a convex polygon of some area that Box2D takes as it is (it asserts
 // on a shape whose hull collapses).
@@ -55,17 +76,48 @@ struct PhysicsWorld2D::Impl {
   struct Entry {
     Collider2D* collider = nullptr;
     ObjectId id;
-    b2Body* body = nullptr;
+    b2Body* body = nullptr;       // its own static body, or the attached Rigidbody2D's
+    b2Fixture* fixture = nullptr;
+    bool ownBody = true;
+    int bodySlot = -1;            // the attached body's slot in `bodies`
+    unsigned attachVersion = ~0u;
     unsigned shapeVersion = ~0u;
     Vector2 scale{1, 1};
     bool hasShape = false;
+  };
+  struct BodyEntry {
+    Rigidbody2D* rb = nullptr;
+    ObjectId id;
+    b2Body* body = nullptr;
+    b2Vec2 writtenAt{0, 0};  // the pose last written to or read from the transform
+    float writtenAngle = 0;
+    b2Vec2 heldVelocity{0, 0};  // the velocity to go back to after a MovePosition step
+    float heldAngular = 0;
+    bool moving = false;
+  };
+  struct CollisionEvent {
+    ObjectId a, b;
+    Vector2 relative;  // b's velocity less a's
+    Vector2 normal;    // from a to b
+    int count = 0;
+    Vector2 points[2];
+  };
+  struct Contacts : b2ContactListener {
+    Impl* impl = nullptr;
+    void BeginContact(b2Contact* contact) override { impl->ContactBegan(contact); }
   };
   using Pair = OverlapPair;
   using Kind = OverlapEvent::Kind;
   using TriggerEvent = OverlapEvent;
 
-  b2World world{b2Vec2(0, 0)};
+  b2World world{b2Vec2(0, -9.81f)};
+  Contacts contacts;
   std::vector<Entry> entries;
+  std::vector<BodyEntry> bodies;
+  std::vector<int> freeBodySlots;
+  std::vector<int> bodyOrder;
+  std::vector<CollisionEvent> collisions;
+  unsigned attachVersion = 0;  // grows with each body added or removed
   std::vector<int> freeSlots;
   std::vector<int> order;  // live slots in the order they were enabled
   std::vector<Pair> previous, current;
@@ -82,19 +134,83 @@ struct PhysicsWorld2D::Impl {
     return slot < entries.size() && entries[slot].collider ? &entries[slot] : nullptr;
   }
 
-  void BuildShape(Entry& e, int slot, Vector2 scale) {
-    for (b2Fixture* f = e.body->GetFixtureList(); f;) {
-      b2Fixture* next = f->GetNext();
-      e.body->DestroyFixture(f);
-      f = next;
+  Impl() {
+    contacts.impl = this;
+    world.SetContactListener(&contacts);
+  }
+
+  void ContactBegan(b2Contact* contact) {
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
+    if (fa->IsSensor() || fb->IsSensor()) return;
+    Entry* a = EntryOfFixture(fa);
+    Entry* b = EntryOfFixture(fb);
+    if (!a || !b) return;
+    CollisionEvent ev;
+    ev.a = a->id;
+    ev.b = b->id;
+    b2WorldManifold wm;
+    contact->GetWorldManifold(&wm);
+    ev.count = std::min(contact->GetManifold()->pointCount, 2);
+    ev.normal = Vector2(wm.normal.x, wm.normal.y);
+    // Called before the solver: the velocities are those of the moment they met.
+    const b2Vec2 at = ev.count > 0 ? wm.points[0] : fa->GetBody()->GetWorldCenter();
+    const b2Vec2 rel = fb->GetBody()->GetLinearVelocityFromWorldPoint(at) - fa->GetBody()->GetLinearVelocityFromWorldPoint(at);
+    ev.relative = Vector2(rel.x, rel.y);
+    for (int i = 0; i < ev.count; ++i) ev.points[i] = Vector2(wm.points[i].x, wm.points[i].y);
+    collisions.push_back(ev);
+  }
+
+  // Puts the collider on the body it belongs to now: its Rigidbody2D's, or a static one of its own.
+  void Attach(Entry& e) {
+    e.attachVersion = attachVersion;
+    Rigidbody2D* rb = e.collider->gameObject().GetComponentInParent<Rigidbody2D>();
+    const int target = rb && rb->worldSlot_ >= 0 ? rb->worldSlot_ : -1;
+    if (e.body && target == e.bodySlot) return;
+    DropFixture(e);
+    if (e.body && e.ownBody) world.DestroyBody(e.body);
+    e.bodySlot = target;
+    e.ownBody = target < 0;
+    if (target >= 0) {
+      e.body = bodies[static_cast<std::size_t>(target)].body;
+    } else {
+      b2BodyDef def;
+      def.type = b2_staticBody;
+      e.body = world.CreateBody(&def);
     }
+    e.shapeVersion = ~0u;  // rebuilt in the body's space
+  }
+
+  void DropFixture(Entry& e) {
+    if (e.fixture) e.body->DestroyFixture(e.fixture);
+    e.fixture = nullptr;
     e.hasShape = false;
+  }
+
+  void BuildShape(Entry& e, int slot, Vector2 scale) {
+    DropFixture(e);
     e.scale = scale;
     e.shapeVersion = e.collider->shapeVersion();
+    // The collider's place in its body's space: none for a body of its own, else its pose
+    // relative to the body's object as they stand now.
+    b2Transform local;
+    local.SetIdentity();
+    if (!e.ownBody) {
+      b2Vec2 bodyAt, at;
+      float bodyDeg, deg;
+      PoseOf(bodies[static_cast<std::size_t>(e.bodySlot)].rb->transform(), bodyAt, bodyDeg);
+      PoseOf(e.collider->transform(), at, deg);
+      if (!Finite(bodyAt, bodyDeg) || !Finite(at, deg)) return;
+      const b2Rot bodyTurn(bodyDeg * kDegToRad);
+      local.Set(b2MulT(bodyTurn, at - bodyAt), (deg - bodyDeg) * kDegToRad);
+    }
     const Vector2 off(e.collider->offset().x * scale.x, e.collider->offset().y * scale.y);
     b2FixtureDef def;
     def.isSensor = e.collider->isTrigger();
     def.userData.pointer = static_cast<uintptr_t>(slot);
+    def.density = e.collider->density();
+    def.friction = e.collider->material().friction;
+    def.restitution = e.collider->material().bounciness;
     b2PolygonShape polygon;
     b2CircleShape circle;
     std::vector<b2Vec2> pts;
@@ -105,7 +221,7 @@ struct PhysicsWorld2D::Impl {
     } else if (auto* ring = dynamic_cast<CircleCollider2D*>(e.collider)) {
       const float r = ring->radius() * std::max(std::fabs(scale.x), std::fabs(scale.y));
       if (!(r > 0) || !std::isfinite(r)) return;
-      circle.m_p = ToB2(off);
+      circle.m_p = b2Mul(local, ToB2(off));
       circle.m_radius = r;
       def.shape = &circle;
     } else if (auto* poly = dynamic_cast<PolygonCollider2D*>(e.collider)) {
@@ -118,20 +234,23 @@ struct PhysicsWorld2D::Impl {
     }
     if (!def.shape) {
       if (!UsablePolygon(pts)) return;  // a box of no area
+      for (b2Vec2& p : pts) p = b2Mul(local, p);
       polygon.Set(pts.data(), static_cast<int>(pts.size()));
       def.shape = &polygon;
     }
-    e.body->CreateFixture(&def);
+    e.fixture = e.body->CreateFixture(&def);
     e.hasShape = true;
   }
 
   void Sync(Entry& e, int slot) {
+    if (e.attachVersion != attachVersion) Attach(e);
     const Transform& t = e.collider->transform();
     const Vector3 s3 = t.lossyScale();
     const Vector2 scale(s3.x, s3.y);
     if (e.shapeVersion != e.collider->shapeVersion() || !(scale == e.scale) ||
-        (e.body->GetFixtureList() && e.body->GetFixtureList()->IsSensor() != e.collider->isTrigger()))
+        (e.fixture && e.fixture->IsSensor() != e.collider->isTrigger()))
       BuildShape(e, slot, scale);
+    if (!e.ownBody) return;  // the body follows its own object
     const Vector3 p = t.position();
     const float angle = t.rotation().eulerAngles().z * (b2_pi / 180.0f);
     const b2Vec2 at(p.x, p.y);
@@ -140,7 +259,33 @@ struct PhysicsWorld2D::Impl {
     if (now.p.x != at.x || now.p.y != at.y || std::fabs(now.q.GetAngle() - angle) > 1e-7f) e.body->SetTransform(at, angle);
   }
 
+  // A body whose transform code moved since the last step is put there.
+  void SyncBody(BodyEntry& b) {
+    b2Vec2 at;
+    float deg;
+    PoseOf(b.rb->transform(), at, deg);
+    if (!Finite(at, deg)) return;
+    if (at.x == b.writtenAt.x && at.y == b.writtenAt.y && std::fabs(deg - b.writtenAngle) < 1e-4f) return;
+    b.body->SetTransform(at, deg * kDegToRad);
+    b.body->SetAwake(true);
+    b.writtenAt = at;
+    b.writtenAngle = deg;
+  }
+
+  void WriteBack(BodyEntry& b) {
+    if (b.body->GetType() == b2_staticBody) return;
+    const b2Vec2 at = b.body->GetPosition();
+    const float deg = b.body->GetAngle() / kDegToRad;
+    if (!Finite(at, deg)) return;
+    Transform& t = b.rb->transform();
+    const Vector3 was = t.position();
+    t.SetPosition(Vector3(at.x, at.y, was.z));
+    if (std::fabs(std::remainder(deg - b.writtenAngle, 360.0f)) > 1e-4f) t.SetRotation(Quaternion::Euler(0, 0, deg));
+    PoseOf(t, b.writtenAt, b.writtenAngle);
+  }
+
   void SyncAll() {
+    for (int slot : bodyOrder) SyncBody(bodies[static_cast<std::size_t>(slot)]);
     for (int slot : order) Sync(entries[static_cast<std::size_t>(slot)], slot);
   }
 
@@ -157,7 +302,7 @@ struct PhysicsWorld2D::Impl {
     for (int slot : order) {
       Entry& e = entries[static_cast<std::size_t>(slot)];
       if (!e.hasShape || !e.collider->isTrigger()) continue;
-      b2Fixture* mine = e.body->GetFixtureList();
+      b2Fixture* mine = e.fixture;
       found.clear();
       struct Gather : b2QueryCallback {
         std::vector<b2Fixture*>* out;
@@ -226,6 +371,50 @@ struct PhysicsWorld2D::Impl {
     delivering = false;
   }
 
+  void SendCollision(ObjectId self, ObjectId other, const CollisionEvent& ev, float sign) {
+    Collider2D* me = Live(self);
+    Collider2D* them = Live(other);
+    if (!me || !them) return;
+    receivers.clear();
+    auto gather = [this](GameObject& go) {
+      for (auto& comp : go.components())
+        if (dynamic_cast<ICollisionHandler2D*>(comp.get())) receivers.emplace_back(comp.get());
+    };
+    gather(me->gameObject());
+    Rigidbody2D* myBody = me->attachedRigidbody();
+    if (myBody && &myBody->gameObject() != &me->gameObject()) gather(myBody->gameObject());
+    for (std::size_t i = 0; i < receivers.size(); ++i) {
+      Component* c = receivers[i].Get();
+      me = Live(self);
+      them = Live(other);
+      if (!me || !them) return;
+      if (!c || c->IsDestroyed()) continue;
+      Collision2D col;
+      col.collider = them;
+      col.otherCollider = me;
+      col.rigidbody = them->attachedRigidbody();
+      col.relativeVelocity = ev.relative * sign;
+      col.contactCount = ev.count;
+      for (int k = 0; k < ev.count; ++k) col.contacts[k] = ContactPoint2D{ev.points[k], ev.normal * sign};
+      try {
+        dynamic_cast<ICollisionHandler2D*>(c)->OnCollisionEnter2D(col);
+      } catch (...) {
+        Log::CaughtException("a 2D collision event of '" + std::string(c->name()) + "'");
+      }
+    }
+  }
+
+  void DeliverCollisions() {
+    delivering = true;
+    for (std::size_t i = 0; i < collisions.size(); ++i) {
+      const CollisionEvent ev = collisions[i];
+      SendCollision(ev.a, ev.b, ev, 1.0f);
+      SendCollision(ev.b, ev.a, ev, -1.0f);
+    }
+    collisions.clear();
+    delivering = false;
+  }
+
   void Deliver() {
     delivering = true;
     for (const TriggerEvent& ev : events) {
@@ -242,6 +431,8 @@ PhysicsWorld2D::~PhysicsWorld2D() {
   if (gCurrentWorld == this) gCurrentWorld = nullptr;
   for (auto& e : impl_->entries)
     if (e.collider) e.collider->worldSlot_ = -1;
+  for (auto& b : impl_->bodies)
+    if (b.rb) b.rb->worldSlot_ = -1;
 }
 
 std::shared_ptr<PhysicsWorld2D> PhysicsWorld2D::Of(Engine& engine) {
@@ -277,9 +468,6 @@ void PhysicsWorld2D::Add(Collider2D& collider) {
   e = Impl::Entry{};
   e.collider = &collider;
   e.id = collider.Id();
-  b2BodyDef def;
-  def.type = b2_staticBody;
-  e.body = impl_->world.CreateBody(&def);
   collider.worldSlot_ = slot;
   impl_->order.push_back(slot);
   ++live_;
@@ -291,7 +479,8 @@ void PhysicsWorld2D::Remove(Collider2D& collider, bool announce) {
   if (slot < 0 || static_cast<std::size_t>(slot) >= impl_->entries.size()) return;
   Impl::Entry& e = impl_->entries[static_cast<std::size_t>(slot)];
   if (e.collider != &collider) return;
-  impl_->world.DestroyBody(e.body);
+  impl_->DropFixture(e);
+  if (e.body && e.ownBody) impl_->world.DestroyBody(e.body);
   e = Impl::Entry{};
   collider.worldSlot_ = -1;
   std::erase(impl_->order, slot);
@@ -303,12 +492,123 @@ void PhysicsWorld2D::Remove(Collider2D& collider, bool announce) {
 
 void PhysicsWorld2D::SyncTransforms() { impl_->SyncAll(); }
 
+void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
+  if (rb.worldSlot_ >= 0) return;
+  int slot;
+  if (!impl_->freeBodySlots.empty()) {
+    slot = impl_->freeBodySlots.back();
+    impl_->freeBodySlots.pop_back();
+  } else {
+    slot = static_cast<int>(impl_->bodies.size());
+    impl_->bodies.emplace_back();
+  }
+  Impl::BodyEntry& b = impl_->bodies[static_cast<std::size_t>(slot)];
+  b = Impl::BodyEntry{};
+  b.rb = &rb;
+  b.id = rb.Id();
+  b2BodyDef def;
+  def.type = ToB2(rb.type_);
+  PoseOf(rb.transform(), b.writtenAt, b.writtenAngle);
+  if (Finite(b.writtenAt, b.writtenAngle)) {
+    def.position = b.writtenAt;
+    def.angle = b.writtenAngle * kDegToRad;
+  }
+  def.gravityScale = rb.gravityScale_;
+  def.fixedRotation = rb.freezeRotation_;
+  def.linearVelocity = ToB2(rb.velocity_);
+  def.angularVelocity = rb.angularVelocity_ * kDegToRad;
+  b.body = impl_->world.CreateBody(&def);
+  rb.worldSlot_ = slot;
+  impl_->bodyOrder.push_back(slot);
+  ++impl_->attachVersion;
+}
+
+void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
+  const int slot = rb.worldSlot_;
+  if (slot < 0 || static_cast<std::size_t>(slot) >= impl_->bodies.size()) return;
+  Impl::BodyEntry& b = impl_->bodies[static_cast<std::size_t>(slot)];
+  if (b.rb != &rb) return;
+  const b2Vec2 v = b.body->GetLinearVelocity();
+  rb.velocity_ = Vector2(v.x, v.y);
+  rb.angularVelocity_ = b.body->GetAngularVelocity() / kDegToRad;
+  // Its colliders leave with it and stand alone (or join another body) at the next sync.
+  for (Impl::Entry& e : impl_->entries) {
+    if (!e.collider || e.bodySlot != slot) continue;
+    impl_->DropFixture(e);
+    e.body = nullptr;
+    e.bodySlot = -1;
+    e.ownBody = true;
+    e.attachVersion = ~0u;
+  }
+  impl_->world.DestroyBody(b.body);
+  b = Impl::BodyEntry{};
+  rb.worldSlot_ = -1;
+  std::erase(impl_->bodyOrder, slot);
+  impl_->freeBodySlots.push_back(slot);
+  ++impl_->attachVersion;
+}
+
+void* PhysicsWorld2D::BodyOf(const Rigidbody2D& rb) const {
+  const int slot = rb.worldSlot_;
+  if (slot < 0 || static_cast<std::size_t>(slot) >= impl_->bodies.size()) return nullptr;
+  const Impl::BodyEntry& b = impl_->bodies[static_cast<std::size_t>(slot)];
+  return b.rb == &rb ? b.body : nullptr;
+}
+
+Rigidbody2D* PhysicsWorld2D::AttachedBody(const Collider2D& collider) const {
+  const int slot = collider.worldSlot_;
+  if (slot < 0 || static_cast<std::size_t>(slot) >= impl_->entries.size()) return nullptr;
+  const Impl::Entry& e = impl_->entries[static_cast<std::size_t>(slot)];
+  if (e.collider != &collider || e.bodySlot < 0 || e.attachVersion != impl_->attachVersion) return nullptr;
+  return impl_->bodies[static_cast<std::size_t>(e.bodySlot)].rb;
+}
+
+Vector2 PhysicsWorld2D::gravity() const {
+  const b2Vec2 g = impl_->world.GetGravity();
+  return Vector2(g.x, g.y);
+}
+
+void PhysicsWorld2D::SetGravity(Vector2 g) {
+  if (std::isfinite(g.x) && std::isfinite(g.y)) impl_->world.SetGravity(ToB2(g));
+}
+
 void PhysicsWorld2D::Step(float deltaTime) {
   impl_->SyncAll();
-  if (deltaTime > 0) impl_->world.Step(deltaTime, 8, 3);
+  if (deltaTime > 0) {
+    // Pending moves become the velocity that reaches them in this step.
+    for (int slot : impl_->bodyOrder) {
+      Impl::BodyEntry& b = impl_->bodies[static_cast<std::size_t>(slot)];
+      Rigidbody2D& rb = *b.rb;
+      if (!rb.hasMove_ && !rb.hasTurn_) continue;
+      b.moving = true;
+      b.heldVelocity = b.body->GetLinearVelocity();
+      b.heldAngular = b.body->GetAngularVelocity();
+      if (rb.hasMove_) b.body->SetLinearVelocity((1.0f / deltaTime) * (ToB2(rb.moveTarget_) - b.body->GetPosition()));
+      if (rb.hasTurn_) b.body->SetAngularVelocity((rb.turnTarget_ * kDegToRad - b.body->GetAngle()) / deltaTime);
+      b.body->SetAwake(true);
+    }
+    impl_->world.Step(deltaTime, 8, 3);
+    for (int slot : impl_->bodyOrder) {
+      Impl::BodyEntry& b = impl_->bodies[static_cast<std::size_t>(slot)];
+      if (!b.moving) continue;
+      Rigidbody2D& rb = *b.rb;
+      // Exactly where asked, then back to the velocity it had.
+      b.body->SetTransform(rb.hasMove_ ? ToB2(rb.moveTarget_) : b.body->GetPosition(),
+                           rb.hasTurn_ ? rb.turnTarget_ * kDegToRad : b.body->GetAngle());
+      b.body->SetLinearVelocity(b.heldVelocity);
+      b.body->SetAngularVelocity(b.heldAngular);
+      rb.hasMove_ = rb.hasTurn_ = false;
+    }
+    for (int slot : impl_->bodyOrder) {
+      Impl::BodyEntry& b = impl_->bodies[static_cast<std::size_t>(slot)];
+      impl_->WriteBack(b);
+      b.moving = false;
+    }
+  }
   impl_->FindPairs();
   impl_->BufferEvents();
   impl_->Deliver();
+  impl_->DeliverCollisions();
 }
 
 int PhysicsWorld2D::OverlapPointAll(Vector2 point, std::vector<Collider2D*>& results, bool includeSensors) {
@@ -321,7 +621,7 @@ int PhysicsWorld2D::OverlapPointAll(Vector2 point, std::vector<Collider2D*>& res
     Impl::Entry& e = impl_->entries[static_cast<std::size_t>(*it)];
     if (!e.hasShape || (!includeSensors && e.collider->isTrigger())) continue;
     if (e.collider->IsDestroyed() || e.collider->gameObject().IsDestroyed()) continue;
-    if (e.body->GetFixtureList()->TestPoint(ToB2(point))) results.push_back(e.collider);
+    if (e.fixture->TestPoint(ToB2(point))) results.push_back(e.collider);
   }
   return static_cast<int>(results.size());
 }
@@ -336,8 +636,9 @@ bool PhysicsWorld2D::ColliderContains(Collider2D& collider, Vector2 point) {
   const int slot = collider.worldSlot_;
   if (slot < 0) return false;
   Impl::Entry& e = impl_->entries[static_cast<std::size_t>(slot)];
+  if (e.bodySlot >= 0) impl_->SyncBody(impl_->bodies[static_cast<std::size_t>(e.bodySlot)]);
   impl_->Sync(e, slot);
-  return e.hasShape && e.body->GetFixtureList()->TestPoint(ToB2(point));
+  return e.hasShape && e.fixture->TestPoint(ToB2(point));
 }
 
 RaycastHit2D PhysicsWorld2D::Raycast(Vector2 origin, Vector2 direction, float distance, bool includeSensors) {

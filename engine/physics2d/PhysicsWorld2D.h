@@ -10,6 +10,11 @@
 // looked up again before each call, so an event never reaches or names a side destroyed before
 // it. A side that goes away (switched off or destroyed) ends its pairs with an exit to the other
 // side in the next step.
+//
+// Bodies (Rigidbody2D) join the step: before it, bodies whose transforms code moved are put
+// there and pending MovePosition/MoveRotation become velocities; after it, moving bodies write
+// their place back to their transforms, then sensor events and then collision enters are
+// delivered. Gravity is (0, -9.81) unless set; a body's gravity scale brings it to its units.
 #include <memory>
 #include <vector>
 
@@ -19,6 +24,7 @@ namespace engine {
 
 class Collider2D;
 class Engine;
+class Rigidbody2D;
 
 struct RaycastHit2D {
   Collider2D* collider = nullptr;
@@ -43,6 +49,15 @@ class PhysicsWorld2D {
   void Add(Collider2D& collider);
   // announce: end the collider's pairs with exits now (not from a destructor).
   void Remove(Collider2D& collider, bool announce = true);
+
+  void AddBody(Rigidbody2D& body);
+  void RemoveBody(Rigidbody2D& body);
+  // The Box2D body of a Rigidbody2D in this world (null when it is not), for the body's own use.
+  void* BodyOf(const Rigidbody2D& body) const;
+  Rigidbody2D* AttachedBody(const Collider2D& collider) const;
+
+  Vector2 gravity() const;
+  void SetGravity(Vector2 g);
 
   void Step(float deltaTime);
   // Places every collider from its transform (rebuilding shapes that changed).

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/ParticleSystemForceField.h"
 
 namespace engine {
 
@@ -80,12 +81,17 @@ void ParticleSystem::Simulate(float seconds) {
   if (state_ != State::Playing || !(seconds > 0)) return;
   // Age and move the living particles, dropping the dead ones in place.
   const Vector3 fall(0, -kGravity * main.gravityModifier * seconds, 0);
+  const std::vector<ParticleSystemForceField*>* fields =
+      externalForces.enabled && !ParticleSystemForceField::allLive().empty() ? &ParticleSystemForceField::allLive() : nullptr;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < particles_.size(); ++i) {
     Particle p = particles_[i];
     p.age += seconds;
     if (p.age >= p.lifetime) continue;
     p.velocity += fall;
+    if (fields)
+      for (const ParticleSystemForceField* field : *fields)
+        p.velocity += field->Push(p.position, seconds) * externalForces.multiplier;
     p.position += p.velocity * seconds;
     particles_[kept++] = p;
   }

@@ -1,7 +1,8 @@
 #pragma once
 // A simple particle system: particles are born at the object's position at a rate per second
 // while the system plays (or in bursts by Emit), fly in random directions of a cone around the
-// object's forward axis at the start speed, fall with gravity, and die after their lifetime.
+// object's forward axis at the start speed, fall with gravity (and, with external forces on,
+// are pushed by the force fields they are in), and die after their lifetime.
 // They are drawn as camera-facing squares of their size in their colour times the material's,
 // blended over the scene. One emission cycle lasts `main.duration`; a looping system starts the
 // next, a non-looping one stops emitting and stops once its last particle died.
@@ -55,9 +56,16 @@ class ParticleSystem : public Renderer {
     float radius = 0.0f;  // particles start this far around the position, at random
   };
 
+  // Whether the live force fields push this system's particles, and how hard.
+  struct ExternalForcesModule {
+    bool enabled = false;
+    float multiplier = 1.0f;
+  };
+
   MainModule main;
   EmissionModule emission;
   ShapeModule shape;
+  ExternalForcesModule externalForces;
 
   void Start() override;
   void Update() override;

@@ -55,6 +55,11 @@ class Renderer : public Component {
   // Whether it casts the directional light's shadows (it receives them either way): off for
   // what nothing lies below, such as the ground, it spares the shadow map's pass its pixels.
   bool castShadows = true;
+  // Whether an enabled camera sees it now: its box (the mesh's, for a mesh renderer; its object's
+  // position otherwise) lies at least in part within a camera's view, between its near and far
+  // planes. Worked out when asked, so it holds in headless runs that draw nothing.
+  bool isVisible() const;
+
   const std::string& sortingLayerName() const { return sortingLayerName_; }
   void SetSortingLayerName(std::string_view name) { sortingLayerName_ = name; }
 

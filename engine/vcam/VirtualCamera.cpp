@@ -44,6 +44,11 @@ void VirtualCamera::UpdateCameraState(float deltaTime) {
       position.x += (want.x - position.x) * DampFactor(followDamping.x, deltaTime);
       position.y += (want.y - position.y) * DampFactor(followDamping.y, deltaTime);
       position.z += (want.z - position.z) * DampFactor(followDamping.z, deltaTime);
+      if (!unlimitedSoftZone) {
+        position.x = Mathf::Clamp(position.x, want.x - softZone.x, want.x + softZone.x);
+        position.y = Mathf::Clamp(position.y, want.y - softZone.y, want.y + softZone.y);
+        position.z = Mathf::Clamp(position.z, want.z - softZone.z, want.z + softZone.z);
+      }
     }
   }
   if (GameObject* target = lookAt()) {

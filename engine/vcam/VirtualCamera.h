@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/math/Mathf.h"
 #include "engine/vcam/CameraBlend.h"
 
 namespace engine {
@@ -24,7 +25,13 @@ class VirtualCamera : public Component {
   int priority = 10;
   float fieldOfView = 40;
   Vector3 followOffset{0, 6, -10};
-  Vector3 followDamping{1, 1, 1};  // seconds per axis
+  // The framing body: how the camera trails where the follow offset puts it. Damping is in
+  // seconds per axis (X, Y, Z; 0 follows at once). The soft zone is how far, per axis, the camera
+  // may lag behind; the damping works inside it, and at its edge the camera is held to it. An
+  // unlimited soft zone lets the damping alone set the lag (a camera eased across a long jump).
+  Vector3 followDamping{1, 1, 1};
+  Vector3 softZone{Mathf::Infinity, Mathf::Infinity, Mathf::Infinity};
+  bool unlimitedSoftZone = false;
   float lookAtDamping = 0.5f;      // seconds
   // Added to the look-at target's position, in world space: the point looked at does not turn
   // with the target, so the target stays in the picture whichever way it faces.

@@ -1,8 +1,8 @@
 #include "engine/video/VideoPlayer.h"
 
-#include <chrono>
 
 #include "engine/core/Engine.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/video/VideoDecoder.h"
@@ -17,10 +17,8 @@ std::optional<std::string> VideoClip::FilePath() const {
 
 VideoPlayer::VideoPlayer() = default;
 
-VideoPlayer::~VideoPlayer() {
-  // A worker still opening an address is waited for: it owns nothing of ours but its result.
-  if (opening_.valid()) opening_.wait();
-}
+// A worker still opening an address owns nothing of ours: its answer is dropped with opening_.
+VideoPlayer::~VideoPlayer() = default;
 
 void VideoPlayer::SetSource(VideoSource source) {
   if (source == source_) return;
@@ -41,6 +39,7 @@ void VideoPlayer::SetUrl(std::string url) {
 void VideoPlayer::Close() {
   const bool wasPlaying = playing_;
   decoder_.reset();
+  opening_.reset();  // an address still opening is no longer wanted
   time_ = 0;
   frames_ = 0;
   playing_ = false;
@@ -63,7 +62,7 @@ void VideoPlayer::Adopt(std::unique_ptr<VideoDecoder> decoder) {
 
 void VideoPlayer::Play() {
   playing_ = true;
-  if (decoder_ || opening_.valid()) return;
+  if (decoder_ || opening_) return;
   if (source_ == VideoSource::VideoClip) {
     std::optional<std::string> file = clip_ ? clip_->FilePath() : std::nullopt;
     if (!file) return Fail(clip_ ? "no video file for the clip " + clip_->name() : "no clip to play");
@@ -74,10 +73,10 @@ void VideoPlayer::Play() {
     return;
   }
   if (url_.empty()) return Fail("no address to play");
-  opening_ = std::async(std::launch::async, [url = url_] {
-    std::string error;
-    std::unique_ptr<VideoDecoder> decoder = VideoDecoder::OpenUrl(url, error);
-    return std::make_pair(std::move(decoder), std::move(error));
+  opening_ = WorkerPool::Run<std::shared_ptr<Opening>>([url = url_] {
+    auto opened = std::make_shared<Opening>();
+    opened->decoder = VideoDecoder::OpenUrl(url, opened->error);
+    return opened;
   });
 }
 
@@ -86,6 +85,7 @@ void VideoPlayer::Pause() { playing_ = false; }
 void VideoPlayer::Stop() {
   playing_ = false;
   decoder_.reset();
+  opening_.reset();
   time_ = 0;
   frames_ = 0;
 }
@@ -110,14 +110,15 @@ void VideoPlayer::ShowPixels() {
 }
 
 void VideoPlayer::Update() {
-  if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-    auto [decoder, error] = opening_.get();
+  if (opening_ && opening_->isDone()) {
+    std::shared_ptr<Opening> opened = opening_->failed() ? nullptr : opening_->value();
+    opening_.reset();
     // The address was changed or the player stopped meanwhile: this answer is no longer wanted.
     if (!playing_ || source_ != VideoSource::Url) {
-    } else if (!decoder) {
-      Fail(error);
+    } else if (!opened || !opened->decoder) {
+      Fail(opened ? opened->error : "the address could not be opened");
     } else {
-      Adopt(std::move(decoder));
+      Adopt(std::move(opened->decoder));
     }
   }
   if (!playing_ || !decoder_) return;

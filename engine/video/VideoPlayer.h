@@ -4,16 +4,17 @@
 // texture, made at the video's size on its first frame when none was given, and, when a target
 // material is set, into that material's "_MainTex".
 //
-// An address is opened on a worker thread so that the frame loop never waits for the network;
+// An address is opened on the engine's worker pool (at once without one) so that the frame loop
+// never waits for the network;
 // its frames are decoded in the frame loop as game time passes. A clip or address that cannot be
 // opened logs one error and leaves the player stopped with the last picture.
-#include <future>
 #include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/AsyncValue.h"
 #include "engine/core/Component.h"
 #include "engine/math/Color32.h"
 #include "engine/render/Material.h"
@@ -84,7 +85,11 @@ class VideoPlayer : public Component {
   VideoClipPtr clip_;
   std::string url_;
   std::unique_ptr<VideoDecoder> decoder_;
-  std::future<std::pair<std::unique_ptr<VideoDecoder>, std::string>> opening_;
+  struct Opening {
+    std::unique_ptr<VideoDecoder> decoder;
+    std::string error;
+  };
+  AsyncValuePtr<std::shared_ptr<Opening>> opening_;
   std::vector<Color32> pixels_;
   double time_ = 0;
   long frames_ = 0;

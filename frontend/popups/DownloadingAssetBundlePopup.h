@@ -1,6 +1,6 @@
 #pragma once
 // The popup shown while a storybook or activity bundle downloads ("PopupDownloadingAssetBundle");
-// it shows the content error code of a failed download to the user.
+// a failed download shows its content error code and a sentence for it, the detail going to the log.
 #include <string>
 
 #include "engine/core/Object.h"
@@ -17,6 +17,9 @@ class DownloadingAssetBundlePopup : public AnimatedOmrikPopup {
   void ShowErrorCode(const std::string& code) {
     if (engine::Text* text = _ErrorText.Get()) text->SetText(code);
   }
+
+  // Shows a failed download: the code and the sentence for it on screen, the detail in the log.
+  void ShowDownloadFailure(const std::string& code, const std::string& detail);
 };
 
 }  // namespace OmrikVault

@@ -58,7 +58,9 @@ RealmTheme ChristmasEventTheme() {
       b.Part("SnowmanHat" + std::to_string(i), Shape::Cylinder, V(x, 4.6f, 18), V(0.9f, 0.7f, 0.9f), C(0.15f, 0.15f, 0.2f));
     }
     // Deep snow in the middle of the square: walking slows and the fog closes in.
-    if (engine::GameObject* snow = AddVolume(b, "SnowArea", V(0, 0, 2), V(36, 4, 30))) snow->AddComponent<SnowArea>()->MoveSpeed = 3;
+    if (engine::GameObject* snow = AddAmbientArea(b, "SnowArea", V(0, 0, 2), V(36, 4, 30), "MoorWind", GameSFX::Footstep::Snow,
+                                                  GameSFX::Footstep::Castle))
+      snow->AddComponent<SnowArea>()->MoveSpeed = 3;
     b.Part("SnowDrift", Shape::RoundedBox, V(0, 0.02f, 2), V(36, 0.08f, 30), C(0.97f, 0.98f, 1.0f));
   };
   return t;

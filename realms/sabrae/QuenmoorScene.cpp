@@ -60,6 +60,9 @@ RealmTheme QuenmoorTheme() {
     AddNamedCharacter(b, "Ostrel", V(-2, 0, -18), ostrel, P::Ostrel);
     AddNamedCharacter(b, "Brundo", V(18, 0, -10), brundo, P::Brundo);
     AddNamedCharacter(b, "Clemmet", V(12, 0, 2), clemmet, P::Clemmet);
+    // The lake laps louder as the player comes near; the moor's grass rustles underfoot there.
+    AddAmbientArea(b, "LakeAmbientArea", V(-30, 0, 8), V(40, 4, 34), "LakeWater", GameSFX::Footstep::Grass, GameSFX::Footstep::Castle);
+    AddAmbientArea(b, "StonesAmbientArea", V(24, 0, 18), V(22, 4, 22), "MoorWind", GameSFX::Footstep::None, GameSFX::Footstep::Castle);
   };
   return t;
 }

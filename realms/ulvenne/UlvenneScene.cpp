@@ -6,6 +6,7 @@
 #include "realms/world/RealmSceneList.h"
 #include "realms/world/SceneKit.h"
 #include "realms/ulvenne/UlvennePlanarReflections.h"
+#include "realms/world/Inhabitants.h"
 
 namespace OmrikVault {
 namespace {
@@ -46,6 +47,20 @@ RealmTheme UlvenneTheme() {
       b.House("Cottage" + std::to_string(i), V(-38 + 10.0f * static_cast<float>(i), 0, -20), V(7, 5, 6), walls[i], C(0.5f, 0.3f, 0.25f));
     b.Solid("Boat", Shape::RoundedBox, V(4, -0.2f, 31), V(2.5f, 1.2f, 6), C(0.85f, 0.3f, 0.2f), RealmLayers::Interactable);
     b.Part("BoatMast", Shape::Cylinder, V(4, 3, 31), V(0.2f, 5, 0.2f), C(0.5f, 0.35f, 0.2f));
+    // The harbour's people along the road to the pier; each picks a greeting of its own.
+    using P = RealmsEventsManager::InteractionPoints;
+    const struct {
+      const char* name;
+      P point;
+      V at;
+      CharacterLook look;
+    } people[] = {
+        {"Bimble", P::Bimble, V(-6, 0, -22), {C(0.95f, 0.75f, 0.3f), C(1.0f, 0.85f, 0.7f), C(0.3f, 0.4f, 0.7f), C(0.85f, 0.55f, 0.2f), 0.8f}},
+        {"Hoska", P::Hoska, V(-3, 0, -13), {C(0.3f, 0.55f, 0.75f), C(0.9f, 0.75f, 0.6f), C(0.25f, 0.25f, 0.3f), C(0.9f, 0.9f, 0.9f), 1.15f}},
+        {"Pellan", P::Pellan, V(4, 0, -4), {C(0.85f, 0.35f, 0.35f), C(0.95f, 0.8f, 0.65f), C(0.35f, 0.3f, 0.25f), C(0.2f, 0.15f, 0.1f), 1.0f}},
+        {"Smeel", P::Smeel, V(14, 0, 16), {C(0.45f, 0.7f, 0.45f), C(0.85f, 0.7f, 0.55f), C(0.3f, 0.35f, 0.3f), C(0.5f, 0.3f, 0.15f), 0.9f}},
+    };
+    for (const auto& p : people) AddNamedCharacter(b, p.name, p.at, p.look, p.point, nullptr, true);
   };
   return t;
 }

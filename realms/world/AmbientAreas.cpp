@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/DebugUtils.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -102,7 +103,14 @@ void SnowFootprint::Start() {
 void SnowFootprint::Update() {
   mTimer += DeltaTime();
   const float fade = _FadeTime > 0 ? _FadeTime : 0.0001f;
-  if (mMaterial) mMaterial->SetColor("_BaseColor", engine::Color(1, 1, 1, _AlphaCurve.Evaluate(mTimer / fade)));
+  if (mMaterial) {
+    // "_BaseColor" as the footprint's shader reads it, and the alpha of the colour drawn.
+    const float alpha = _AlphaCurve.Evaluate(mTimer / fade);
+    mMaterial->SetColor("_BaseColor", engine::Color(1, 1, 1, alpha));
+    engine::Color drawn = mMaterial->color();
+    drawn.a = alpha;
+    mMaterial->SetColor(drawn);
+  }
   if (mTimer > _FadeTime) engine::GameObject::Destroy(&gameObject());
 }
 
@@ -147,7 +155,11 @@ void AmbientArea::StopAmbientAudio() {
   audio->SetLowPassFrequency(DEFAULT_LOW_PAST_FREQUENCY);
 }
 
-void AmbientArea::OnDestroy() { StopAmbientAudio(); }
+// At the app's end the sound system may already be gone, and the controller's mixer with it:
+// there is nothing left to fade or reset then.
+void AmbientArea::OnDestroy() {
+  if (engine::AudioSystem::Current()) StopAmbientAudio();
+}
 
 // --- animation sounds ---
 

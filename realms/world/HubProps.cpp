@@ -18,6 +18,16 @@ float DeltaTime() {
   return e ? e->time().deltaTime : 0.0f;
 }
 
+// "_BaseColor" white with that alpha, and the alpha of the colour the renderer draws ("_Color"),
+// whose own tint stays: the walls keep their colour as they turn see-through.
+void SetAlpha(const engine::MaterialPtr& m, float alpha) {
+  if (!m) return;
+  m->SetColor("_BaseColor", engine::Color(1, 1, 1, alpha));
+  engine::Color drawn = m->color();
+  drawn.a = alpha;
+  m->SetColor(drawn);
+}
+
 ZorbelSpecificAudio* TitleAudio() {
   AudioController* audio = AudioController::Get();
   return audio ? audio->GetTitleSpecificAudioHandler<ZorbelSpecificAudio>() : nullptr;
@@ -185,13 +195,11 @@ void HubEventWallFade::Update() {
     mCurrentAlpha += step;
     if (mCurrentAlpha > 1) EndFadeIn();
   }
-  for (const engine::MaterialPtr& m : _TransparentMats)
-    if (m) m->SetColor("_BaseColor", engine::Color(1, 1, 1, mCurrentAlpha));
+  for (const engine::MaterialPtr& m : _TransparentMats) SetAlpha(m, mCurrentAlpha);
 }
 
 void HubEventWallFade::OnDestroy() {
-  for (const engine::MaterialPtr& m : _TransparentMats)
-    if (m) m->SetColor("_BaseColor", engine::Color(1, 1, 1, 1));
+  for (const engine::MaterialPtr& m : _TransparentMats) SetAlpha(m, 1);
 }
 
 // --- the guide particle ---
@@ -221,8 +229,10 @@ void HubParticleTrail::Update() {
   const engine::AudioClipPtr& current = _AudioSource->clip();
   const std::string_view want = v == 0 ? "SFX_ParticleLoopIdle" : "SFX_ParticleLoop";
   if (current && current->name() == want) return;
+  const engine::AudioClipPtr& next = v == 0 ? _IdleAudioClip : _MoveAudioClip;
+  if (!next) return;  // nothing to swap to
   audio->FadeOutSFX(_AudioSource, false);
-  _AudioSource->SetClip(v == 0 ? _IdleAudioClip : _MoveAudioClip);
+  _AudioSource->SetClip(next);
   _AudioSource->Play();
   audio->FadeInSFX(_AudioSource);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Scene.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
@@ -11,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Layers.h"
 #include "realms/characters/Npc.h"
+#include "realms/world/AmbientAreas.h"
 #include "realms/world/RealmSceneList.h"
 
 namespace OmrikVault {
@@ -83,7 +85,8 @@ engine::GameObject* AddVolume(LevelBuilder& b, std::string_view name, Vector3 ba
 }
 
 engine::GameObject* AddNamedCharacter(LevelBuilder& b, std::string_view name, Vector3 base, const CharacterLook& look,
-                                      RealmsEventsManager::InteractionPoints point, engine::BoxCollider* area) {
+                                      RealmsEventsManager::InteractionPoints point, engine::BoxCollider* area,
+                                      bool configurable) {
   GameObject* go = b.scene().CreateObject(name, &b.level());
   go->transform().SetPosition(base);
   go->transform().SetEulerAngles(Vector3(0, 180, 0));
@@ -102,7 +105,25 @@ engine::GameObject* AddNamedCharacter(LevelBuilder& b, std::string_view name, Ve
     move->_MinWaitTime = 4;
     move->_MaxWaitTime = 9;
   }
-  go->AddComponent<NpcInteractionPoint>()->_InteractionPoint = point;
+  if (configurable) {
+    auto* handler = go->AddComponent<NpcInteractionAnimationHandler>();
+    handler->_InteractionPoint = point;
+    handler->_PlayerAnimState = NpcInteractionAnimationHandler::PlayerAnimState::Random;
+    handler->_NpcAnimState = NpcInteractionAnimationHandler::NpcAnimState::Random;
+  } else {
+    go->AddComponent<NpcInteractionPoint>()->_InteractionPoint = point;
+  }
+  return go;
+}
+
+engine::GameObject* AddAmbientArea(LevelBuilder& b, std::string_view name, Vector3 base, Vector3 size, std::string_view loop,
+                                   GameSFX::Footstep inside, GameSFX::Footstep outside) {
+  GameObject* go = AddVolume(b, name, base, size);
+  auto* area = go->AddComponent<AmbientArea>();
+  if (!loop.empty()) area->_AudioClip = engine::AudioClip::LoadResource("Audio/Ambient/" + std::string(loop), engine::AudioClipLoadType::DecompressOnLoad);
+  area->_AudioCurve = engine::AnimationCurve::Linear(0, 0.15f, 1, 1);
+  area->FootstepType = inside;
+  area->ExitFootstep = outside;
   return go;
 }
 

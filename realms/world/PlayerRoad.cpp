@@ -44,6 +44,7 @@
 #include "realms/player/FootstepHandler.h"
 #include "realms/player/MountedPlayerHandler.h"
 #include "realms/player/PlayerGlobals.h"
+#include "realms/ulvenne/CharacterSwapScene.h"
 #include "realms/world/SceneKit.h"
 #include "realms/world/WorldWrap.h"
 #include "services/audio/AudioContent.h"
@@ -365,6 +366,7 @@ void AddPlayerRoad(engine::Scene& scene, GameObject& root, std::string_view scen
   if (sceneName == "Kestrow4") AddCarnivalClimbs(scene, root, level);
   if (sceneName == "Maxovars") AddWorldWrap(scene, root, player);
   if (sceneName == "Pavrel") AddPlainCameraSet(scene, root, player);
+  AddCharacterSwap(scene, root, player, sceneName);
 }
 
 namespace {

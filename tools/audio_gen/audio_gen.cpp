@@ -601,6 +601,33 @@ int Main(int argc, char** argv) {
                            0.42 + 0.04 * k),
                     0.5f);
   }
+  // The ambient loops of the realms' sound areas: lapping water by the lake and wind among the
+  // standing stones, each a seamless loop (the start blended into the end). Seeds of their own.
+  fs::create_directories(root / "Ambient", ec);
+  const struct {
+    const char* name;
+    double lowHz, highHz, swellSeconds;
+  } ambients[] = {{"LakeWater", 900, 120, 1.6}, {"MoorWind", 500, 60, 3.0}};
+  for (int k = 0; k < 2; ++k) {
+    Rng rng(static_cast<std::uint64_t>(3000 + k));
+    const double seconds = 6.0;
+    Mono n = Noise(rng, seconds + 1.0);
+    LowPass(n, ambients[k].lowHz);
+    HighPass(n, ambients[k].highHz);
+    const int total = Samples(seconds), fade = Samples(1.0);
+    Mono loop(static_cast<std::size_t>(total));
+    for (int i = 0; i < total; ++i) {
+      const double t = static_cast<double>(i) / kRate;
+      const double swell = 0.65 + 0.35 * std::sin(2 * 3.14159265358979 * t / ambients[k].swellSeconds);
+      float v = n[static_cast<std::size_t>(i)];
+      if (i < fade) {
+        const float w = static_cast<float>(i) / static_cast<float>(fade);
+        v = v * w + n[static_cast<std::size_t>(i + total)] * (1 - w);
+      }
+      loop[static_cast<std::size_t>(i)] = static_cast<float>(v * swell);
+    }
+    ok &= WriteMono((root / "Ambient" / (std::string(ambients[k].name) + ".ogg")).string(), loop, 0.35f);
+  }
   // The action games' sounds: the firework show of the tracing game, its two tracing loops, and
   // the surfing game's pattern, surf and draw sounds. Seeds of their own, so the sounds above
   // keep theirs. The loops are whole cycles, so they repeat without a click.

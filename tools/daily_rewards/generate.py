@@ -10,7 +10,11 @@ import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, "..", "..", "data")
-W, H = 256, 192
+# The pictures are drawn on a 256 x 192 plan at 1.5 times that size, so that the reward popup
+# never shows them blown up.
+PLAN_W, PLAN_H = 256, 192
+SCALE = 1.5
+W, H = int(PLAN_W * SCALE), int(PLAN_H * SCALE)
 
 # id, type, picture, day
 REWARDS = [
@@ -87,7 +91,7 @@ def picture(seed, name, line_art):
     for y in range(H):
         for x in range(W):
             for i, (shape, _) in enumerate(layers):
-                if inside(shape, x, y):
+                if inside(shape, x / SCALE, y / SCALE):
                     grid[y][x] = i
     for y in range(H):
         row = []

@@ -74,5 +74,32 @@ TEST(ColorTest, HsvConversionsAgree) {
   EXPECT_FLOAT_EQ(v, 0.4f);
 }
 
+TEST(ColorTest, TryParseHtmlReadsHexFormsAndNamesAndRefusesTheRest) {
+  struct Case {
+    const char* text;
+    bool ok;
+    Color expected;
+  };
+  const Case cases[] = {
+      {"#f00", true, Color(1, 0, 0, 1)},
+      {"#0F08", true, Color(0, 1, 0, 0x88 / 255.0f)},
+      {"#3366cc", true, Color(0x33 / 255.0f, 0x66 / 255.0f, 0xcc / 255.0f, 1)},
+      {"#3366cc80", true, Color(0x33 / 255.0f, 0x66 / 255.0f, 0xcc / 255.0f, 0x80 / 255.0f)},
+      {"orange", true, Color(1, 0xa5 / 255.0f, 0, 1)},
+      {"", false, {}},
+      {"#", false, {}},
+      {"#12345", false, {}},
+      {"#12g", false, {}},
+      {"3366cc", false, {}},
+      {"Orange", false, {}},
+      {" #fff", false, {}},
+  };
+  for (const auto& c : cases) {
+    Color out(0.5f, 0.5f, 0.5f, 0.5f);
+    EXPECT_EQ(Color::TryParseHtml(c.text, out), c.ok) << c.text;
+    EXPECT_EQ(out, c.ok ? c.expected : Color(0.5f, 0.5f, 0.5f, 0.5f)) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace engine

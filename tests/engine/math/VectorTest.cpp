@@ -70,6 +70,26 @@ TEST(VectorTest, LerpAndMoveTowardsStopAtTheTarget) {
   EXPECT_FLOAT_EQ(Vector3::Distance(Vector3(1, 2, 3), Vector3(4, 6, 3)), 5);
 }
 
+TEST(VectorTest, RotateTowardsTurnsByAtMostTheStepAndMovesTheLength) {
+  const float quarter = Mathf::PI / 2;
+  struct Case {
+    Vector3 from, to;
+    float radians, magnitude;
+    Vector3 want;
+  } cases[] = {
+      {Vector3::forward, Vector3::right, quarter / 2, 0, Vector3(0.70710678f, 0, 0.70710678f)},
+      {Vector3::forward, Vector3::right * 3, 10, 1, Vector3(2, 0, 0)},   // reaches the direction
+      {Vector3::forward * 2, Vector3::back, quarter, 0, Vector3(-2, 0, 0)},  // opposite: a flat turn
+      {Vector3::up, Vector3::down, quarter, 0, Vector3(0, 0, -1)},          // opposite, vertical
+      {Vector3::zero, Vector3(0, 0, 5), 1, 2, Vector3(0, 0, 2)},            // no direction yet
+  };
+  for (const Case& c : cases) {
+    const Vector3 got = Vector3::RotateTowards(c.from, c.to, c.radians, c.magnitude);
+    EXPECT_NEAR(Vector3::Angle(got, c.want), 0, 0.05f) << got;
+    EXPECT_NEAR(got.magnitude(), c.want.magnitude(), 1e-4f) << got;
+  }
+}
+
 TEST(VectorTest, SmoothDampReachesTargetAndTreatsAPausedFrameAsNoStep) {
   Vector3 velocity;
   Vector3 value;

@@ -445,3 +445,33 @@ TEST_F(NavMeshAgentTest, TheBakeRefusesBadGeometry) {
 }
 
 }  // namespace
+
+namespace {
+// Land (x -10..10) for the first type, a lake below it (x 5..25) for the second.
+TEST_F(NavMeshAgentTest, ATypeChangeMovesTheAgentOntoItsNewMesh) {
+  const int sea = NavMesh::AddAgentType("Sea", NavMeshBuildSettings{});
+  GameObject* land = GameObject::Create("Land");
+  Box("Ground", land, Vector3(0, -0.5f, 0), Vector3(20, 1, 10));
+  Bake(land);
+  GameObject* water = GameObject::Create("Water");
+  Box("Lake", water, Vector3(15, -20.5f, 0), Vector3(20, 1, 10));
+  auto* surface = water->AddComponent<NavMeshSurface>();
+  surface->agentTypeID = sea;
+  ASSERT_TRUE(surface->BuildNavMesh());
+
+  NavMeshAgent* agent = Agent(Vector3(7, 0, 0));
+  engine.Step();
+  ASSERT_TRUE(agent->isOnNavMesh());
+  ASSERT_TRUE(agent->SetDestination(Vector3(22, 0, 0)));
+  engine.StepFrames(240);
+  EXPECT_LT(agent->transform().position().x, 10.5f) << "the land mesh ends at 10";
+
+  agent->transform().SetPosition(Vector3(7, -20, 0));
+  agent->SetAgentTypeID(sea);
+  engine.Step();
+  ASSERT_TRUE(agent->isOnNavMesh());
+  ASSERT_TRUE(agent->SetDestination(Vector3(22, -20, 0)));
+  engine.StepFrames(240);
+  EXPECT_NEAR(agent->transform().position().x, 22, 0.5f) << "on the sea mesh it gets there";
+}
+}  // namespace

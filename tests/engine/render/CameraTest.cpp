@@ -3,6 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/core/Screen.h"
 
 using namespace engine;
@@ -102,6 +105,33 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMainCamera) {
   third->gameObject().SetActive(false);
   EXPECT_EQ(Camera::main(), nullptr);
   EXPECT_EQ(Camera::allCamerasCount(), 1);
+}
+
+TEST_F(CameraTest, ARendererIsVisibleWhileACameraSeesPartOfItsBox) {
+  camera->SetFieldOfView(90);  // at distance 10 the view spans x -20..20, y -10..10
+  GameObject* ball = GameObject::Create("Ball");
+  auto* renderer = ball->AddComponent<MeshRenderer>();
+  struct Case {
+    Vector3 at;
+    bool visible;
+  } cases[] = {
+      {{0, 0, 10}, true},
+      {{20.4f, 0, 10}, true},   // the box's edge still inside
+      {{22, 0, 10}, false},     // beside the view
+      {{0, 0, -5}, false},      // behind the camera
+      {{0, 0, 0.5f}, true},     // around the camera: it reaches into the view
+  };
+  ball->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::CreatePrimitive(PrimitiveType::Cube));
+  for (const Case& c : cases) {
+    ball->transform().SetPosition(c.at);
+    EXPECT_EQ(renderer->isVisible(), c.visible) << c.at.x << ", " << c.at.z;
+  }
+  ball->transform().SetPosition(Vector3(0, 0, 10));
+  renderer->SetEnabled(false);
+  EXPECT_FALSE(renderer->isVisible()) << "a switched-off renderer is not seen";
+  renderer->SetEnabled(true);
+  camera->SetEnabled(false);
+  EXPECT_FALSE(renderer->isVisible()) << "no camera, nothing seen";
 }
 
 }  // namespace

@@ -161,3 +161,27 @@ TEST_F(CameraRigTest, CameraVolumeMakesItsCameraLiveWhileThePlayerIsInside) {
 }
 
 }  // namespace
+
+TEST_F(CameraRigTest, TheSoftZoneHoldsTheLagUnlessUnlimited) {
+  GameObject* target = GameObject::Create("Target");
+  VirtualCamera* cam = Fixed("Follower", Vector3(0, 0, 0), 10);
+  cam->followOffset = Vector3(0, 0, 0);
+  cam->followDamping = Vector3(2, 2, 0);  // Z follows at once
+  cam->softZone = Vector3(1, 1, 1);
+  cam->SetFollow(target);
+  engine.Step();
+
+  target->transform().SetPosition(Vector3(10, -10, 10));
+  engine.Step();
+  Vector3 at = cam->transform().position();
+  EXPECT_FLOAT_EQ(at.x, 9) << "held at the soft zone's edge";
+  EXPECT_FLOAT_EQ(at.y, -9);
+  EXPECT_FLOAT_EQ(at.z, 10) << "no damping on Z";
+
+  cam->unlimitedSoftZone = true;
+  target->transform().SetPosition(Vector3(30, -10, 10));
+  engine.Step();
+  at = cam->transform().position();
+  EXPECT_LT(at.x, 20) << "only the damping sets the lag";
+  EXPECT_GT(at.x, 9);
+}

@@ -162,6 +162,18 @@ TEST_F(DailyRewardManagerTest, AnUnreadableTrackerIsKeptAsideAndTheOldProgressFi
   EXPECT_FALSE(fs::exists(VersionFolder() / "DailyBonus.xml"));
 }
 
+TEST_F(DailyRewardManagerTest, ATrackerThatCannotBeJudgedNowIsNeverWrittenOver) {
+  WriteTable(2);
+  UseRelease(true);
+  engine::Settings::Set(SerializationBase::ENCRYPTION_KEY_SETTING, "");  // no file key in this run
+  savetest::WriteFile(TrackerFile(), "encrypted progress of an earlier run");
+  DailyRewardManager& m = Launch();
+  EXPECT_TRUE(m.SavesRefused());
+  m.CollectReward();
+  EXPECT_EQ(savetest::ReadFile(TrackerFile()), "encrypted progress of an earlier run");
+  EXPECT_FALSE(fs::exists(TrackerFile().string() + ".unreadable"));
+}
+
 TEST_F(DailyRewardManagerTest, AMissingTableIsLoggedAndNothingIsWrittenIntoTheResources) {
   DailyRewardManager& m = Launch();
   EXPECT_TRUE(log_.Contains("File doesnt exist, creating..."));

@@ -265,3 +265,54 @@ TEST_F(WorldPiecesTest, AWalkerThroughADoorIsReplacedAtTheDoorAfterTheDelay) {
 }
 
 }  // namespace
+
+namespace {
+
+// A configurable character whose player animation is its own name's and whose own is "Specific"
+// with no entry for this player: it falls back to one of its "RndInteraction" flags.
+TEST_F(WorldPiecesTest, AConfigurableInteractionIgnoresPressesWhileBusyAndFallsBackToARandomFlag) {
+  GameObject* hoska = GameObject::Create("Hoska");
+  auto controller = std::make_shared<engine::AnimatorController>("Npc");
+  controller->AddBool("RndInteractionWave");
+  controller->AddBool("Walk");
+  auto* animator = hoska->AddComponent<engine::Animator>(controller);
+  auto* handler = hoska->AddComponent<NpcInteractionAnimationHandler>();
+  handler->_NpcAnimState = NpcInteractionAnimationHandler::NpcAnimState::Specific;
+  handler->_NpcInteractionWithSpecificPlayer = {GameObject::Create("SomeoneElse")};
+  handler->_InteractionTime = 2;
+  player->transform().SetPosition(Vector3(3, 0, 0));
+  engine.Step();
+  handler->OnMouseDown();
+  engine.Step();
+  EXPECT_TRUE(handler->IsBusy());
+  EXPECT_EQ(handler->PlayerFlag(), "HoskaInteraction");
+  EXPECT_EQ(handler->NpcFlag(), "RndInteractionWave");
+  EXPECT_TRUE(animator->GetBool("RndInteractionWave"));
+  handler->OnMouseDown();  // during the interaction: ignored
+  EXPECT_FALSE(handler->IsPressed());
+  engine.StepSeconds(2.1);
+  EXPECT_FALSE(handler->IsBusy()) << "it ends once, after its time";
+  engine.StepSeconds(1);
+  EXPECT_FALSE(handler->IsPressed());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldPiecesTest, TheAmbientDistanceIsOneAtTheCentreZeroAtTheEdgeAlongXAndBelowBeyond) {
+  GameObject* volume = GameObject::Create("Cave");
+  auto* box = volume->AddComponent<engine::BoxCollider>();
+  box->SetSize(Vector3(20, 4, 12));
+  struct Case {
+    Vector3 at;
+    float t;
+  };
+  const Case cases[] = {{{0, 5, 0}, 1}, {{10, 0, 0}, 0}, {{0, 0, 10}, 0}, {{15, 0, 0}, -0.5f}, {{6, 0, 8}, 0}};
+  for (const Case& c : cases) {
+    player->transform().SetPosition(c.at);
+    EXPECT_NEAR(DistanceFactor(*box, *playerCollider), c.t, 1e-4f) << c.at.x << ", " << c.at.z;
+  }
+}
+
+}  // namespace

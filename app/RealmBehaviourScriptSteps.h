@@ -1,0 +1,5 @@
+#pragma once
+// The script steps of the realms' own behaviours: expect played.
+namespace zorbel {
+void RegisterRealmBehaviourScriptSteps();
+}
