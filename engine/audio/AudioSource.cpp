@@ -95,14 +95,13 @@ void AudioSource::PlayDelayed(float delaySeconds) {
     return;
   }
   if (delayed_.IsValid()) StopRoutine(std::exchange(delayed_, RoutineHandle{}));
-  struct Later {
-    static Routine Run(AudioSource* self, double seconds) {
-      co_await RealSeconds(seconds);
-      self->delayed_ = RoutineHandle{};
-      self->Play();
-    }
-  };
-  delayed_ = StartRoutine(Later::Run(this, delaySeconds), "PlayDelayed");
+  delayed_ = StartRoutine(PlayLater(delaySeconds), "PlayDelayed");
+}
+
+Routine AudioSource::PlayLater(double seconds) {
+  co_await RealSeconds(seconds);
+  delayed_ = RoutineHandle{};
+  Play();
 }
 
 void AudioSource::Stop() {

@@ -97,6 +97,7 @@ class AudioSource : public Component {
   float startTime_ = 0;
   float sentLeft_ = -1, sentRight_ = -1;
   bool enrolled_ = false;
+  Routine PlayLater(double seconds);
   RoutineHandle delayed_;
 };
 

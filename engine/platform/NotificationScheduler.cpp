@@ -230,7 +230,8 @@ bool NotificationScheduler::ScheduleAll(const std::vector<DeviceNotification*>& 
   if (taken.empty()) return all;
   std::vector<DeviceNotification> before = scheduled_;
   for (const auto& [_, copy] : taken) {
-    std::erase_if(scheduled_, [&](const auto& n) { return n.id == copy.id; });
+    const auto id = copy.id;
+    std::erase_if(scheduled_, [&id](const auto& n) { return n.id == id; });
     scheduled_.push_back(copy);
   }
   if (!Save()) {
