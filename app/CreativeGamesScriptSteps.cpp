@@ -5,7 +5,7 @@
 
 #include "app/ScriptRunner.h"
 #include "minigames/creative/jigsaw/JigsawPuzzleController.h"
-#include "minigames/creative/jigsaw/PuzzlePiece.h"
+#include "minigames/creative/jigsaw/PuzzleTile.h"
 #include "minigames/creative/wordsearch/WordSearchController.h"
 
 namespace zorbel {

@@ -23,7 +23,7 @@
 #include "minigames/creative/jigsaw/JigsawPuzzleController.h"
 #include "minigames/creative/jigsaw/JigsawUI.h"
 #include "minigames/creative/jigsaw/JigsawUIManager.h"
-#include "minigames/creative/jigsaw/PuzzlePiece.h"
+#include "minigames/creative/jigsaw/PuzzleTile.h"
 #include "minigames/shared/DifficultySlider.h"
 #include "minigames/shared/GameScreenKit.h"
 #include "minigames/shared/MinigameArt.h"

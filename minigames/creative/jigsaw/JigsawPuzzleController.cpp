@@ -13,7 +13,7 @@
 #include "frame/popups/OmrikPopUpHandler.h"
 #include "frame/startup/LoadingScreen.h"
 #include "minigames/creative/jigsaw/JigsawUIManager.h"
-#include "minigames/creative/jigsaw/PuzzlePiece.h"
+#include "minigames/creative/jigsaw/PuzzleTile.h"
 #include "minigames/shared/MinigamePopupKit.h"
 #include "minigames/shared/MinigameRealm.h"
 #include "services/analytics/EventsManager.h"

@@ -25,7 +25,7 @@
 #include "minigames/creative/jigsaw/JigsawPuzzleController.h"
 #include "minigames/creative/jigsaw/JigsawUI.h"
 #include "minigames/creative/jigsaw/JigsawUIManager.h"
-#include "minigames/creative/jigsaw/PuzzlePiece.h"
+#include "minigames/creative/jigsaw/PuzzleTile.h"
 #include "minigames/shared/MinigameResources.h"
 #include "minigames/shared/MinigameSceneRun.h"
 

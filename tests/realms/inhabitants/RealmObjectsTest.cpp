@@ -1,4 +1,4 @@
-// The realms' small world pieces, each on its own: snow, the jukebox carousel, the gramophone,
+// The realms' small world objects, each on its own: snow, the jukebox carousel, the gramophone,
 // props, and the characters' wandering, pressing and doors.
 #include <gtest/gtest.h>
 
@@ -29,9 +29,9 @@ using engine::Vector3;
 
 namespace {
 
-class WorldPiecesTest : public ::testing::Test {
+class RealmObjectsTest : public ::testing::Test {
  protected:
-  WorldPiecesTest() {
+  RealmObjectsTest() {
     engine.CreateScene("World");
     playerRoot = GameObject::Create("PlayerRoot");
     player = GameObject::Create("Player", &playerRoot->transform());
@@ -43,7 +43,7 @@ class WorldPiecesTest : public ::testing::Test {
     walker = GameObject::Create("Walker")->AddComponent<engine::SphereCollider>();
     engine.Step();
   }
-  ~WorldPiecesTest() override { engine::RenderSettings::Reset(); }
+  ~RealmObjectsTest() override { engine::RenderSettings::Reset(); }
 
   engine::Engine engine;
   GameObject* playerRoot = nullptr;
@@ -52,7 +52,7 @@ class WorldPiecesTest : public ::testing::Test {
   engine::SphereCollider* walker = nullptr;
 };
 
-TEST_F(WorldPiecesTest, SnowLeftAfterAThirdOfASecondFadesBackAndAWalkerPullsNoFog) {
+TEST_F(RealmObjectsTest, SnowLeftAfterAThirdOfASecondFadesBackAndAWalkerPullsNoFog) {
   engine::RenderSettings::fogEndDistance = 60;
   auto* snow = GameObject::Create("Snow")->AddComponent<SnowArea>();
   engine.Step();
@@ -73,7 +73,7 @@ TEST_F(WorldPiecesTest, SnowLeftAfterAThirdOfASecondFadesBackAndAWalkerPullsNoFo
 }
 
 // Four cards of the default size; the carousel opens on card 2.
-class CarouselTest : public WorldPiecesTest {
+class CarouselTest : public RealmObjectsTest {
  protected:
   CarouselTest() {
     engine::RectTransform* view = engine::RectTransform::CreateObject("ScrollView");
@@ -126,7 +126,7 @@ TEST_F(CarouselTest, SwipesMoveOneCardUntilAnEndAndInputDuringAMoveIsDropped) {
   EXPECT_FALSE(carousel->IsLerping());
 }
 
-TEST_F(WorldPiecesTest, TheGramophoneStepsThroughFourTracksFromForest) {
+TEST_F(RealmObjectsTest, TheGramophoneStepsThroughFourTracksFromForest) {
   auto* gramophone = GameObject::Create("Gramophone")->AddComponent<GramophoneTapManager>();
   engine.Step();
   std::vector<int> played;
@@ -137,7 +137,7 @@ TEST_F(WorldPiecesTest, TheGramophoneStepsThroughFourTracksFromForest) {
   EXPECT_EQ(played, (std::vector<int>{3, 4, 5, 2, 3}));
 }
 
-TEST_F(WorldPiecesTest, APropWaitsOutItsCooldownAndCandlesWithoutAFirstFlameIgnoreTaps) {
+TEST_F(RealmObjectsTest, APropWaitsOutItsCooldownAndCandlesWithoutAFirstFlameIgnoreTaps) {
   GameObject* blocks = GameObject::Create("Blocks");
   auto* renderer = blocks->AddComponent<engine::MeshRenderer>();
   auto plain = engine::Material::Create("Plain"), after = engine::Material::Create("After");
@@ -166,7 +166,7 @@ TEST_F(WorldPiecesTest, APropWaitsOutItsCooldownAndCandlesWithoutAFirstFlameIgno
   EXPECT_FALSE(flame->activeSelf());
 }
 
-TEST_F(WorldPiecesTest, LeavingTheEventRoomEarlyFadesBackFromTheCurrentAlpha) {
+TEST_F(RealmObjectsTest, LeavingTheEventRoomEarlyFadesBackFromTheCurrentAlpha) {
   auto* wall = GameObject::Create("Wall")->AddComponent<engine::MeshRenderer>();
   auto opaque = engine::Material::Create("Opaque"), seeThrough = engine::Material::Create("SeeThrough");
   wall->SetSharedMaterials({opaque, opaque});
@@ -193,7 +193,7 @@ TEST_F(WorldPiecesTest, LeavingTheEventRoomEarlyFadesBackFromTheCurrentAlpha) {
   EXPECT_EQ(wall->sharedMaterialAt(1), opaque);
 }
 
-TEST_F(WorldPiecesTest, AWandererAvoidsThePlayerNearerThanTwelveOnly) {
+TEST_F(RealmObjectsTest, AWandererAvoidsThePlayerNearerThanTwelveOnly) {
   struct Case {
     float distance;
     bool avoids;
@@ -208,7 +208,7 @@ TEST_F(WorldPiecesTest, AWandererAvoidsThePlayerNearerThanTwelveOnly) {
   }
 }
 
-TEST_F(WorldPiecesTest, AFarPressWaitsUntilThePlayerWalksWithinTen) {
+TEST_F(RealmObjectsTest, AFarPressWaitsUntilThePlayerWalksWithinTen) {
   GameObject* grimmal = GameObject::Create("Grimmal");
   auto controller = std::make_shared<engine::AnimatorController>("Npc");
   controller->AddBool("Interaction");
@@ -228,7 +228,7 @@ TEST_F(WorldPiecesTest, AFarPressWaitsUntilThePlayerWalksWithinTen) {
   EXPECT_TRUE(animator->GetBool("Interaction") || animator->GetBool("Interaction1"));
 }
 
-TEST_F(WorldPiecesTest, AWalkerThroughADoorIsReplacedAtTheDoorAfterTheDelay) {
+TEST_F(RealmObjectsTest, AWalkerThroughADoorIsReplacedAtTheDoorAfterTheDelay) {
   engine::TemplateCatalog::Register("Test/Walker", [](GameObject& root) {
     auto* move = root.AddComponent<NpcMoveHandler>();
     move->_MinWaitTime = 2;
@@ -270,7 +270,7 @@ namespace {
 
 // A configurable character whose player animation is its own name's and whose own is "Specific"
 // with no entry for this player: it falls back to one of its "RndInteraction" flags.
-TEST_F(WorldPiecesTest, AConfigurableInteractionIgnoresPressesWhileBusyAndFallsBackToARandomFlag) {
+TEST_F(RealmObjectsTest, AConfigurableInteractionIgnoresPressesWhileBusyAndFallsBackToARandomFlag) {
   GameObject* hoska = GameObject::Create("Hoska");
   auto controller = std::make_shared<engine::AnimatorController>("Npc");
   controller->AddBool("RndInteractionWave");
@@ -300,7 +300,7 @@ TEST_F(WorldPiecesTest, AConfigurableInteractionIgnoresPressesWhileBusyAndFallsB
 
 namespace {
 
-TEST_F(WorldPiecesTest, TheAmbientDistanceIsOneAtTheCentreZeroAtTheEdgeAlongXAndBelowBeyond) {
+TEST_F(RealmObjectsTest, TheAmbientDistanceIsOneAtTheCentreZeroAtTheEdgeAlongXAndBelowBeyond) {
   GameObject* volume = GameObject::Create("Cave");
   auto* box = volume->AddComponent<engine::BoxCollider>();
   box->SetSize(Vector3(20, 4, 12));

@@ -1,4 +1,4 @@
-#include "minigames/creative/jigsaw/PuzzlePiece.h"
+#include "minigames/creative/jigsaw/PuzzleTile.h"
 
 #include <algorithm>
 
